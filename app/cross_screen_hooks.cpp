@@ -20,6 +20,7 @@
 #include "texts/form_texts.h"
 
 #include <QMdiSubWindow>
+#include <optional>
 
 namespace {
 
@@ -100,26 +101,27 @@ public:
 // Setting List mode builds the same list), with the services they run with.
 class ProgramSettingsFiles final : public SettingsFileActions {
 public:
-    explicit ProgramSettingsFiles(const sfile::SettingsFilesServices& services) : services_(services) {}
-    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, services_); }
-    void importSettings(int ampType) override { sfile::runImportSettings(ampType, services_); }
-    void settingList(int ampType, int) override { sfile::runSettingList(ampType, services_); }
+    // The services of the registration made last.
+    void use(const sfile::SettingsFilesServices& services) { services_.emplace(services); }
+    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, *services_); }
+    void importSettings(int ampType) override { sfile::runImportSettings(ampType, *services_); }
+    void settingList(int ampType, int) override { sfile::runSettingList(ampType, *services_); }
 
 private:
-    const sfile::SettingsFilesServices& services_;
+    std::optional<sfile::SettingsFilesServices> services_;
 };
 
 } // namespace
 
 // The settings files run with the program's messages, the main window, the settings
 // screen and the screens they settle afterwards.
-SettingsFileActions& startup::settingsFileActions(mon::GraphService& graph)
+SettingsFileActions& startup::settingsFileActions(lnk::Amplifier& amp, mon::GraphService& graph)
 {
     static sfile::ProgramFileMessages messages;
     static startup::ProgramSettingsFilesReach reach(graph);
     static startup::SettingsScreenWindows windows;
-    static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
-    static ProgramSettingsFiles files(services);
+    static ProgramSettingsFiles files;
+    files.use(sfile::SettingsFilesServices{amp, messages, reach, reach, reach, windows});
     return files;
 }
 

@@ -6,6 +6,9 @@
 #include "monitoring/graph/graph_mode_screen.h"
 #include "settings_files/settings_files_services.h"
 
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 class ChannelHeaderSettings;
 class GraphService;
@@ -19,7 +22,9 @@ namespace startup {
 // which in turn settle the open page, refresh its list and keep the file name (handed to
 // the settings screen when it is registered). A settings file loaded online clears the
 // live wave of graph (the one of the first call, which must outlive the program's use).
-SettingsFileActions& settingsFileActions(mon::GraphService& graph);
+// They read and write the settings of amp, the one of the latest call (a registration
+// hands in its own).
+SettingsFileActions& settingsFileActions(lnk::Amplifier& amp, mon::GraphService& graph);
 
 // The settings window as the channel headers reach it (handed to them when they are
 // registered).

@@ -4,6 +4,7 @@
 #include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
 
+#include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/application_look.h"
@@ -14,6 +15,7 @@
 #include "platform/serial_port.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int startup::runMain(const QStringList& arguments)
 {
@@ -28,14 +30,16 @@ int startup::runMain(const QStringList& arguments)
     startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
+    // The program's boxes answer its exchanges (the communication log notes the command).
+    const core::BoxesAnswerTo boxesAnswer(amplifier);
     startup::registerProgramScreens(amplifier);
-    // The one exit path closes the serial port whatever ended the program.
-    core::registerCloser(QStringLiteral("serial port"), [] {
-        if (lnk::Amplifier* amp = lnk::programAmplifierIfMade())
-            subClosePort(*amp);
-    });
+    // The one exit path closes the serial port whatever ended the program; the closer
+    // goes with the amplifier.
+    const int portCloser =
+        core::registerCloser(QStringLiteral("serial port"), [&amplifier] { subClosePort(amplifier); });
+    const auto forgetPortCloser = qScopeGuard([portCloser] { core::unregisterCloser(portCloser); });
     ProgramStartupSteps steps(amplifier);
-    FrmStartUp* startUp = new FrmStartUp(steps, arguments);
+    FrmStartUp* startUp = new FrmStartUp(amplifier, steps, arguments);
     startUp->load();
     int code = 0;
     if (!core::programEnding())

@@ -51,35 +51,15 @@ int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewF
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
     mon::resetGraphAtStartup();
-    amp_.linkBusy = 0;
     gIntGrpCommState = 0;
 }
 
-void ProgramStartupSteps::closePortIfHeld() { subClosePort(amp_); }
-bool ProgramStartupSteps::openPort(int portNumber, const QString& settings) { return fnkOpenPort(amp_, portNumber, settings); }
-QString ProgramStartupSteps::detectAmps() { return fnkDetectAmps(); }
-void ProgramStartupSteps::resetLinkState() { subResetLinkState(amp_); }
-void ProgramStartupSteps::loadOfflineDefaults()
-{
-    if (gAryAmpType.empty())
-        gAryAmpType.resize(2);
-    // The model of the previous run when Setting.INI names one, else the air-particle type.
-    const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
-    gAryAmpType[0] = type;
-    fnkLoadDefaults(amp_, type);
-}
-void ProgramStartupSteps::checkFirmware() { subCheckFirmware(); }
-QString ProgramStartupSteps::readModelInfo() { return fnkReadModelInfo(amp_, QStringLiteral("0501")).code; }
-QString ProgramStartupSteps::readStatus() { return fnkReadStatus(amp_, QStringLiteral("0601")).code; }
 int ProgramStartupSteps::applyStatusChannelCount()
 {
     gDblChCount = gLngStatusChCount;
     startup::applyConnectedChannelCount();
     return fnkCheckAmpCountMax();
 }
-bool ProgramStartupSteps::ampRead() { return fnkAmpRead(); }
-void ProgramStartupSteps::sendOperation97() { fnkSendAfterChange(amp_); }
-
 void ProgramStartupSteps::showMainWindow()
 {
     // A start always brings up a fresh main window (tests start more than once).
@@ -89,8 +69,6 @@ void ProgramStartupSteps::showMainWindow()
     window.setWindowState(ctl::kVbMaximized);
     window.show();
 }
-bool ProgramStartupSteps::readAllSettings() { return fnkReadAllSettings(amp_); }
-void ProgramStartupSteps::closeProgram() { lnk::linkCloseProgram(amp_); }
 bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)

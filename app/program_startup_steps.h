@@ -9,7 +9,8 @@ namespace lnk { class Amplifier; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The steps reach the amplifier the program made (which outlives them).
+    // The main window's screens are registered with the amplifier the program made (which
+    // outlives the steps).
     explicit ProgramStartupSteps(lnk::Amplifier& amp);
 
     bool isAnotherInstanceRunning() override;
@@ -20,21 +21,9 @@ public:
     int loadViewFile(const QString& path) override;
     void resetMonitoringGlobals() override;
 
-    void closePortIfHeld() override;
-    bool openPort(int port, const QString& settings) override;
-    QString detectAmps() override;
-    void resetLinkState() override;
-    void loadOfflineDefaults() override;
-    void checkFirmware() override;
-    QString readModelInfo() override;
-    QString readStatus() override;
     int applyStatusChannelCount() override;
-    bool ampRead() override;
-    void sendOperation97() override;
 
     void showMainWindow() override;
-    bool readAllSettings() override;
-    void closeProgram() override;
     bool copyBankConfigSets() override;
     void showBankPanel() override;
     void showChannelInHeader(int channel) override;

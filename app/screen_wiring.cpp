@@ -121,6 +121,8 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
+    // The shell's own parts (the main window, the switch) reach the amplifier here.
+    registry.setAmplifier(amp);
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();
@@ -148,7 +150,7 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static SettingsWindowLinks settingsWindowLinks(scaling);
     settingsWindowLinks.useAmplifier(amp);
     static SettingsScreenOutside settingsOutside(graph);
-    cfgscr::registerScreens(registry, amp, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
+    cfgscr::registerScreens(registry, amp, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(amp, graph)});
     wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

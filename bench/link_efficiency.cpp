@@ -476,11 +476,11 @@ bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizety
 // Runs commands [from, to) through the link, its port open; false (with a line on
 // stderr) when a command does not answer "0000". Each answer is checked as the read-all's
 // builders check theirs.
-bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
+bool runCommands(lnk::Amplifier& amp, const QList<Command>& sequence, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
         const Command& c = sequence[i];
-        const QString result = fnkTransact(lnk::programAmplifier(), c.text, c.raw, 5000, -1).code;
+        const QString result = fnkTransact(amp, c.text, c.raw, 5000, -1).code;
         if (result != enmResponseCode::Normal) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
             return false;
@@ -489,9 +489,9 @@ bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
     return true;
 }
 
-bool openLink(const QString& settings)
+bool openLink(lnk::Amplifier& amp, const QString& settings)
 {
-    if (fnkOpenPort(lnk::programAmplifier(), 1, settings))
+    if (fnkOpenPort(amp, 1, settings))
         return true;
     std::fprintf(stderr, "link_efficiency: cannot open COM1 (%s)\n", qPrintable(plat::SerialPort::devicePath(1)));
     return false;
@@ -534,10 +534,10 @@ int main(int argc, char** argv)
     const QList<Command> sequence = readAllSequence();
 
     // The frames and their replies, from the emulator.
-    if (!openLink(settings))
+    if (!openLink(*link, settings))
         return 1;
-    const bool recorded = runCommands(sequence, 0, sequence.size());
-    subClosePort(lnk::programAmplifier());
+    const bool recorded = runCommands(*link, sequence, 0, sequence.size());
+    subClosePort(*link);
     if (!recorded)
         return 1;
     QMap<QByteArray, QByteArray> replies;
@@ -562,7 +562,7 @@ int main(int argc, char** argv)
     plat::SerialPort linkPort;
     link.emplace(linkPort, lnk::servicesOf(hooks));
     const int bareFd = bareOpen(device, baud);
-    if (bareFd < 0 || !openLink(settings)) {
+    if (bareFd < 0 || !openLink(*link, settings)) {
         std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");
         return 1;
     }
@@ -600,7 +600,7 @@ int main(int argc, char** argv)
                     bool done = false;
                     {
                         CountAllocations counting;
-                        done = runCommands(sequence, from, to);
+                        done = runCommands(*link, sequence, from, to);
                     }
                     if (!done)
                         return 1;
@@ -622,7 +622,7 @@ int main(int argc, char** argv)
         }
     }
     gLngCommLog = 0;
-    subClosePort(lnk::programAmplifier());
+    subClosePort(*link);
     ::close(bareFd);
     line.beginPass(nullptr);
 

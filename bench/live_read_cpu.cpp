@@ -100,13 +100,13 @@ Measure measure(const QString& log, int warmup, int seconds)
     return m;
 }
 
-Measure bareReads(const QString& log, int warmup, int seconds)
+Measure bareReads(lnk::Amplifier& amp, const QString& log, int warmup, int seconds)
 {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [] {
+    QObject::connect(&timer, &QTimer::timeout, [&amp] {
         std::vector<typMeasureData> table;
-        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
+        const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("F0"), gIntUnitNo, 1);
         if (answer.code == QLatin1String("0000"))
             subDecodeDataBlock(answer.reply, table);
     });
@@ -114,7 +114,7 @@ Measure bareReads(const QString& log, int warmup, int seconds)
     return measure(log, warmup, seconds);
 }
 
-Measure runningGraph(const QString& log, int warmup, int seconds)
+Measure runningGraph(lnk::Amplifier& amp, const QString& log, int warmup, int seconds)
 {
     gDblChCount = kWindows;
     gIntGrpWindowCount = kWindows;
@@ -136,7 +136,7 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     main->show();
     // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
-    static mon::GraphScreen screen(host, services, lnk::programAmplifier());
+    static mon::GraphScreen screen(host, services, amp);
     FrmGrpSensor* sensor = screen.sensorPanel(main.get());
     FrmGrpSetting* setting = screen.settingPanel(main.get());
     sensor->load();
@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     // its boxes go to the scripted service above and are reported below.
     testsupport::PlainLink link;
     gLngOnline = 1;
-    if (!fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1"))) {
+    if (!fnkOpenPort(link.amp(), 1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "live_read_cpu: COM1 (QEL_COM1) did not open\n");
         return 2;
     }
@@ -200,9 +200,9 @@ int main(int argc, char** argv)
     for (const QString& phase : phases.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Measure m;
         if (phase == QLatin1String("bare"))
-            m = bareReads(log, warmup, seconds);
+            m = bareReads(link.amp(), log, warmup, seconds);
         else if (phase == QLatin1String("graph"))
-            m = runningGraph(log, warmup, seconds);
+            m = runningGraph(link.amp(), log, warmup, seconds);
         else
             continue;
         std::printf("%s: cpu=%.2f reads=%ld seconds=%.1f\n", qPrintable(phase), m.cpuPercent, m.reads, m.seconds);
@@ -211,6 +211,6 @@ int main(int argc, char** argv)
     }
     for (const plat::MessageBoxRequest& shown : boxes.shown())
         std::fprintf(stderr, "live_read_cpu: a box appeared: %s\n", qPrintable(shown.text));
-    subClosePort(lnk::programAmplifier());
+    subClosePort(link.amp());
     return measuredAll ? 0 : 1;
 }

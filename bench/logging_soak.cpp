@@ -91,13 +91,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "logging-soak: message %ld\n", id);
             return long{2};
         }
-        void reportError(const QString& d) override { lnk::linkMessageBox(lnk::programAmplifier(), 432, lnk::LinkMsg::Critical, d); }
+        void reportError(const QString& d) override { messageBox(432, lnk::LinkMsg::Critical, d, {}, {}); }
     };
     static SoakLinkMessages linkMessages;
     static testsupport::PlainLinkServices plainLink;
     static plat::SerialPort linkPort;
-    static const lnk::Amplifier link(linkPort, lnk::LinkServices{linkMessages, plainLink, plainLink, plainLink});
-    if (!fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1"))) {
+    static lnk::Amplifier link(linkPort, lnk::LinkServices{linkMessages, plainLink, plainLink, plainLink});
+    if (!fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;
     }
@@ -150,21 +150,23 @@ int main(int argc, char** argv)
             if (elapsed >= span && current)
                 current->cancel();
         }
+        lnk::Amplifier& amp;
         plat::FakeClock& clock;
         int64_t start, span;
         long& rssWarm;
         long& failedReads;
         logrun::Run*& current;
-        SoakHooks(plat::FakeClock& c, int64_t st, int64_t sp, long& warm, long& failed, logrun::Run*& cur)
-            : clock(c), start(st), span(sp), rssWarm(warm), failedReads(failed), current(cur)
+        SoakHooks(lnk::Amplifier& a, plat::FakeClock& c, int64_t st, int64_t sp, long& warm, long& failed,
+                  logrun::Run*& cur)
+            : amp(a), clock(c), start(st), span(sp), rssWarm(warm), failedReads(failed), current(cur)
         {
         }
-    } hooks(clock, start, span, rssWarm, failedReads, current);
-    logrun::Run run(settings, hooks, lnk::programAmplifier());
+    } hooks(link, clock, start, span, rssWarm, failedReads, current);
+    logrun::Run run(settings, hooks, link);
     current = &run;
     const logrun::Result result = run.run();
     const long rssEnd = rssKiB();
-    subClosePort(lnk::programAmplifier());
+    subClosePort(link);
     sim.stop();
     plat::setClock(nullptr);
 

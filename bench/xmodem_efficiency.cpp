@@ -131,9 +131,9 @@ long endWriteAndReadFirmware(lnk::Amplifier& amp)
     return number;
 }
 
-bool openLine(int baud)
+bool openLine(lnk::Amplifier& amp, int baud)
 {
-    return fnkOpenPort(lnk::programAmplifier(), 1, QString::number(baud) + QStringLiteral(",n,8,1"));
+    return fnkOpenPort(amp, 1, QString::number(baud) + QStringLiteral(",n,8,1"));
 }
 
 struct Run {
@@ -175,7 +175,7 @@ Run runProgram(CountingPort& port, CountingMain& window, int firmNo, int64_t& li
 
 // sx on the same line: it gets a descriptor of the line that was open while the unit
 // was told to receive, so nothing the unit sent meanwhile is lost to it.
-Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QString& sxReport)
+Run runSx(lnk::Amplifier& amp, const QString& sx, const QString& linePath, int baud, int firmNo, QString& sxReport)
 {
     Run run;
     QTemporaryDir dir;
@@ -192,7 +192,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     }
     // The line for sx opens first, while the program's port is closed (the port holds
     // the line exclusively while open).
-    subClosePort(lnk::programAmplifier());
+    subClosePort(amp);
     const QByteArray native = QFile::encodeName(linePath);
     const int line = ::open(native.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (line < 0) {
@@ -204,7 +204,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     ::cfmakeraw(&tio);
     ::tcsetattr(line, TCSANOW, &tio);
 
-    if (!openLine(baud) || !beginWrite(lnk::programAmplifier())) {
+    if (!openLine(amp, baud) || !beginWrite(amp)) {
         ::close(line);
         run.why = QStringLiteral("the unit refused the transfer");
         return run;
@@ -215,7 +215,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     const QByteArray filePath = QFile::encodeName(file);
 
     const auto start = Clock::now();
-    subClosePort(lnk::programAmplifier());
+    subClosePort(amp);
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(line, 0);
@@ -235,11 +235,11 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     QFile err(report);
     if (err.open(QIODevice::ReadOnly))
         sxReport = QString::fromLocal8Bit(err.readAll()).simplified();
-    if (!openLine(baud)) {
+    if (!openLine(amp, baud)) {
         run.why = QStringLiteral("the line did not open again after sx");
         return run;
     }
-    const long running = endWriteAndReadFirmware(lnk::programAmplifier());
+    const long running = endWriteAndReadFirmware(amp);
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         run.why = QStringLiteral("sx failed (%1)").arg(sxReport);
     else if (running != firmNo)
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
     lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
-    if (!openLine(baud)) {
+    if (!openLine(link, baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
     }
@@ -309,9 +309,9 @@ int main(int argc, char** argv)
         if (!haveSx)
             continue;
         QString sxReport;
-        const Run other = runSx(sx, linePath, baud, firmNo + 1, sxReport);
+        const Run other = runSx(link, sx, linePath, baud, firmNo + 1, sxReport);
         if (!other.done) {
-            subClosePort(lnk::programAmplifier());
+            subClosePort(link);
             std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
             return 1;
         }
@@ -319,7 +319,7 @@ int main(int argc, char** argv)
                     sxReport.isEmpty() ? "" : "; ", qPrintable(sxReport.right(120)));
         bestSx = round == 0 ? other.wall : std::min(bestSx, other.wall);
     }
-    subClosePort(lnk::programAmplifier());
+    subClosePort(link);
 
     std::printf("Sondrel: %.3f s at best of %d (%.4f of the line time)\n", bestProgram, rounds, bestProgram / wire);
     if (!haveSx) {

@@ -91,13 +91,6 @@ private:
     ReadingFeed feed_;
 };
 
-// The amplifier the program made (the one made last of those that live), for the code
-// above the link that is not yet handed its own. A call before the program made one is a
-// fault of the program: it stops with a message naming that.
-Amplifier& programAmplifier();
-// The same, or nullptr before the program made one.
-Amplifier* programAmplifierIfMade();
-
 } // namespace lnk
 
 // The check-byte mark cleared and the end code back to "0"; the start-up calls it when it

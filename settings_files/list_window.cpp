@@ -288,7 +288,7 @@ void registerListWindows(shell::ScreenRegistry& registry)
     }
 }
 
-void showSettingList(int t, SettingsScreenWindows& windows, FileMessages& messages)
+void showSettingList(lnk::SettingsAccess& settings, int t, SettingsScreenWindows& windows, FileMessages& messages)
 {
     if (!lnk::isAmpType(t))
         return;
@@ -309,7 +309,7 @@ void showSettingList(int t, SettingsScreenWindows& windows, FileMessages& messag
     ListContext context;
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = regionalDecimal();
-    if (!fnkReadAllSettings(lnk::programAmplifier())) {
+    if (!settings.readAllSettings()) {
         endProgram(messages);
         return;
     }

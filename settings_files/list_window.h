@@ -77,7 +77,8 @@ void registerListWindows(shell::ScreenRegistry& registry);
 // The Setting List button: builds the list of the type in mode 1 and shows its window
 // (the same window again while it is open). The marks are read from the settings
 // screen's windows `windows` gives; the end goes to `messages`.
-void showSettingList(int ampType, SettingsScreenWindows& windows, FileMessages& messages);
+void showSettingList(lnk::SettingsAccess& settings, int ampType, SettingsScreenWindows& windows,
+                     FileMessages& messages);
 // The open list window of a type, or nullptr.
 FrmIchiran* settingListWindow(int ampType);
 } // namespace sfile

@@ -25,7 +25,7 @@
 
 namespace sfile {
 
-LoadOutcome importSettings(int t, const LoadDialogs& dialogs, FileMessages& messages)
+LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialogs& dialogs, FileMessages& messages)
 {
     if (!lnk::isAmpType(t))
         return LoadOutcome::Cancelled;
@@ -45,7 +45,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs, FileMessages& mess
         break;
     }
 
-    if (!fnkReadAllSettings(lnk::programAmplifier())) {
+    if (!settings.readAllSettings()) {
         endProgram(messages);
         return LoadOutcome::ProgramEnds;
     }
@@ -100,7 +100,7 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
         const OfflineApply apply = offlineApplyOf(t);
-        return apply && apply(gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
+        return apply && apply(services.amplifier, gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
     const int channel = gIntCurCh;
     if (!ui.confirm(channel))
@@ -114,9 +114,8 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
     online.typeMatch = gIntImportTypeMatch != 0;
     online.imageIntensityMode = gTypParamImage.lngIntensityMode;
     online.spanFactor = gTypParamImage.dblSpanFactor;
-    LinkApplyTarget target(channel);
     const OnlineApply apply = onlineApplyOf(t);
-    const bool complete = apply && apply(gAryImportLines, online, target, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
+    const bool complete = apply && apply(gAryImportLines, online, services.amplifier, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
     if (lnk::endRequested)
         return ApplyOutcome::Failed;
     services.settingsScreen.refreshCurrentSettings();

@@ -22,8 +22,10 @@ public:
 enum class LoadOutcome { Shown, Cancelled, Refused, ProgramEnds, Failed };
 
 // The whole load for an amplifier type 0..6.
-// Messages, errors and the end go through `messages`.
-LoadOutcome importSettings(int ampType, const LoadDialogs& dialogs, FileMessages& messages);
+// The settings are read through `settings` first; messages, errors and the end go
+// through `messages`.
+LoadOutcome importSettings(lnk::SettingsAccess& settings, int ampType, const LoadDialogs& dialogs,
+                           FileMessages& messages);
 
 // What OK in the comparison window needs of it. By default the online apply is
 // declined and nothing is shown.

@@ -148,7 +148,7 @@ const PerType<bool> kClearsThresholds{true, true, false, false, false, false, fa
 const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, false, false};
 
 // The apply of type t, all types sharing the key table.
-bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool applyOffline(lnk::Amplifier& amp, int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                   MainScreens& screens)
 {
     const auto fail = [&messages](const QString& key, const QString& value) {
@@ -171,7 +171,7 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
             fileIntensity = parseNumber(lines.valueText(i, k)).value_or(0);
     }
     if (kLoadsDefaults[type])
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
+        fnkLoadDefaults(amp, static_cast<int16_t>(t));
 
     bool scalingOpen = false;
     for (const OfflineKey* k : orderOf(t)) {
@@ -204,7 +204,7 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
                 screens.clearLiveGraph();
             // The levels of the image move to the new decimal point; the levels of the
             // file that follow are divided by the factor of the file's own point.
-            subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(t), p.lngPoint, code);
+            subRescaleOnPointChange(amp, static_cast<int16_t>(t), p.lngPoint, code);
             continue;
         }
         case Conv::ThickPoint: {
@@ -265,46 +265,46 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
 
 } // namespace
 
-bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType0(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(0, lines, context, messages, screens);
+    return applyOffline(amp, 0, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType1(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(1, lines, context, messages, screens);
+    return applyOffline(amp, 1, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType2(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(2, lines, context, messages, screens);
+    return applyOffline(amp, 2, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType3(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(3, lines, context, messages, screens);
+    return applyOffline(amp, 3, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType4(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(4, lines, context, messages, screens);
+    return applyOffline(amp, 4, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType5(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(5, lines, context, messages, screens);
+    return applyOffline(amp, 5, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType6(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
-    return applyOffline(6, lines, context, messages, screens);
+    return applyOffline(amp, 6, lines, context, messages, screens);
 }
 
 

@@ -5,6 +5,10 @@
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace sfile {
 
 struct OfflineContext {
@@ -15,24 +19,25 @@ struct OfflineContext {
 // 1..6 start from their default set, type 0 from the image as it stands; each key the
 // type takes is looked up (first line) and stored. False when a value is no number or
 // does not fit its field (reported through `messages`; the keys before it stay applied).
-// A changed decimal point clears the live graph through `screens`.
-bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context,
+// A changed decimal point clears the live graph through `screens`. The amplifier gives the
+// defaults and the levels moved to a new decimal point (nothing is sent offline).
+bool subApplySettingsOfflineType0(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType1(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType2(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType3(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType4(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType5(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType6(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
 
 // The offline apply of an amplifier type by its number; nullptr outside 0..6.
-using OfflineApply = bool (*)(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+using OfflineApply = bool (*)(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                               MainScreens& screens);
 OfflineApply offlineApplyOf(int ampType);
 

@@ -19,21 +19,6 @@
 
 namespace sfile {
 
-QString LinkApplyTarget::write(const QString& code, double value, bool byteForm)
-{
-    return fnkWriteParam(lnk::programAmplifier(), code, channel_, value, byteForm ? 1 : 0, QString());
-}
-
-QString LinkApplyTarget::operation(const QString& op)
-{
-    return fnkSendOperation(lnk::programAmplifier(), op, channel_, QStringLiteral("0000"), 0);
-}
-
-QString LinkApplyTarget::read(const QString& code, double& value)
-{
-    return fnkReadParam(lnk::programAmplifier(), code, channel_, value, 0);
-}
-
 namespace {
 
 struct WireCode {
@@ -265,9 +250,9 @@ const PerType<bool> kDifferentialTwoNeedsHold{false, false, true, false, true, f
 
 class Run {
 public:
-    Run(int t, const ImportLines& lines, const OnlineContext& ctx, ApplyTarget& target, FileMessages& messages,
+    Run(int t, const ImportLines& lines, const OnlineContext& ctx, lnk::SettingsAccess& settings, FileMessages& messages,
         MainScreens& screens)
-        : t_(t), lines_(lines), ctx_(ctx), target_(target), messages_(messages), screens_(screens) {}
+        : t_(t), lines_(lines), ctx_(ctx), settings_(settings), messages_(messages), screens_(screens) {}
 
     bool run()
     {
@@ -279,6 +264,14 @@ public:
 
 private:
     static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !lnk::endRequested; }
+
+    // The commands of the run, each to the context's channel.
+    QString write(const QString& code, double value, bool byteForm)
+    {
+        return settings_.writeParam(code, ctx_.channel, value, byteForm ? 1 : 0);
+    }
+    QString operation(const QString& op) { return settings_.sendOperation(op, ctx_.channel, QStringLiteral("0000"), 0); }
+    QString read(const QString& code, double& value) { return settings_.readParam(code, ctx_.channel, value, 0); }
 
     // The value of the first line with the key; no value when absent. A value that is no
     // number is reported and ends the run (failed_).
@@ -299,7 +292,7 @@ private:
     bool write(const char* keyText, double v)
     {
         const WireCode& w = keyCodes().at(QLatin1String(keyText));
-        return ok(target_.write(QLatin1String(w.code), v, w.byteForm));
+        return ok(write(QLatin1String(w.code), v, w.byteForm));
     }
 
     // Writes the key when present. False ends the run.
@@ -317,7 +310,7 @@ private:
     {
         switch (item.step) {
         case Step::Key: return simple(item.key);
-        case Step::OpenSettings: return ok(target_.operation(enmOperationCode::OpSettingStart));
+        case Step::OpenSettings: return ok(operation(enmOperationCode::OpSettingStart));
         case Step::Intensity: return intensity();
         case Step::Scaling: return scaling();
         case Step::MonitorFocus: return monitorFocus();
@@ -346,7 +339,7 @@ private:
             if (!v)
                 return true;
             if (kHysteresisByIntensity[ampType(t_)])
-                return ok(target_.write(intensity_ != 0 ? QStringLiteral("C00A") : QStringLiteral("C008"), *v, false));
+                return ok(write(intensity_ != 0 ? QStringLiteral("C00A") : QStringLiteral("C008"), *v, false));
             return write("HYSTERESIS=", *v);
         }
         case Step::Clamp: {
@@ -435,7 +428,7 @@ private:
                                   "SCALING DISPLAY DATA2=", "SCALING MEASURED DATA2="})
                 if (!simple(k))
                     return false;
-            return ok(target_.operation(enmOperationCode::OpScalingExecute));
+            return ok(operation(enmOperationCode::OpScalingExecute));
         }
         if (*flag == 0)
             return write("SCALING FLAG=", 0);
@@ -458,7 +451,7 @@ private:
         }
         if (!simple("MONITOR FOCUS INPUT2=") || !simple("MONITOR FOCUS OUTPUT2="))
             return false;
-        return ok(target_.operation(enmOperationCode::OpMonitorFocus));
+        return ok(operation(enmOperationCode::OpMonitorFocus));
     }
 
     bool linearAdjust()
@@ -469,8 +462,8 @@ private:
             if (!simple(k))
                 return false;
         // These two operations end the adjustment whatever they answer.
-        target_.operation(enmOperationCode::OpLinearAdjustApply);
-        target_.operation(enmOperationCode::OpLinearAdjustEnd);
+        operation(enmOperationCode::OpLinearAdjustApply);
+        operation(enmOperationCode::OpLinearAdjustEnd);
         return !lnk::endRequested;
     }
 
@@ -511,19 +504,19 @@ private:
         const double low = l.value_or(0);
         double presentHigh = 0;
         double presentLow = 0;
-        if (!ok(target_.read(QLatin1String(highCode), presentHigh)) || !ok(target_.read(QLatin1String(lowCode), presentLow)))
+        if (!ok(read(QLatin1String(highCode), presentHigh)) || !ok(read(QLatin1String(lowCode), presentLow)))
             return false;
         if (presentHigh > low)
-            return ok(target_.write(QLatin1String(lowCode), low, false))
-                && ok(target_.write(QLatin1String(highCode), high, false));
-        return ok(target_.write(QLatin1String(highCode), high, false))
-            && ok(target_.write(QLatin1String(lowCode), low, false));
+            return ok(write(QLatin1String(lowCode), low, false))
+                && ok(write(QLatin1String(highCode), high, false));
+        return ok(write(QLatin1String(highCode), high, false))
+            && ok(write(QLatin1String(lowCode), low, false));
     }
 
     int t_;
     const ImportLines& lines_;
     const OnlineContext& ctx_;
-    ApplyTarget& target_;
+    lnk::SettingsAccess& settings_;
     FileMessages& messages_;
     MainScreens& screens_;
     bool failed_ = false;
@@ -545,31 +538,31 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm)
     return true;
 }
 
-bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                          FileMessages& messages, MainScreens& screens)
 {
     if (!lnk::isAmpType(ampType))
         return false;
-    return Run(ampType, lines, context, target, messages, screens).run();
+    return Run(ampType, lines, context, settings, messages, screens).run();
 }
 
-bool rereadAfterApply(int ampType, const ApplyProgress& progress)
+bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyProgress& progress)
 {
     const auto report = [&](int percent) {
         if (progress)
             progress(percent);
     };
     const std::pair<std::function<bool()>, int> steps[] = {
-        {[&] { return lnk::readBlockOfType(lnk::programAmplifier(), ampType, -1); }, 50},
-        {[] { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }, 55},
-        {[] { return fnkReadTimerGroup(lnk::programAmplifier()); }, 60},
-        {[] { return fnkReadTriggerGroup(lnk::programAmplifier()); }, 65},
-        {[] { return fnkReadScalingGroup(lnk::programAmplifier(), -1); }, 70},
-        {[] { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }, 78},
-        {[] { return fnkReadDisplayGroup(lnk::programAmplifier()); }, 83},
-        {[] { return fnkReadZeroResetGroup(lnk::programAmplifier()); }, 88},
-        {[] { return fnkReadDistanceGroup(lnk::programAmplifier()); }, 93},
-        {[] { return fnkReadExtraGroup(lnk::programAmplifier()); }, 100},
+        {[&] { return settings.readTypeBlock(ampType, -1); }, 50},
+        {[&] { return settings.readGroup(0, -1); }, 55},   // measurement
+        {[&] { return settings.readGroup(1, 0); }, 60},    // timer
+        {[&] { return settings.readGroup(2, 0); }, 65},    // trigger
+        {[&] { return settings.readGroup(3, -1); }, 70},   // scaling
+        {[&] { return settings.readGroup(4, -1); }, 78},   // monitor focus
+        {[&] { return settings.readGroup(5, 0); }, 83},    // display
+        {[&] { return settings.readGroup(6, 0); }, 88},    // zero reset
+        {[&] { return settings.readGroup(8, 0); }, 93},    // distance
+        {[&] { return settings.readGroup(7, 0); }, 100},   // extra
     };
     for (const auto& [read, percent] : steps) {
         if (!read() || lnk::endRequested)
@@ -581,54 +574,55 @@ bool rereadAfterApply(int ampType, const ApplyProgress& progress)
 
 namespace {
 
-bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return writeSettingsOnline(t, lines, context, target, messages, screens) && !lnk::endRequested && rereadAfterApply(t, progress);
+    return writeSettingsOnline(t, lines, context, settings, messages, screens) && !lnk::endRequested
+           && rereadAfterApply(settings, t, progress);
 }
 
 } // namespace
 
-bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(0, lines, context, target, messages, screens, progress);
+    return applyOnline(0, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(1, lines, context, target, messages, screens, progress);
+    return applyOnline(1, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(2, lines, context, target, messages, screens, progress);
+    return applyOnline(2, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(3, lines, context, target, messages, screens, progress);
+    return applyOnline(3, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(4, lines, context, target, messages, screens, progress);
+    return applyOnline(4, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(5, lines, context, target, messages, screens, progress);
+    return applyOnline(5, lines, context, settings, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(6, lines, context, target, messages, screens, progress);
+    return applyOnline(6, lines, context, settings, messages, screens, progress);
 }
 
 OnlineApply onlineApplyOf(int ampType)

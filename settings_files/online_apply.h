@@ -3,6 +3,7 @@
 // amplifier on one channel in the order and with the rules of its amplifier type, then
 // the channel read back into the parameter image with progress.
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
@@ -12,31 +13,9 @@
 
 namespace sfile {
 
-// The amplifier side of an apply: parameter writes, operations and reads of one channel,
-// each giving the response code. LinkApplyTarget sends them through the link; tests
-// record them.
-class ApplyTarget {
-public:
-    virtual ~ApplyTarget() = default;
-    virtual QString write(const QString& code, double value, bool byteForm) = 0;
-    virtual QString operation(const QString& op) = 0;
-    virtual QString read(const QString& code, double& value) = 0;
-};
-
-class LinkApplyTarget : public ApplyTarget {
-public:
-    explicit LinkApplyTarget(int channel) : channel_(channel) {}
-    QString write(const QString& code, double value, bool byteForm) override;
-    QString operation(const QString& op) override;
-    QString read(const QString& code, double& value) override;
-
-private:
-    int channel_;
-};
-
 // What a run reads besides the file.
 struct OnlineContext {
-    int channel = 1;
+    int channel = 1;                       // the channel every command goes to
     double channelCount = 1;
     bool typeMatch = true;                 // gIntImportTypeMatch
     int32_t imageIntensityMode = 0;        // lngIntensityMode before the run
@@ -51,36 +30,38 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm);
 // "0000"; false at the first that did not (nothing more is sent) or at a value that is
 // no number (reported).
 // Values that are no number go to `messages`, an intensity-mode change to `screens`.
-bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                         FileMessages& messages, MainScreens& screens);
+// The parameter writes, operations and reads go through `settings` to the context's
+// channel, each giving its response code.
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context,
+                         lnk::SettingsAccess& settings, FileMessages& messages, MainScreens& screens);
 
 // The progress of a re-read in percent.
 using ApplyProgress = std::function<void(int percent)>;
 
 // The re-read of the current channel, group by group, with the progress after each
 // (50, 55, 60, 65, 70, 78, 83, 88, 93, 100). False at the first reader that fails.
-bool rereadAfterApply(int ampType, const ApplyProgress& progress);
+bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyProgress& progress);
 
 // The online applies of amplifier types 0..6 on the context's channel: the writes, then,
 // when every write went through and the program goes on, the re-read with its progress.
 // True when both completed.
-bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 
 // The online apply of an amplifier type by its number; nullptr outside 0..6.
-using OnlineApply = bool (*)(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+using OnlineApply = bool (*)(const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                              FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 OnlineApply onlineApplyOf(int ampType);
 

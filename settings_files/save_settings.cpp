@@ -59,7 +59,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
     const QString path = withSettingsFileSuffix(chosen);
 
     // Everything is read before the file is touched.
-    if (!fnkReadAllSettings(lnk::programAmplifier())) {
+    if (!services.amplifier.readAllSettings()) {
         endProgram(services.messages);
         return SaveOutcome::ProgramEnds;
     }
@@ -72,7 +72,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
     extras.decimal = regionalDecimal();
     if (layoutHolds(ampType, Special::ZeroResetLevel)) {
         double level = 0;
-        const QString answer = fnkReadParam(lnk::programAmplifier(), QStringLiteral("C021"), gIntCurCh, level, 0);
+        const QString answer = services.amplifier.readParam(QStringLiteral("C021"), gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
             endProgram(services.messages);
             return SaveOutcome::ProgramEnds;

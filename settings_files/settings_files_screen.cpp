@@ -1,5 +1,6 @@
 #include "settings_files/settings_files_screen.h"
 
+#include "link/amplifier.h"
 #include "platform/controls/file_dialogs.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
@@ -63,12 +64,12 @@ void runExportSettings(int ampType, const SettingsFilesServices& services)
 
 void runImportSettings(int ampType, const SettingsFilesServices& services)
 {
-    importSettings(ampType, WindowLoadDialogs(services), services.messages);
+    importSettings(services.amplifier, ampType, WindowLoadDialogs(services), services.messages);
 }
 
 void runSettingList(int ampType, const SettingsFilesServices& services)
 {
-    showSettingList(ampType, services.windows, services.messages);
+    showSettingList(services.amplifier, ampType, services.windows, services.messages);
 }
 
 } // namespace sfile

@@ -8,6 +8,11 @@
 
 class QWidget;
 
+namespace lnk {
+class Amplifier;
+class SettingsAccess;
+}
+
 namespace sfile {
 
 // The program's message box by language id, its error reporter (message 432 with the
@@ -65,8 +70,10 @@ public:
 };
 
 // The services of Save, Load and the Setting List, as the composition root hands them
-// in. It keeps them alive for the program's run.
+// in. It keeps them alive for the program's run. The amplifier is the one the settings
+// are read from and written to (offline it gives the defaults of a type).
 struct SettingsFilesServices {
+    lnk::Amplifier& amplifier;
     FileMessages& messages;
     MainWindowFile& mainWindow;
     SettingsScreenLink& settingsScreen;

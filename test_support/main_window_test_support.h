@@ -11,16 +11,19 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/shell_reset.h"
 #include "test_support/fallback_windows.h"
+#include "test_support/plain_link.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
 #include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
 
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,7 +83,7 @@ protected:
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        lnk::programAmplifier().linkBusy = 0;
+        amp().linkBusy = 0;
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
         gIntStartupChoice = StartOffline;
@@ -89,6 +92,7 @@ protected:
         gIntGrpType = 0;
         registerScreens();
         shell::screenRegistry().setSwitchSteps(&steps);
+        shell::screenRegistry().setSettings(recordedSettings);
         main = &frmMAIN();
         main->show();
     }
@@ -106,6 +110,7 @@ protected:
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
+        registry.setAmplifier(amp());
         registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);
@@ -118,19 +123,56 @@ protected:
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
 
+    // The amplifier of the test's program: handed to the registrations.
+    lnk::Amplifier& amp() { return plainLink.amp(); }
+
     testsupport::TempProgramFolder programDir;   // QEL_PROGRAM_DIR while the test runs
+    testsupport::PlainLink plainLink;
     ScriptedBoxes boxes;
     EndObserver end;
     QStringList calls;
     bool readAllResult = true;
-    // The switch's read of all settings and copy of the sets, noted in calls.
-    struct RecordedSteps final : shell::SwitchSteps {
-        explicit RecordedSteps(MainWindowFixture& t) : t_(t) {}
+    bool readAllThrows = false;   // the read raises a run-time error
+    // The switch's read of all settings, noted in calls; the shell asks nothing else of
+    // the settings (anything else is noted by name and fails).
+    struct RecordedSettings final : lnk::SettingsAccess {
+        explicit RecordedSettings(MainWindowFixture& t) : t_(t) {}
         bool readAllSettings() override
         {
             t_.calls << QStringLiteral("readAll");
+            if (t_.readAllThrows)
+                throw std::runtime_error("boom");
             return t_.readAllResult;
         }
+        QString readParam(const QString&, int, double&, int) override { return unexpected("readParam"); }
+        QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
+        QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
+        QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+        bool probeChannel(int) override
+        {
+            unexpected("probeChannel");
+            return false;
+        }
+        bool readTypeBlock(int, int16_t) override
+        {
+            unexpected("readTypeBlock");
+            return false;
+        }
+        bool readGroup(int, int16_t) override
+        {
+            unexpected("readGroup");
+            return false;
+        }
+        QString unexpected(const char* what)
+        {
+            t_.calls << QString::fromLatin1(what);
+            return QStringLiteral("9999");
+        }
+        MainWindowFixture& t_;
+    } recordedSettings{*this};
+    // The switch's copy of the sets, noted in calls.
+    struct RecordedSteps final : shell::SwitchSteps {
+        explicit RecordedSteps(MainWindowFixture& t) : t_(t) {}
         bool copyBankConfigSets() override
         {
             t_.calls << QStringLiteral("copySets");

@@ -5,6 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "link/amplifier.h"
+#include "test_support/plain_link.h"
 #include "app/screen_wiring.h"
 #include "app/program_startup_steps.h"
 
@@ -25,6 +26,7 @@ protected:
         gTypBank[1].typUnit[8].lngPair[0][1] = 77;
         ASSERT_NE(fnkCompareConfig01(), 0);
     }
+    testsupport::PlainLink link;
     static void expectCopied()
     {
         EXPECT_EQ(fnkCompareConfig01(), 0);
@@ -37,14 +39,14 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    ProgramStartupSteps steps(lnk::programAmplifier());
+    ProgramStartupSteps steps(link.amp());
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }
 
 TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistered)
 {
-    startup::registerScreens(lnk::programAmplifier());
+    startup::registerScreens(link.amp());
     changeSetZero();
     ASSERT_TRUE(shell::screenRegistry().hasSwitchSteps());
     EXPECT_TRUE(shell::screenRegistry().switchSteps().copyBankConfigSets());

@@ -40,7 +40,7 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
     // The services the program's monitoring screens were handed.
     mon::MonitoringServices* monitoring = nullptr;
     void TearDown() override
@@ -174,7 +174,7 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
-    mon::GraphScreen graphScreen(host, *monitoring, lnk::programAmplifier());
+    mon::GraphScreen graphScreen(host, *monitoring, amp());
     startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.

@@ -46,11 +46,11 @@ TEST_P(OnlineStartTest, OnlineStartOfEveryTypeOnBothChannels)
         for (int channel : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
             startEmulator(unitOf({type, type}));
-            EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+            EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
             gIntStartupConnecting = 0;
-            subCheckFirmware();
+            subCheckFirmware(link);
             gIntCurCh = static_cast<int16_t>(channel);
-            EXPECT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+            EXPECT_TRUE(fnkReadAllSettings(link));
             EXPECT_EQ(tokensOf(sim->commands(), channel),
                       expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
             ASSERT_EQ(gAryAmpType.size(), 3u);
@@ -77,7 +77,7 @@ TEST_F(DetectAmpsTest, ModelListFromTheTypeTable)
                  "05 = 1 000 ,\tLabel X , KQ-MV9\n"
                  "0B=0,Air A,KS-MV6,30000,Air B,KS-MV6\n");
     gIntStartupChoice = StartOffline;
-    EXPECT_EQ(fnkDetectAmps(), QString());
+    EXPECT_EQ(fnkDetectAmps(link), QString());
     EXPECT_EQ(gAryAmpModelList,
               (QStringList{"KQ-MV1,0", "LabelX,2", "AirA,6", "AirB,6"}));
     ASSERT_EQ(gAryTypeIniEntry.size(), 12);
@@ -111,7 +111,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatIsNoFileOrFarTooLargeIsNamed)
         ASSERT_TRUE(c.make());
         boxes.clear();
         gIntStartupChoice = StartOffline;
-        EXPECT_EQ(fnkDetectAmps(), QString());
+        EXPECT_EQ(fnkDetectAmps(link), QString());
         EXPECT_TRUE(gAryAmpModelList.isEmpty());
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(c.id) + QStringLiteral("\n") + table);
@@ -148,7 +148,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatCannotBeReadOrIsDamagedIsNamed)
         ASSERT_TRUE(c.make());
         boxes.clear();
         gIntStartupChoice = StartOffline;
-        EXPECT_EQ(fnkDetectAmps(), QString());
+        EXPECT_EQ(fnkDetectAmps(link), QString());
         EXPECT_TRUE(gAryAmpModelList.isEmpty());
         ASSERT_EQ(boxes.shown().size(), 1);
         const QString text = boxes.shown().first().text;
@@ -178,7 +178,7 @@ TEST_P(UnidentifiedModelTest, UnidentifiedModelsEndTheProgram)
     config.channels[0].typeCode = c.typeCode;
     config.channels[0].firmware = c.firmware;
     startEmulator(config);
-    EXPECT_NE(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_NE(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_TRUE(shownMessage(420));
     EXPECT_EQ(end.ends, 1);
     EXPECT_FALSE(sim->commands().empty());
@@ -201,7 +201,7 @@ TEST_F(DetectAmpsTest, ModelTextOutsideTheKnownModelsGoesOn)
     config.channels[1].typeCode = 0x02;
     config.channels[1].firmware = 1500;
     startEmulator(config);
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_FALSE(shownMessage(420));
     EXPECT_EQ(end.ends, 0);
     ASSERT_EQ(gAryAmpType.size(), 3u);
@@ -223,7 +223,7 @@ TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
     config.channels[0].firmware = 31050;
     config.channels[1].typeCode = 0x0B;
     startEmulator(config);
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_EQ(gAryAmpType[1], 5);
     EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("31.050"));
     EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("30.000"));
@@ -236,7 +236,7 @@ TEST_F(DetectAmpsTest, ReadFailureGivesItsResponseCode)
 {
     startEmulator(unitOf({6, 6}));
     sim->addFault({"0101D5", ampsim::FaultKind::Response, "1103"});
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("1103"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("1103"));
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -244,7 +244,7 @@ TEST_F(DetectAmpsTest, NoChannelGivesAnEmptyAnswer)
 {
     ampsim::SystemConfig none = unitOf({});
     startEmulator(none);
-    EXPECT_EQ(fnkDetectAmps(), QString());
+    EXPECT_EQ(fnkDetectAmps(link), QString());
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -252,7 +252,7 @@ TEST_F(DetectAmpsTest, NoReplyWhileConnectingShowsNoMessage)
 {
     startEmulator(unitOf({6}));
     sim->addFault({"0601", ampsim::FaultKind::NoReply});
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("9999"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("9999"));
     EXPECT_TRUE(boxes.shown().isEmpty());   // no messages while the start-up connects
 }
 
@@ -274,7 +274,7 @@ TEST_P(NewerCommandFormTest, NewerCommandFormNeedsEveryChannel)
         config.channels.back().firmware = c.firmware;
     }
     startEmulator(config);
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_EQ(gIntNewCmdSupport, c.support) << c.types.front() << " at " << c.firmware;
 }
 
@@ -291,7 +291,7 @@ TEST_P(SubDisplayChoiceTest, SubDisplayChoiceFollowsTheLastAmplifier)
     gIntLastAmp = lastAmp;
     gIntSubDigital = 3;
     startEmulator(unitOf({6, 4}));
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_EQ(gIntSubDigital, kept ? 3 : 0);
 }
 
@@ -304,7 +304,7 @@ TEST_F(DetectAmpsTest, ImageVersionsBesideThePrograms)
     writeImage("kqmv2.bin", 1064);
     writeImage("ksmv6.bin", 2000, kFirmImageSize - 1);
     startEmulator(unitOf({1, 1, 6}));
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_EQ(gStrIfuFileVersion, QStringLiteral("1.4"));
     EXPECT_EQ(gAryFirmFileVersion[1], QStringLiteral("1.064"));
     EXPECT_EQ(gAryFirmFileVersion[2], QStringLiteral("1.064"));
@@ -345,23 +345,23 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 {
     gLngOnline = 0;
     gDblChCount = 4;
-    EXPECT_TRUE(fnkAmpRead());
+    EXPECT_TRUE(fnkAmpRead(link));
     EXPECT_EQ(gDblChCount, 0);
 
     ampsim::SystemConfig config = unitOf({6, 2});
     config.channels[1].firmware = 0x1ABC;   // type 2 keeps the low 12 bits
     startEmulator(config);
     gLngOnline = 1;
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     for (int before : {0, 7}) {
         gIntCurCh = static_cast<int16_t>(before);
-        EXPECT_TRUE(fnkAmpRead());
+        EXPECT_TRUE(fnkAmpRead(link));
         EXPECT_EQ(gIntCurCh, 2);
         EXPECT_EQ(gDblChCount, 2);
         EXPECT_EQ(gAryAmpVersion[2], QStringLiteral("2.748"));
     }
     sim->addFault({"0601", ampsim::FaultKind::Response, "230F"});
-    EXPECT_TRUE(fnkAmpRead());
+    EXPECT_TRUE(fnkAmpRead(link));
     EXPECT_EQ(end.ends, 1);
 }
 
@@ -372,7 +372,7 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         gIntDisplayNumber = 3;
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(link, static_cast<int16_t>(type));
         const bool single = type != 0 && type != 3;
         EXPECT_EQ(gIntWaveNumber, single ? 1 : 4) << type;
         EXPECT_EQ(gIntDisplayNumber, single ? 1 : 3) << type;
@@ -384,10 +384,10 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
 {
     startEmulator(unitOf({6, 6}));
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
-    startup::registerScreens(lnk::programAmplifier());
+    startup::registerScreens(link);
     frmMAIN().show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");
@@ -397,7 +397,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
         QCoreApplication::processEvents();
         sim->clearLog();
         gIntCurCh = 2;
-        EXPECT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+        EXPECT_TRUE(fnkReadAllSettings(link));
         const QStringList sent = tokensOf(sim->commands(), 2);
         ASSERT_GE(sent.size(), 3);
         EXPECT_EQ(sent[0], QStringLiteral("0601"));

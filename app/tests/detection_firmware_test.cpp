@@ -16,10 +16,10 @@ protected:
     void detectThenCheck(const ampsim::SystemConfig& config)
     {
         startEmulator(config);
-        ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+        ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
         gIntStartupConnecting = 0;
         sim->clearLog();
-        subCheckFirmware();
+        subCheckFirmware(link);
     }
     bool portOpen() const { return link.comm != nullptr; }
 };
@@ -39,7 +39,7 @@ TEST_F(FirmwareCheckTest, NothingOutdatedGoesOn)
 TEST_F(FirmwareCheckTest, OfflineChecksNothing)
 {
     gLngOnline = 0;
-    subCheckFirmware();
+    subCheckFirmware(link);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 0);
 }
@@ -105,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutdatedFirmwareTest,
 TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
 {
     startEmulator(unitOf({6}));
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     sim->withDevice([](ampsim::Device& d) { d.setUnitStatus("01"); });
-    subCheckFirmware();
+    subCheckFirmware(link);
     EXPECT_TRUE(shownMessage(489));
     EXPECT_EQ(end.ends, 1);
 }
@@ -133,11 +133,11 @@ TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
         setAmpCountMax(c.ampCountMax);
     const QString why = c.message ? fncFenwickLoadResString(c.message) : QString();
     startEmulator(unitOf(c.types));
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     if (c.refused)
         sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
-    subCheckFirmware();
+    subCheckFirmware(link);
     EXPECT_EQ(end.ends, 1);
     if (c.message) {
         ASSERT_FALSE(boxes.shown().isEmpty());
@@ -166,11 +166,11 @@ TEST_F(FirmwareCheckTest, AllowedCountGoesOnWithTheConnectedCount)
 TEST_F(FirmwareCheckTest, UnreadableModelAsksForTheUpdate)
 {
     startEmulator(unitOf({6}));
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     sim->addFault({"0501", ampsim::FaultKind::Response, "230F"});
     boxes.answer(plat::MbNo);
-    subCheckFirmware();
+    subCheckFirmware(link);
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(517)));
     EXPECT_EQ(end.ends, 0);
@@ -200,11 +200,11 @@ TEST_P(TwoAmplifierFirmwareTest, UpdateNeedsOneAmplifierAndTheStartGoesOn)
     boxes.answer(plat::MbYes);
     const QString why = fncFenwickLoadResString(msg::kFirmwareUpdateNeedsOneAmplifier).arg(QStringLiteral("2"));
     startEmulator(unitOf({6, 6}));
-    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     if (c.modelUnreadable)
         sim->addFault({"0501", ampsim::FaultKind::Response, "230F"});
-    subCheckFirmware();
+    subCheckFirmware(link);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.contains(why)) << boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(504)));

@@ -73,8 +73,8 @@ protected:
     // panel; each step runs once its window is there.
     void runStart(std::deque<std::function<bool(FrmStartUp&)>> script)
     {
-        ProgramStartupSteps steps(lnk::programAmplifier());
-        FrmStartUp window(steps, QStringList{});
+        ProgramStartupSteps steps(link);
+        FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {
             if (!script.empty() && script.front()(window))
@@ -186,7 +186,7 @@ TEST_P(OfflineModelTest, OfflineStartOffersTheModelOfThePreviousRun)
     ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[MAIN]\r\nLASTAMP=") + c.lastAmp
               + "\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
     ini.close();
-    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(c.type));
+    fnkLoadDefaults(link, static_cast<int16_t>(c.type));
     const typParamImage defaults = gTypParamImage;
     gTypParamImage = typParamImage{};
     emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI

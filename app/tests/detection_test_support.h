@@ -8,6 +8,7 @@
 #include "app/program_hooks.h"
 #include "app/read_all_wiring.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/screen_registry.h"
 #include "test_support/startup_test_support.h"
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
@@ -54,13 +55,15 @@ protected:
 
     void TearDown() override
     {
-        subClosePort(lnk::programAmplifier());
+        subClosePort(link);
         if (sim)
             sim->stop();
         sim.reset();
         lnk::endRequested = false;
         gIntStartupConnecting = 0;
         startup::resetDetectionGlobals();
+        // The registrations made with the fixture's amplifier go with it.
+        shell::screenRegistry().clear();
     }
 
     QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }
@@ -109,7 +112,7 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
     }
 
     static ampsim::SystemConfig unitOf(const std::vector<int>& types) { return testsupport::unitOf(types); }

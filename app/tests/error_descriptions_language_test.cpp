@@ -54,7 +54,7 @@ TEST_F(JapaneseErrorDescriptionsTest, AReadRefusedByTheAmplifierIsDescribedInJap
 {
     sim = std::make_unique<testsupport::EmulatorOnPort>(unitOf({0}));
     ASSERT_TRUE(sim->started()) << sim->error();
-    ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+    ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
     gIntStartupConnecting = 0;
     gAryAmpType.assign(2, 0);
     gAryAmpSubType.assign(2, 0);
@@ -62,7 +62,7 @@ TEST_F(JapaneseErrorDescriptionsTest, AReadRefusedByTheAmplifierIsDescribedInJap
     // The timer function (8000) of the displacement amplifier is refused: the read is
     // reported and the program goes on.
     sim->addFault({"02018000", ampsim::FaultKind::Response, "230F"});
-    EXPECT_FALSE(fnkReadTimerGroup(lnk::programAmplifier()));
+    EXPECT_FALSE(fnkReadTimerGroup(link));
     const QString description = lastDescription();
     EXPECT_TRUE(description.contains(QStringLiteral("8000"))) << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("チャンネル1"))) << description.toStdString();
@@ -76,7 +76,7 @@ TEST_F(JapaneseErrorDescriptionsTest, FaultsOfTheLinkAndOfTheRuntimeAreDescribed
         std::function<void()> raise;
         const char* japaneseWord;
     } cases[] = {
-        {"a decimal-point code without a factor", [] { subRescaleOnPointChange(lnk::programAmplifier(), 0, 2, 9); }, "小数点"},
+        {"a decimal-point code without a factor", [this] { subRescaleOnPointChange(link, 0, 2, 9); }, "小数点"},
         {"the runtime's overflow",
          [] { subReportError(plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"))); }, "オーバーフロー"},
         {"the runtime's type mismatch", [] { subReportError(QStringLiteral("Type mismatch")); }, "型"},

@@ -50,9 +50,9 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        mon::MonitoringServices& services = startup::registerScreens(lnk::programAmplifier(), graphFailures);
+        mon::MonitoringServices& services = startup::registerScreens(amp(), graphFailures);
         graphHost.emplace(services);
-        graphScreen.emplace(*graphHost, services, lnk::programAmplifier());
+        graphScreen.emplace(*graphHost, services, amp());
         recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }

@@ -72,8 +72,8 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(ampsim::defaultConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
-        steps = std::make_unique<ProgramStartupSteps>(lnk::programAmplifier());
-        start = std::make_unique<FrmStartUp>(*steps, QStringList{});
+        steps = std::make_unique<ProgramStartupSteps>(link);
+        start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
         for (QWidget* w : QApplication::topLevelWidgets())

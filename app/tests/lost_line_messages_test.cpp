@@ -29,11 +29,11 @@ protected:
         linkPath = path("ttyAmp");
         ASSERT_TRUE(QFile::link(QString::fromStdString(sim->slavePath()), linkPath));
         qputenv("QEL_COM1", QFile::encodeName(linkPath));
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
         gIntStartupConnecting = 0;
         mon::resetAcquisition();
         plat::setClock(&clock);
-        acquisition.emplace(lnk::programAmplifier(), noWindows);
+        acquisition.emplace(link, noWindows);
     }
     void TearDown() override
     {
@@ -89,10 +89,10 @@ TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
 {
     gIntCurCh = 1;
     gAryAmpType.assign(2, 1);
-    ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), 1, 0));
-    ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
+    ASSERT_TRUE(lnk::readBlockOfType(link, 1, 0));
+    ASSERT_TRUE(fnkReadMonitorFocusGroup(link, 0));
     wiz::PointsWindow window;
-    wiz::AnalogPointsSession session(lnk::programAmplifier());
+    wiz::AnalogPointsSession session(link);
     session.window = &window;
     session.open();
     session.points.output[0] = QStringLiteral("17");

@@ -1,7 +1,8 @@
 #pragma once
 // Services for a settings-file window a test only builds, fills and looks at: boxes
-// answered OK, nothing reported, refreshed or looked up.
+// answered OK, nothing reported, refreshed or looked up; a plain link of their own.
 #include "settings_files/settings_files_services.h"
+#include "test_support/plain_link.h"
 
 namespace sftest {
 
@@ -27,7 +28,8 @@ public:
     const sfile::SettingsFilesServices& services() const { return services_; }
 
 private:
-    const sfile::SettingsFilesServices services_{*this, *this, *this, *this, *this};
+    testsupport::PlainLink link_;   // offline: it gives the defaults of a type
+    const sfile::SettingsFilesServices services_{link_.amp(), *this, *this, *this, *this, *this};
 };
 
 // One set for the whole test program.

@@ -15,7 +15,7 @@ namespace {
 
 class ScreenRoomTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
     void SetUp() override
     {
         MainWindowFixture::SetUp();

@@ -13,7 +13,7 @@ namespace {
 
 class ScreenWiring : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 };
 
 } // namespace

@@ -132,11 +132,11 @@ protected:
     {
         // The type and image of the offline channel go back as the other tests find them.
         gAryAmpType[0] = savedType;
-        fnkLoadDefaults(lnk::programAmplifier(), savedType);
+        fnkLoadDefaults(amp(), savedType);
         gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 
     // The Setting List reaches the program's windows as the program hands them in.
     startup::SettingsScreenWindows windows;
@@ -148,7 +148,7 @@ protected:
     sfile::ImportLines useType(int type)
     {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         sfile::FileExtras extras;
         extras.ampTypeCode = type;
         const QByteArray file = sfile::composeSettingsFile(type, gTypParamImage, extras);
@@ -203,7 +203,7 @@ TEST_P(SettingsFileWindowsFit, FilledSettingListsShowEveryTextWholeUnderTheirGro
 {
     for (int type = 0; type <= 6; ++type) {
         useType(type);
-        sfile::showSettingList(type, windows, messages);
+        sfile::showSettingList(amp(), type, windows, messages);
         FrmIchiran* window = sfile::settingListWindow(type);
         ASSERT_NE(window, nullptr) << type;
         checkFilled(*window, window->name(), listCaptions(type), false, kListSizes[type]);
@@ -242,7 +242,7 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
         hooks.unloadSettings();
         hooks.reloadSettings();
@@ -258,7 +258,7 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
             calc->setChecked(true);
         if (auto* clamp = qobject_cast<QWidget*>(core::findControl(cfg, QStringLiteral("txtSetNum"))))
             clamp->setEnabled(gTypParamImage.lngResetFunction != 0);
-        sfile::showSettingList(type, windows, messages);
+        sfile::showSettingList(amp(), type, windows, messages);
         FrmIchiran* window = sfile::settingListWindow(type);
         ASSERT_NE(window, nullptr) << type;
         for (int r : window->lblItem.indexes())

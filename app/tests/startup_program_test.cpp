@@ -15,6 +15,7 @@
 #include "lang/message_ids.h"
 #include "frame/core/program_end.h"
 #include "test_support/startup_test_support.h"
+#include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -63,7 +64,10 @@ protected:
     {
         ++testNumber();
         userLanguage.reset();
-        subClosePort(lnk::programAmplifier());
+        if (link)
+            subClosePort(*link);
+        // The registrations made with the test's amplifier go with it.
+        shell::screenRegistry().clear();
         link.reset();
         startup::releaseInstanceLock();
     }
@@ -117,8 +121,8 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
     EXPECT_EQ(shown, 1);
@@ -162,8 +166,8 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(lnk::programAmplifier());
-        FrmStartUp window(programSteps, QStringList{});
+        ProgramStartupSteps programSteps(*link);
+        FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
         EXPECT_EQ(core::exitStatus(), c.status);
@@ -176,8 +180,8 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(core::exitStatus(), 0);
@@ -190,8 +194,8 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(shown, 0);
@@ -281,8 +285,8 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
     QStringList texts;

@@ -1,6 +1,7 @@
-// The start-up window's load and the COM-port panel road over scripted steps: the
-// instance checks before the port, the configuration failure, the connection loop with
-// Retry / OffLine / CommSetting / Exit, the "-l" rule and the end of the normal road.
+// The start-up window's load and the COM-port panel road, its own steps scripted and its
+// amplifier on the emulator: the instance checks before the port, the configuration
+// failure, the connection loop with Retry / OffLine / CommSetting / Exit, the "-l" rule
+// and the end of the normal road, with what went out on the line between the steps.
 #include "frame/core/language_rule.h"
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
@@ -19,7 +20,13 @@
 #include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/link_config.h"
+#include "link/param_image.h"
 #include "link/read_all.h"
+#include "link/serial_link.h"
+#include "test_support/emulator_port.h"
+#include "test_support/qt_print.h"
+#include "test_support/read_all_emulator.h"
 #include "platform/codec.h"
 #include "platform/serial_devices.h"
 #include "platform/serial_port.h"
@@ -36,26 +43,27 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace startup_test;
 
 namespace {
 
+// The steps of the start that are not the link's, noted in calls beside what the line
+// saw (the test's port notes its opens, closes and commands there too).
 class ScriptedSteps : public StartupSteps {
 public:
     QStringList calls;
     bool anotherInstance = false;
     bool foreign = false;
     int appConfig = -1;
-    QList<bool> openResults;          // used up in order; true when empty
-    QList<QString> detectResults;     // used up in order; "0000" when empty
-    QList<QString> modelInfoResults;  // used up in order; "0000" when empty
     // Answers of the start-up dialog in order: a choice 1..3, or 0 for Exit. With a
     // panel action, CommSetting runs it once the load waits on the panel.
     QList<int> answers;
     QList<std::function<void(FrmStartUp&)>> panelActions;
     long lastModeValue = 9999;
-    bool readAllOk = true;
 
     bool isAnotherInstanceRunning() override { return record("instance"), anotherInstance; }
     bool isForeignProgramRunning() override { return record("foreign"), foreign; }
@@ -67,33 +75,7 @@ public:
         return 1;
     }
     void resetMonitoringGlobals() override { record("resetMonitoring"); }
-    void closePortIfHeld() override { record("closePort"); }
-    bool openPort(int port, const QString& settings) override
-    {
-        record(QStringLiteral("openPort:%1:%2").arg(port).arg(settings));
-        return openResults.isEmpty() ? true : openResults.takeFirst();
-    }
-    // Called at the steps that block without events (detection, read of all settings).
-    std::function<void()> onBlockingStep;
-    QString detectAmps() override
-    {
-        record("detect");
-        if (onBlockingStep)
-            onBlockingStep();
-        return detectResults.isEmpty() ? QStringLiteral("0000") : detectResults.takeFirst();
-    }
-    void resetLinkState() override { record("resetLink"); }
-    void loadOfflineDefaults() override { record("offlineDefaults"); }
-    void checkFirmware() override { record("firmware"); }
-    QString readModelInfo() override
-    {
-        record("0501");
-        return modelInfoResults.isEmpty() ? QStringLiteral("0000") : modelInfoResults.takeFirst();
-    }
-    QString readStatus() override { return record("0601"), QStringLiteral("0000"); }
     int applyStatusChannelCount() override { return record("ampCount"), -1; }
-    bool ampRead() override { return record("ampRead"), true; }
-    void sendOperation97() override { record("97"); }
     std::function<void()> onMainWindow;
     void showMainWindow() override
     {
@@ -101,28 +83,6 @@ public:
         if (onMainWindow)
             onMainWindow();
     }
-    bool readAllSettings() override
-    {
-        record("readAll");
-        if (onBlockingStep)
-            onBlockingStep();
-        const bool read = readAllResults.isEmpty() ? readAllOk : readAllResults.takeFirst();
-        // Cancel in the link's box asks for the program's close, as the link does.
-        if (!read && readAllAsksClose)
-            askClose();
-        return read;
-    }
-    // The program's close with its quit question.
-    void closeProgram() override
-    {
-        record("close");
-        askClose();
-    }
-    // Answers of the read of all settings in order (readAllOk when none is left).
-    QList<bool> readAllResults;
-    bool readAllAsksClose = false;
-    // The user's answers to the quit question in order: true keeps the program running.
-    QList<bool> quitDeclines;
     bool copyBankConfigSets() override { return record("copySets"), true; }
     void showBankPanel() override { record("bankPanel"); }
     void showChannelInHeader(int channel) override { record(QStringLiteral("header:%1").arg(channel)); }
@@ -146,19 +106,6 @@ public:
     }
 
 private:
-    // A close asked for: its quit question comes once control is back in the event loop.
-    void askClose()
-    {
-        lnk::closePending = true;
-        lnk::endRequested = true;
-        const bool declined = !quitDeclines.isEmpty() && quitDeclines.takeFirst();
-        QTimer::singleShot(0, [declined] {
-            if (declined)
-                lnk::closeDeclined();
-            else
-                subAppEnd();
-        });
-    }
     // The user can click the panel only once the load shows it and waits on it.
     // A panel that never comes back fails the test and ends the program (the dialog's
     // Exit) instead of leaving the load waiting for ever.
@@ -181,6 +128,116 @@ private:
     void record(const char* call) { calls << QString::fromLatin1(call); }
 };
 
+// The serial port of the test's amplifier: every COM port reaches the emulator unless
+// the script refuses its open. Its opens, its closes (of a port that was open) and the
+// command of every frame it sends go into the calls.
+class RecordingPort final : public plat::SerialPort {
+public:
+    explicit RecordingPort(QStringList& calls) : calls_(calls) {}
+    QList<bool> openResults;   // used up in order; true when empty
+    // Called where a step that blocks without events starts on the line: the status read
+    // that opens the detection and the read of all settings.
+    std::function<void()> onBlockingStep;
+
+    plat::PortOpenResult open() override
+    {
+        calls_ << QStringLiteral("openPort:%1:%2").arg(commPort()).arg(settings());
+        if (!openResults.isEmpty() && !openResults.takeFirst())
+            return plat::PortOpenResult::OpenError;
+        return plat::SerialPort::open();
+    }
+    void close() override
+    {
+        if (isOpen())
+            calls_ << QStringLiteral("closePort");
+        plat::SerialPort::close();
+    }
+    bool write(const QByteArray& frame) override
+    {
+        // STX, the five characters of the header, the command, ETX and the check byte.
+        const QString command = QString::fromLatin1(frame.mid(6, frame.size() - 8));
+        const bool stepStarts = calls_.isEmpty() || !isCommand(calls_.last());
+        calls_ << command;
+        if (onBlockingStep && stepStarts && command == QLatin1String("0601"))
+            onBlockingStep();
+        return plat::SerialPort::write(frame);
+    }
+
+    // Whether a call is a command on the line (the steps are named in letters).
+    static bool isCommand(const QString& call) { return !call.isEmpty() && call.front().isDigit(); }
+
+private:
+    QStringList& calls_;
+};
+
+// The program around the test's link: its boxes noted and answered Cancel, its errors
+// noted, its end the program's, its close through the quit question the test answers
+// once control is back in the event loop. The read of all settings fails as the test
+// scripts it: through a box whose Cancel closes the program, or by a fault of the run.
+class SequenceLinkServices final : public lnk::LinkMessages,
+                                   public lnk::ProgramEnds,
+                                   public lnk::LinkPacing,
+                                   public lnk::CurrentBanks,
+                                   public lnk::ReadAllHooks {
+public:
+    QList<long> linkBoxes;
+    QStringList reported;
+    // Answers of the read of all settings in order (true when none is left): a read that
+    // fails either asks for the close (Cancel in the link's response box) or not.
+    QList<bool> readAllResults;
+    bool readAllAsksClose = false;
+    // The user's answers to the quit question in order: true keeps the program running.
+    QList<bool> quitDeclines;
+    ampsim::Emulator* sim = nullptr;
+    QStringList* calls = nullptr;   // "close" for each close the program is asked for
+
+    long messageBox(long id, long, const QString&, const QString&, const QString&) override
+    {
+        linkBoxes << id;
+        return long{lnk::LinkMsg::Cancel};
+    }
+    QString resString(long) override { return {}; }
+    void reportError(const QString& description) override { reported << description; }
+    void appEnd() override { subAppEnd(); }
+    void endAtOnce() override { subAppEnd(); }
+    void closeProgram() override
+    {
+        if (calls)
+            *calls << QStringLiteral("close");
+        const bool declined = !quitDeclines.isEmpty() && quitDeclines.takeFirst();
+        QTimer::singleShot(0, [declined] {
+            if (declined)
+                lnk::closeDeclined();
+            else
+                subAppEnd();
+        });
+    }
+    void closeProgramTold() override { closeProgram(); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void progress(int) override {}
+    long currentBank(long) override { return 0; }
+
+    long platform() override { return startup::ProgramReadAll().platform(); }
+    // Called once a read of all settings has the unit's status.
+    void showChannel(int) override
+    {
+        if (readAllResults.isEmpty() || readAllResults.takeFirst())
+            return;
+        if (readAllAsksClose)
+            sim->addFault(oneFault("0501"));
+        else
+            throw std::runtime_error("the read stops here");
+    }
+    // The next command that starts with prefix is answered with a response code other
+    // than "0000".
+    static ampsim::FaultRule oneFault(const char* prefix)
+    {
+        ampsim::FaultRule rule(prefix, ampsim::FaultKind::Response, "1103");
+        rule.count = 1;
+        return rule;
+    }
+};
+
 class StartupSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -190,15 +247,45 @@ protected:
             ASSERT_TRUE(QFile::link(buildProgramDir() + QLatin1Char('/') + QLatin1String(lib),
                                     programDir.filePath(QLatin1String(lib))));
         }
+        // The detection's model table and the configuration's amplifier count.
+        for (const char* file : {"TYPE.INI", "AppConfigJPN.ini", "AppConfigENG.ini"}) {
+            ASSERT_TRUE(QFile::link(buildProgramDir() + QLatin1Char('/') + QLatin1String(file),
+                                    programDir.filePath(QLatin1String(file))));
+        }
         program = std::make_unique<ScopedEnv>("QEL_PROGRAM_DIR", programDir.path());
         documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
         userLanguage.emplace(kLangIdJapanese);
         gIntOpenDialogs = 0;
         gLngStartupRunning = 0;
         cfg::clearReadFailure();
+        // One amplifier of the air-particle type behind every COM port.
+        sim = std::make_unique<testsupport::EmulatorOnPort>(testsupport::unitOf({6}), 1);
+        ASSERT_TRUE(sim->started()) << sim->error();
+        for (int n = 2; n <= 16; ++n) {
+            ports.push_back(std::make_unique<ScopedEnv>(portVariables[n - 2].constData(),
+                                                        QString::fromStdString(sim->slavePath())));
+        }
+        linkServices.sim = sim.get();
+        linkServices.calls = &steps.calls;
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        lnk::resetLinkConfig();
+        lnk::resetLinkEnds();
+        startup::resetDetectionGlobals();
+        gIntCurCh = 0;
+        gIntSilentRetry = 0;
+        lnk::LinkServices services = lnk::servicesOf(linkServices);
+        services.readAll = &linkServices;
+        amp.emplace(port, services);
     }
     void TearDown() override
     {
+        window.reset();
+        if (amp)
+            subClosePort(*amp);
+        amp.reset();
+        sim->stop();
+        lnk::resetLinkEnds();
         userLanguage.reset();
         shell::unloadProgressWindow();
         gLngCommLog = 0;
@@ -214,7 +301,7 @@ protected:
     void run(const QStringList& arguments = {})
     {
         fnkInitMain();
-        window = std::make_unique<FrmStartUp>(steps, arguments);
+        window = std::make_unique<FrmStartUp>(*amp, steps, arguments);
         window->load();
     }
     // Whether a read of all settings after the start pauses between its blocks, with the
@@ -224,11 +311,25 @@ protected:
         // The read-all pauses at platform code 1.
         return startup::ProgramReadAll().platform() == 1;
     }
+    // The calls from the first of that name on, the commands on the line as tokens
+    // relative to channel 1 (the channel the read of all settings settles on).
     QStringList callsAfter(const QString& first) const
     {
         const qsizetype at = steps.calls.indexOf(first);
-        return at < 0 ? QStringList() : steps.calls.mid(at);
+        return at < 0 ? QStringList() : tokens(steps.calls.mid(at));
     }
+    static QStringList tokens(const QStringList& calls)
+    {
+        std::vector<std::string> all;
+        for (const QString& call : calls)
+            all.push_back(call.toStdString());
+        return readtest::tokensOf(all, 1);
+    }
+    // The commands of the link's steps on the unit of one air-particle amplifier.
+    static QStringList detection() { return readtest::words("0601 @D5 @D4 300585000000"); }
+    static QStringList firmwareCheck() { return readtest::words("0501 0601 @D4"); }
+    static QStringList readAll() { return readtest::expectedReadAll(6, 1); }
+    static QStringList operation97() { return readtest::words("300597000000"); }
 
     QTemporaryDir programDir;
     QTemporaryDir documentsDir;
@@ -238,6 +339,17 @@ protected:
     ScriptedSteps steps;
     ScriptedBoxes boxes;
     EndObserver end;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
+    const std::vector<QByteArray> portVariables = [] {
+        std::vector<QByteArray> names;
+        for (int n = 2; n <= 16; ++n)
+            names.push_back("QEL_COM" + QByteArray::number(n));
+        return names;
+    }();
+    std::vector<std::unique_ptr<ScopedEnv>> ports;
+    SequenceLinkServices linkServices;
+    RecordingPort port{steps.calls};
+    std::optional<lnk::Amplifier> amp;
     std::unique_ptr<FrmStartUp> window;
 };
 
@@ -297,19 +409,21 @@ TEST_F(StartupSequenceTest, ConfigurationFailureNamesTheFileAndTheReason)
 TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnds)
 {
     writeSettingIni(QStringLiteral("[IFU]\r\nBPS=19200\r\nCOM=2\r\n"));
-    steps.openResults = {false, true};
-    steps.detectResults = {QStringLiteral("9999"), QStringLiteral("0000")};
+    port.openResults = {false, true};
+    sim->addFault(SequenceLinkServices::oneFault("0601"));   // the first detection's status read
     steps.answers = {StartRetry, StartRetry};
     run();
     EXPECT_EQ(end.ends, 0);
-    const QStringList expected = {
-        QStringLiteral("closePort"), QStringLiteral("openPort:2:19200,n,8,1"), QStringLiteral("dialog"),
-        QStringLiteral("closePort"), QStringLiteral("openPort:2:19200,n,8,1"), QStringLiteral("detect"),
-        QStringLiteral("dialog"),    QStringLiteral("closePort"), QStringLiteral("openPort:2:19200,n,8,1"),
-        QStringLiteral("detect"),    QStringLiteral("firmware"),  QStringLiteral("mainWindow"),
-        QStringLiteral("readAll"),   QStringLiteral("header:0"),  QStringLiteral("bankPanel"),
-        QStringLiteral("reopen"),    QStringLiteral("97")};
-    EXPECT_EQ(callsAfter(QStringLiteral("closePort")), expected);
+    const QString open = QStringLiteral("openPort:2:19200,n,8,1");
+    // The port held after the failed detection is closed before it is opened again; the
+    // read of all settings settles on the unit's channel 1.
+    const QStringList expected = QStringList{open, QStringLiteral("dialog"), open, QStringLiteral("0601"),
+                                             QStringLiteral("dialog"), QStringLiteral("closePort"), open}
+                                 + detection() + firmwareCheck() + QStringList{QStringLiteral("mainWindow")} + readAll()
+                                 + QStringList{QStringLiteral("header:1"), QStringLiteral("bankPanel"),
+                                               QStringLiteral("reopen")}
+                                 + operation97();
+    EXPECT_EQ(callsAfter(open), expected);
     EXPECT_TRUE(steps.calls.contains(QStringLiteral("viewFile:ObjectInfoDefJPN.ini")));
     EXPECT_EQ(gLngStartupRunning, 0);
     EXPECT_EQ(gBytScreenMode, 1);
@@ -336,41 +450,47 @@ TEST_F(StartupSequenceTest, TheScreensHearOfTheSettingsTheStartRead)
     struct Forget {
         ~Forget() { shell::screenRegistry().clear(); }
     } forget;
-    steps.readAllResults = {false, true};
-    steps.quitDeclines = {true};
-    steps.readAllAsksClose = true;
+    linkServices.readAllResults = {false, true};
+    linkServices.quitDeclines = {true};
+    linkServices.readAllAsksClose = true;
     boxes.answer(vbRetry);
     run();
     EXPECT_EQ(end.ends, 0);
     const QStringList after = callsAfter(QStringLiteral("mainWindow"));
     EXPECT_EQ(after.count(QStringLiteral("settingsRead")), 1) << after.join(QLatin1Char(' ')).toStdString();
     const qsizetype heard = after.indexOf(QStringLiteral("settingsRead"));
-    ASSERT_GT(heard, 0);
-    EXPECT_EQ(after[heard - 1], QStringLiteral("readAll"));
+    ASSERT_GE(heard, readAll().size());
+    // Right after the whole read that succeeded.
+    EXPECT_EQ(after.mid(heard - readAll().size(), readAll().size()), readAll());
     EXPECT_LT(heard, after.indexOf(QStringLiteral("reopen")));
 }
 
 TEST_F(StartupSequenceTest, OfflineGoesOnWithoutThePortAndCopiesTheSets)
 {
-    steps.detectResults = {QStringLiteral("9999")};
+    sim->addFault(SequenceLinkServices::oneFault("0601"));   // the detection's status read
     steps.answers = {StartOffline};
     steps.lastModeValue = 3;
     run();
     EXPECT_EQ(end.ends, 0);
-    const QStringList expected = {
-        QStringLiteral("detect"),     QStringLiteral("dialog"),   QStringLiteral("detect"),
-        QStringLiteral("closePort"),  QStringLiteral("resetLink"), QStringLiteral("offlineDefaults"),
-        QStringLiteral("firmware"),   QStringLiteral("mainWindow"), QStringLiteral("readAll"),
-        QStringLiteral("copySets"),   QStringLiteral("bankPanel"), QStringLiteral("reopen"),
-        QStringLiteral("activate:3"), QStringLiteral("97")};
-    EXPECT_EQ(callsAfter(QStringLiteral("detect")), expected);
+    // Offline nothing more goes out: no firmware check, no read of the settings, no
+    // operation after the start.
+    const QStringList expected = {QStringLiteral("0601"),     QStringLiteral("dialog"),   QStringLiteral("closePort"),
+                                  QStringLiteral("mainWindow"), QStringLiteral("copySets"), QStringLiteral("bankPanel"),
+                                  QStringLiteral("reopen"),   QStringLiteral("activate:3")};
+    EXPECT_EQ(callsAfter(QStringLiteral("0601")), expected);
     EXPECT_EQ(gLngOnline, 0);
     EXPECT_EQ(gBytScreenMode, 3);
+    // The link's state back to a fresh start, the offline channel the air-particle type
+    // with its defaults.
+    EXPECT_EQ(amp->endCode, QStringLiteral("0"));
+    EXPECT_EQ(amp->bccError, 0);
+    ASSERT_FALSE(gAryAmpType.empty());
+    EXPECT_EQ(gAryAmpType[0], 6);
 }
 
 TEST_F(StartupSequenceTest, ExitEndsTheProgramFromTheDialog)
 {
-    steps.openResults = {false};
+    port.openResults = {false};
     steps.answers = {0};
     run();
     EXPECT_EQ(end.ends, 1);
@@ -382,40 +502,42 @@ TEST_F(StartupSequenceTest, ExitEndsTheProgramFromTheDialog)
 // screens of settings that were not read: the user reads them again or the program ends.
 TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
 {
-    const QStringList finished = {QStringLiteral("header:0"), QStringLiteral("bankPanel"), QStringLiteral("reopen"),
-                                  QStringLiteral("97")};
+    const QStringList finished =
+        QStringList{QStringLiteral("header:1"), QStringLiteral("bankPanel"), QStringLiteral("reopen")} + operation97();
+    // A read that failed in the link's response box (whose Cancel asks for the close)
+    // after the status and the model; one that a fault of the run stopped after the status.
+    const QStringList failedWithClose = {QStringLiteral("0601"), QStringLiteral("0501"), QStringLiteral("close")};
+    const QStringList failedByFault = {QStringLiteral("0601")};
+    const QStringList close = {QStringLiteral("close")};
     struct Case {
         const char* what;
         QList<bool> reads;
         bool readAsksClose;       // Cancel in the link's box
         QList<bool> quitDeclines;
         QList<int> answers;       // to the question whether to read again
-        QStringList calls;        // from the first read on
+        QStringList calls;        // after the main window
         int ends;
     };
     const Case cases[] = {
-        {"quit declined, read again", {false, true}, true, {true}, {vbRetry},
-         QStringList{QStringLiteral("readAll"), QStringLiteral("readAll")} + finished, 0},
-        {"quit accepted", {false}, true, {false}, {}, {QStringLiteral("readAll")}, 1},
-        {"a failure without a close: Cancel ends", {false}, false, {false}, {vbCancel},
-         {QStringLiteral("readAll"), QStringLiteral("close")}, 1},
+        {"quit declined, read again", {false, true}, true, {true}, {vbRetry}, failedWithClose + readAll() + finished, 0},
+        {"quit accepted", {false}, true, {false}, {}, failedWithClose, 1},
+        {"a failure without a close: Cancel ends", {false}, false, {false}, {vbCancel}, failedByFault + close, 1},
         {"Cancel, quit declined, read again", {false, false, true}, false, {true}, {vbCancel, vbRetry},
-         QStringList{QStringLiteral("readAll"), QStringLiteral("close"), QStringLiteral("readAll"),
-                     QStringLiteral("readAll")} + finished, 0},
+         failedByFault + close + failedByFault + readAll() + finished, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         steps.calls.clear();
-        steps.readAllResults = c.reads;
-        steps.readAllAsksClose = c.readAsksClose;
-        steps.quitDeclines = c.quitDeclines;
+        linkServices.readAllResults = c.reads;
+        linkServices.readAllAsksClose = c.readAsksClose;
+        linkServices.quitDeclines = c.quitDeclines;
         boxes.clear();
         for (int answer : c.answers)
             boxes.answer(answer);
         end.again();
         run();
         EXPECT_EQ(end.ends, c.ends);
-        EXPECT_EQ(callsAfter(QStringLiteral("readAll")), c.calls);
+        EXPECT_EQ(callsAfter(QStringLiteral("mainWindow")), QStringList{QStringLiteral("mainWindow")} + c.calls);
         // One question each time the program runs on without the settings.
         EXPECT_EQ(boxes.shown().size(), c.answers.size());
         // The end freed the language library: the run's (Japanese) texts once more.
@@ -430,6 +552,7 @@ TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
             EXPECT_FALSE(lnk::closePending);
         }
         lnk::closeDeclined();
+        lnk::resetLinkEnds();
         window.reset();
     }
 }
@@ -450,7 +573,16 @@ TEST_P(CommandLineTest, OnlyExactlyDashLTurnsTheLogOnAndEmptiesIt)
     file.close();
     run(GetParam().arguments);
     EXPECT_EQ(gLngCommLog, GetParam().commLog);
-    EXPECT_EQ(QFile::exists(log), GetParam().commLog == 0);
+    // With the log on, the old lines are gone and the start's exchanges are written;
+    // otherwise the file is left as it was.
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    if (GetParam().commLog == 1) {
+        EXPECT_FALSE(text.contains("old"));
+        EXPECT_TRUE(text.contains("0601"));
+    } else {
+        EXPECT_EQ(text, QByteArray("old\r\n"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
@@ -463,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest,
 TEST_F(StartupSequenceTest, PanelWithAWrongPortStaysAndRetryThenUsesThePortOfSettingIni)
 {
     writeSettingIni(QStringLiteral("[IFU]\r\nCOM=2\r\n"));
-    steps.openResults = {false, false, true};
+    port.openResults = {false, false, true};
     steps.answers = {StartCommSetting, StartRetry};
     steps.panelActions = {[](FrmStartUp& w) {
         w.cmbCom->setCurrentIndex(4);
@@ -477,13 +609,13 @@ TEST_F(StartupSequenceTest, PanelWithAWrongPortStaysAndRetryThenUsesThePortOfSet
     EXPECT_EQ(opened, QStringList({QStringLiteral("openPort:2:38400,n,8,1"), QStringLiteral("openPort:5:38400,n,8,1"),
                                    QStringLiteral("openPort:2:38400,n,8,1")}));
     EXPECT_EQ(gIntComPort, 2);
-    EXPECT_EQ(steps.calls.last(), QStringLiteral("97"));
+    EXPECT_EQ(tokens(steps.calls).mid(steps.calls.size() - operation97().size()), operation97());
 }
 
 TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
 {
-    steps.openResults = {false, true};
-    steps.modelInfoResults = {QStringLiteral("9999"), QStringLiteral("0000")};
+    port.openResults = {false, true};
+    sim->addFault(SequenceLinkServices::oneFault("0501"));   // the panel's first model read
     steps.answers = {StartCommSetting};
     steps.panelActions = {[](FrmStartUp& w) {
         w.cmbCom->setCurrentIndex(2);
@@ -491,13 +623,14 @@ TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
     }};
     run();
     EXPECT_EQ(end.ends, 0);
-    const QStringList expected = {QStringLiteral("openPort:3:38400,n,8,1"), QStringLiteral("0501"),
-                                  QStringLiteral("0501"), QStringLiteral("appConfig"),
-                                  QStringLiteral("0601"), QStringLiteral("ampCount"),
-                                  QStringLiteral("detect"), QStringLiteral("firmware"),
-                                  QStringLiteral("ampRead"), QStringLiteral("mainWindow"),
-                                  QStringLiteral("readAll"), QStringLiteral("bankPanel"),
-                                  QStringLiteral("reopen")};
+    // The model read again, the status, the detection, the firmware check, the channel's
+    // firmware (fnkAmpRead), the read of all settings; no operation after them.
+    const QStringList expected = QStringList{QStringLiteral("openPort:3:38400,n,8,1"), QStringLiteral("0501"),
+                                             QStringLiteral("0501"), QStringLiteral("appConfig"),
+                                             QStringLiteral("0601"), QStringLiteral("ampCount")}
+                                 + detection() + firmwareCheck() + readtest::words("0601 @D4")
+                                 + QStringList{QStringLiteral("mainWindow")} + readAll()
+                                 + QStringList{QStringLiteral("bankPanel"), QStringLiteral("reopen")};
     EXPECT_EQ(callsAfter(QStringLiteral("openPort:3:38400,n,8,1")), expected);
     EXPECT_EQ(gIntComPort, 3);
     EXPECT_FALSE(laterReadAllPauses());
@@ -508,7 +641,7 @@ TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
 
 TEST_F(StartupSequenceTest, CommSettingAfterThePanelsCancelShowsThePanelAgain)
 {
-    steps.openResults = {false, true};
+    port.openResults = {false, true};
     steps.answers = {StartCommSetting, StartCommSetting};
     steps.panelActions = {[](FrmStartUp& w) { w.cmdEnd->click(); },
                           [](FrmStartUp& w) {
@@ -524,7 +657,7 @@ TEST_F(StartupSequenceTest, CommSettingAfterThePanelsCancelShowsThePanelAgain)
 
 TEST_F(StartupSequenceTest, ClosingTheWindowOnThePanelBringsTheDialogWhoseExitEnds)
 {
-    steps.openResults = {false};
+    port.openResults = {false};
     steps.answers = {StartCommSetting, 0};
     steps.panelActions = {[](FrmStartUp& w) { EXPECT_FALSE(w.close()); }};
     run();
@@ -572,29 +705,36 @@ TEST_F(StartupSequenceTest, ShownWindowsArePaintedBeforeEachBlockingStep)
     mainWindow.resize(400, 300);
     QStringList blankAtBlockingSteps;
     steps.onMainWindow = [&] { mainWindow.show(); };
-    steps.onBlockingStep = [&] { blankAtBlockingSteps << watch.blank(); };
-    steps.openResults = {false, true};
+    port.onBlockingStep = [&] { blankAtBlockingSteps << watch.blank(); };
+    port.openResults = {false, true};
     steps.answers = {StartRetry};
     run();
-    EXPECT_EQ(steps.calls.filter(QStringLiteral("readAll")).size(), 1);
+    const QStringList after = callsAfter(QStringLiteral("mainWindow"));
+    EXPECT_EQ(after.mid(1, readAll().size()), readAll());   // one read of all settings
     EXPECT_EQ(blankAtBlockingSteps, QStringList());
 }
 
 TEST_F(StartupSequenceTest, SetClickedAgainWhileThePanelRoadRunsIsIgnored)
 {
-    steps.openResults = {false, true};
+    port.openResults = {false, true};
     steps.answers = {StartCommSetting};
     steps.panelActions = {[](FrmStartUp& w) { w.cmdTest->click(); }};
     steps.onMainWindow = [] { startup::startUpWindow()->cmdTest->click(); };
     run();
     EXPECT_EQ(steps.calls.filter(QStringLiteral("mainWindow")).size(), 1);
-    EXPECT_EQ(steps.calls.filter(QStringLiteral("0501")).size(), 1);
+    // The road ran once: one configuration load after the load's own, and one model read
+    // before it.
+    EXPECT_EQ(steps.calls.count(QStringLiteral("appConfig")), 2);
+    const qsizetype road = steps.calls.lastIndexOf(QStringLiteral("appConfig"));
+    EXPECT_EQ(steps.calls.mid(0, road).count(QStringLiteral("0501")), 1);
 }
 
 TEST_F(StartupSequenceTest, PanelWhoseControllerDoesNotAnswerShows408AndStays)
 {
-    steps.openResults = {false, true};
-    steps.modelInfoResults = {QStringLiteral("9999"), QStringLiteral("9999")};
+    port.openResults = {false, true};
+    ampsim::FaultRule twice = SequenceLinkServices::oneFault("0501");   // both model reads
+    twice.count = 2;
+    sim->addFault(twice);
     steps.answers = {StartCommSetting, 0};
     steps.panelActions = {[](FrmStartUp& w) {
         w.cmdTest->click();
@@ -611,7 +751,7 @@ TEST_F(StartupSequenceTest, PanelWhoseControllerDoesNotAnswerShows408AndStays)
 TEST_F(StartupSequenceTest, EnglishBySettingIniGivesTheEnglishLibraryAndTexts)
 {
     writeSettingIni(QStringLiteral("[OPERATION]\r\nLanguage=english\r\n"));
-    steps.openResults = {false};
+    port.openResults = {false};
     steps.answers = {0};
     run();
     EXPECT_EQ(gLngEnglish, LangEnglish);
@@ -626,7 +766,7 @@ TEST_F(StartupSequenceTest, EnglishBySettingIniGivesTheEnglishLibraryAndTexts)
 
 TEST_F(StartupSequenceTest, JapaneseUserWithoutTheKeyGetsJapanese)
 {
-    steps.openResults = {false};
+    port.openResults = {false};
     steps.answers = {0};
     run();
     EXPECT_EQ(gLngEnglish, LangJapanese);
@@ -650,7 +790,7 @@ TEST_F(StartupSequenceTest, PortListNamesTheDeviceOfEachPort)
     ScopedEnv com1("QEL_COM1", QStringLiteral("/dev/pts/7"));
     ScopedEnv com2("QEL_COM2", QString());
     ScopedEnv com3("QEL_COM3", QString());
-    steps.openResults = {false};
+    port.openResults = {false};
     // The panel shown: the box shows its longest entry whole, and the panel fits the
     // window.
     steps.answers = {StartCommSetting, 0};
@@ -671,7 +811,7 @@ TEST_F(StartupSequenceTest, ALongDeviceNameWidensThePortPanel)
 {
     const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
     ScopedEnv com1("QEL_COM1", adapter);
-    steps.openResults = {false};
+    port.openResults = {false};
     steps.answers = {StartCommSetting, 0};
     int shown = 0;
     steps.panelActions = {[&](FrmStartUp& w) {

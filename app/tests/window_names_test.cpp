@@ -2,7 +2,6 @@
 // its values filled in as the screens fill them: a control that shows a text is named by
 // that text (never by its control name), no shown text carries a doubled blank, and the
 // side panels have their titles in the language of the run.
-#include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
 #include "test_support/plain_link.h"
 #include "link/amplifier.h"
@@ -128,7 +127,8 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             static mon::GraphScreen graph(host, none, link.amp());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
@@ -182,7 +182,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 
     // Every control of the window that shows a text: named by it, without doubled blanks.
     void walk(const QString& window, QWidget* root)

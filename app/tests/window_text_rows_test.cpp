@@ -6,6 +6,7 @@
 // still (a text box keeps the value its window gave it: the windows check their boxes'
 // values when a list the routine fills selects its entry); a control a row names that
 // its window lacks is a fault of its own.
+#include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
@@ -155,7 +156,8 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             static mon::GraphScreen graph(host, none, link.amp());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
@@ -186,7 +188,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
     mon::MonitoringServices* monitoring = nullptr;
 
     // The program's window of the case, loaded as its screen loads it.

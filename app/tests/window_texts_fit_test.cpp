@@ -3,6 +3,7 @@
 // and every caption fits the control that shows it, measured with the fonts the program
 // gives its controls.
 #include "app/cross_screen_hooks.h"
+#include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
@@ -89,10 +90,17 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
-// The program's start-up steps, for the start-up window (only built here, never loaded).
+// A link of their own (no line open) for the windows made here: the start-up window (only
+// built here, never loaded: nothing is exchanged with the program's start-up steps), the
+// graph option window's screen and the scaling windows.
+testsupport::PlainLink& startUpLink()
+{
+    static testsupport::PlainLink link;
+    return link;
+}
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(lnk::programAmplifier());
+    static ProgramStartupSteps steps(startUpLink().amp());
     return steps;
 }
 
@@ -106,7 +114,7 @@ wiz::ScalingHost& scalingHost()
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
-        {"frmStartUp", [] { return new FrmStartUp(startUpSteps(), QStringList()); }},
+        {"frmStartUp", [] { return new FrmStartUp(startUpLink().amp(), startUpSteps(), QStringList()); }},
         {"frmLoging", [] { return new FrmLoging; }},
         {"frmVersion", [] { return new FrmVersion; }},
         {"frmFolder", [] { return new FrmFolder; }},
@@ -129,7 +137,7 @@ const std::vector<OwnWindow>& ownWindows()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
+             static mon::GraphScreen graph(host, none, startUpLink().amp());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {
@@ -148,11 +156,11 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmSetteiImp5", [] { return new FrmSetteiImp(4, sftest::quietServices()); }},
         {"frmSetteiImp6", [] { return new FrmSetteiImp(5, sftest::quietServices()); }},
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }},
-        {"frmScaling", [] { return new wiz::FrmScaling(lnk::programAmplifier(), scalingHost()); }},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub(lnk::programAmplifier(), scalingHost()); }},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(lnk::programAmplifier(), measureSession(), scalingHost()); }},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(lnk::programAmplifier(), measureSession(), scalingHost()); }},
-        {"frmScaling3", [] { return new wiz::FrmScaling3(lnk::programAmplifier(), scalingHost()); }},
+        {"frmScaling", [] { return new wiz::FrmScaling(startUpLink().amp(), scalingHost()); }},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub(startUpLink().amp(), scalingHost()); }},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(startUpLink().amp(), measureSession(), scalingHost()); }},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(startUpLink().amp(), measureSession(), scalingHost()); }},
+        {"frmScaling3", [] { return new wiz::FrmScaling3(startUpLink().amp(), scalingHost()); }},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},
     };
@@ -196,7 +204,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
@@ -321,7 +329,7 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
-        fnkLoadDefaults(lnk::programAmplifier(), type);
+        fnkLoadDefaults(amp(), type);
         hooks.unloadSettings();
         for (const char* name : {"frmCfgSensor", "frmCfgSub"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))

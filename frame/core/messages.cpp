@@ -16,6 +16,9 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 QString gStrCheckContext;
 QString gStrFirmAmpLine;
@@ -89,7 +92,32 @@ QString variantText(const QVariant& value)
     }
 }
 
+std::vector<lnk::Amplifier*>& boxAmplifiers()
+{
+    static std::vector<lnk::Amplifier*> amplifiers;
+    return amplifiers;
+}
+
 } // namespace
+
+core::BoxesAnswerTo::BoxesAnswerTo(lnk::Amplifier& amp) : amp_(amp)
+{
+    boxAmplifiers().push_back(&amp_);
+}
+
+core::BoxesAnswerTo::~BoxesAnswerTo()
+{
+    std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
+    const auto it = std::find(amplifiers.rbegin(), amplifiers.rend(), &amp_);
+    if (it != amplifiers.rend())
+        amplifiers.erase(std::next(it).base());
+}
+
+lnk::Amplifier* core::amplifierOfBoxes()
+{
+    const std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
+    return amplifiers.empty() ? nullptr : amplifiers.back();
+}
 
 long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
 {
@@ -100,8 +128,10 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
             return 0;
         if (id == 419)
             gLngCommLog = 0;   // the communication log stays off for the rest of the run
-        lnk::Amplifier& amp = lnk::programAmplifier();
-        QString& lastCommand = amp.lastCommand;
+        // Without an amplifier to answer the box has no command to note.
+        lnk::Amplifier* amp = core::amplifierOfBoxes();
+        QString noCommand;
+        QString& lastCommand = amp ? amp->lastCommand : noCommand;
         switch (id) {
         case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
             lastCommand.clear();
@@ -112,14 +142,15 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
         // The command the box answers belongs in the communication log, beside its
         // exchange; the user's box shows the message alone.
         if (gLngCommLog == 1 && !lastCommand.isEmpty())
-            subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lastCommand);
+            subCommLog(*amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lastCommand);
         const long answer = plat::messageBoxService().show(requestFor(message.title, message.text, shownStyle));
         lastCommand.clear();
         QCoreApplication::processEvents();
         return answer;
     } catch (const std::exception& error) {
         showErrorBox(QStringLiteral("fnkMessageBox"), error);
-        lnk::programAmplifier().lastCommand.clear();
+        if (lnk::Amplifier* amp = core::amplifierOfBoxes())
+            amp->lastCommand.clear();
         return 0;
     }
 }

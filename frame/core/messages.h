@@ -33,6 +33,28 @@ long fnkMessageBox(long id, long style = vbOKOnly, const QString& insert1 = {},
 // Shows a literal text ("\n" pairs become line breaks, in place).
 long fnkMessageBoxText(QString& prompt, long style);
 
+namespace lnk {
+class Amplifier;
+}
+namespace core {
+// The amplifier whose exchanges the program's boxes answer, for the life of the object:
+// a box notes the command it answers (the last one sent) in that amplifier's
+// communication log and forgets it. The one who makes an amplifier hands it in here; the
+// scope made last of those that live counts. Without one a box only shows.
+class BoxesAnswerTo {
+public:
+    explicit BoxesAnswerTo(lnk::Amplifier& amp);
+    ~BoxesAnswerTo();
+    BoxesAnswerTo(const BoxesAnswerTo&) = delete;
+    BoxesAnswerTo& operator=(const BoxesAnswerTo&) = delete;
+
+private:
+    lnk::Amplifier& amp_;
+};
+// The amplifier of the latest living scope, or nullptr.
+lnk::Amplifier* amplifierOfBoxes();
+} // namespace core
+
 // Reports the error being handled (message 432 with its description). Call it from a
 // catch block; the description comes from the exception.
 void subReportError(const std::exception& error);

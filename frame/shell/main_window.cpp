@@ -394,7 +394,8 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        fnkSendAfterChange(lnk::programAmplifier());
+        if (lnk::Amplifier* amp = shell::screenRegistry().amplifier())
+            fnkSendAfterChange(*amp);
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 

@@ -4,6 +4,7 @@
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_switching.h"
+#include "link/amplifier.h"
 #include "platform/controls/form.h"
 
 #include <QHash>
@@ -20,6 +21,8 @@ struct ScreenRegistry::Impl {
     ModeScreen none;
     SwitchSteps* steps = nullptr;
     SwitchSteps defaultSteps;
+    lnk::Amplifier* amplifier = nullptr;
+    lnk::SettingsAccess* settings = nullptr;
 };
 
 ScreenRegistry::Impl& ScreenRegistry::impl() const
@@ -85,6 +88,27 @@ SwitchSteps& ScreenRegistry::switchSteps()
     return impl().steps ? *impl().steps : impl().defaultSteps;
 }
 
+void ScreenRegistry::setAmplifier(lnk::Amplifier& amp)
+{
+    impl().amplifier = &amp;
+    impl().settings = &amp;
+}
+
+void ScreenRegistry::setSettings(lnk::SettingsAccess& settings)
+{
+    impl().settings = &settings;
+}
+
+lnk::SettingsAccess* ScreenRegistry::settings() const
+{
+    return impl().settings;
+}
+
+lnk::Amplifier* ScreenRegistry::amplifier() const
+{
+    return impl().amplifier;
+}
+
 bool ScreenRegistry::hasSwitchSteps() const
 {
     return impl().steps != nullptr;
@@ -118,6 +142,8 @@ void ScreenRegistry::clear()
     impl().modes.clear();
     impl().parts.clear();
     impl().steps = nullptr;
+    impl().amplifier = nullptr;
+    impl().settings = nullptr;
 }
 
 ScreenRegistry& screenRegistry()

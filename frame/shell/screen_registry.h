@@ -17,6 +17,10 @@
 namespace ctl {
 class Form;
 }
+namespace lnk {
+class Amplifier;
+class SettingsAccess;
+}
 
 namespace shell {
 
@@ -67,6 +71,14 @@ public:
     // The steps of a switch that are not a screen's (screen_switching.h); nullptr puts
     // the defaults back. Not owned.
     void setSwitchSteps(SwitchSteps* steps);
+    // The amplifier the shell's own parts reach (the main window's operation after a
+    // change, the switch's wait for a free link and, through its settings role, its read
+    // of all settings), handed in with the screens; it must outlive the registrations.
+    // Not owned.
+    void setAmplifier(lnk::Amplifier& amp);
+    // The settings role the switch reads all settings through, when it is not the
+    // amplifier's own (tests hand in a fake after the amplifier).
+    void setSettings(lnk::SettingsAccess& settings);
 
     // The mode's screen; one that does nothing when none is registered.
     ModeScreen& modeScreen(unsigned char mode);
@@ -74,6 +86,10 @@ public:
     // none are.
     SwitchSteps& switchSteps();
     bool hasSwitchSteps() const;
+    // The amplifier handed in, or nullptr before one was (a shell without a link).
+    lnk::Amplifier* amplifier() const;
+    // The settings role handed in (the amplifier's by default), or nullptr.
+    lnk::SettingsAccess* settings() const;
     // Every registered part and mode screen, each once, in registration order.
     void forEachPart(const std::function<void(ScreenPart&)>& visit);
 

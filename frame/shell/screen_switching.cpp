@@ -187,11 +187,14 @@ void leaveOtherModes(unsigned char mode)
 // Lets pending events run until the link is free, at most kLinkWaitMs.
 void waitForFreeLink()
 {
-    const lnk::Amplifier& amp = lnk::programAmplifier();
+    // Without an amplifier there is no link to wait for.
+    const lnk::Amplifier* amp = shell::screenRegistry().amplifier();
+    if (!amp)
+        return;
     const int64_t start = plat::tickMs();
-    while (amp.linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
+    while (amp->linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (amp.linkBusy != 0)
+        if (amp->linkBusy != 0)
             plat::sleepMs(1);
     }
 }
@@ -422,11 +425,6 @@ void setUpOffline()
 
 } // namespace
 
-bool shell::SwitchSteps::readAllSettings()
-{
-    return fnkReadAllSettings(lnk::programAmplifier());
-}
-
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
 {
     switchingMainWindow() = mainWindow;
@@ -447,7 +445,9 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
 
         shell::SwitchSteps& s = shell::screenRegistry().switchSteps();
         if (!(gLngStartupRunning == 999 && mode != ScreenSettings)) {
-            if (!s.readAllSettings())
+            // A shell without an amplifier has no settings to read: the switch stops.
+            lnk::SettingsAccess* settings = shell::screenRegistry().settings();
+            if (!settings || !settings->readAllSettings())
                 return;
         }
         if (gLngStartupRunning != 999 || mode == ScreenAppCfg) {

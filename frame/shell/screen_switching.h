@@ -7,15 +7,13 @@ namespace shell {
 
 class MainWindowAccess;
 
-// The steps of a switch that are not a screen's: the read of all settings of the
-// current channel and the offline copy of configuration set 0 into sets 1 and 2. Each
-// returns false after it reported. The bank screens register their own with the screen
-// registry; tests too.
+// The step of a switch that is neither a screen's nor the link's: the offline copy of
+// configuration set 0 into sets 1 and 2; false after it reported. The bank screens
+// register their own with the screen registry; tests too. The read of all settings of
+// the current channel goes to the settings role the registry was handed.
 class SwitchSteps {
 public:
     virtual ~SwitchSteps() = default;
-    // Default: the link's read of all settings.
-    virtual bool readAllSettings();
     // Default: nothing to copy (true).
     virtual bool copyBankConfigSets() { return true; }
 };

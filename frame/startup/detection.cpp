@@ -97,9 +97,9 @@ int64_t replyNumber(const lnk::ByteArray& reply)
 }
 
 // Reads area "D4" (the firmware number) of a channel.
-QString readFirmNumber(int channel, int64_t& number)
+QString readFirmNumber(lnk::Amplifier& amp, int channel, int64_t& number)
 {
-    const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D4"), channel, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("D4"), channel, 1);
     if (answer.code == kOk)
         number = replyNumber(answer.reply);
     return answer.code;
@@ -248,7 +248,7 @@ QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imag
 // Message 505; Yes hands over to the updater and ends the program. The updater writes
 // only a system of one amplifier connected alone and refuses any other: with more
 // connected, the user is told so and the start goes on.
-void offerUpdate()
+void offerUpdate(lnk::Amplifier& amp)
 {
     if (gLngStatusChCount > 1) {
         fnkMessageBox(msg::kFirmwareUpdateNeedsOneAmplifier, vbExclamation | vbOKOnly,
@@ -258,13 +258,13 @@ void offerUpdate()
     if (fnkMessageBox(505, vbQuestion | vbYesNo | vbDefaultButton2) != vbYes)
         return;
     fnkMessageBox(513, vbExclamation | vbOKOnly);
-    subStartUpdater();
+    subStartUpdater(amp);
     subFreeResourceEnd();
 }
 
 } // namespace
 
-QString fnkDetectAmps()
+QString fnkDetectAmps(lnk::Amplifier& amp)
 {
     gAryTypeIniEntry.clear();
     gAryAmpModelList.clear();
@@ -280,7 +280,7 @@ QString fnkDetectAmps()
         return {};
     }
 
-    const QString status = fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code;
+    const QString status = fnkReadStatus(amp, QStringLiteral("0601")).code;
     if (status != kOk)
         return status;
     const size_t n = gLngStatusChCount > 0 ? static_cast<size_t>(gLngStatusChCount) : 0;
@@ -292,14 +292,14 @@ QString fnkDetectAmps()
         const int channel = static_cast<int>(j);
         gIntStartupConnecting = -1;
         gLngOnline = 1;
-        const lnk::Answer typeAnswer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D5"), channel, 1);
+        const lnk::Answer typeAnswer = fnkReadArea(amp, QStringLiteral("D5"), channel, 1);
         if (typeAnswer.code != kOk)
             return typeAnswer.code;
         const lnk::ByteArray& typeReply = typeAnswer.reply;
         // No data byte: code 0; otherwise the last byte of the reply.
         const int typeCode = typeReply.size() <= 4 ? 0 : typeReply.back();
         int64_t number = 0;
-        last = readFirmNumber(channel, number);
+        last = readFirmNumber(amp, channel, number);
         if (last != kOk)
             return last;
         if (!identifyChannel(channel, typeCode, number)) {
@@ -313,26 +313,26 @@ QString fnkDetectAmps()
     checkNewCommandForm(n);
     if (n >= 1 && gIntLastAmp != gAryAmpType[n])
         gIntSubDigital = 0;
-    fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpStartUp, QStringLiteral("0"));
+    fnkSendUnitOperation(amp, enmOperationCode::OpStartUp, QStringLiteral("0"));
     readImageVersions(n);
     return last;
 }
 
-void subCheckFirmware()
+void subCheckFirmware(lnk::Amplifier& amp)
 {
     if (gLngOnline == 0)
         return;
     gStrFirmAmpLine.clear();
     gStrFirmIfuLine.clear();
-    if (fnkReadModelInfo(lnk::programAmplifier(), QStringLiteral("0501")).code != kOk) {
+    if (fnkReadModelInfo(amp, QStringLiteral("0501")).code != kOk) {
         if (core::programEnding())
             return;
         gStrFirmAmpLine = fncFenwickLoadResString(517);
-        offerUpdate();
+        offerUpdate(amp);
         if (core::programEnding())
             return;
     }
-    if (fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code != kOk) {
+    if (fnkReadStatus(amp, QStringLiteral("0601")).code != kOk) {
         subAppEnd();
         return;
     }
@@ -352,7 +352,7 @@ void subCheckFirmware()
     QStringList outdatedLines;
     for (int k = 1; k <= gLngStatusChCount; ++k) {
         int64_t number = 0;
-        if (readFirmNumber(k, number) != kOk) {
+        if (readFirmNumber(amp, k, number) != kOk) {
             subAppEnd();
             return;
         }
@@ -375,7 +375,7 @@ void subCheckFirmware()
                                 .arg(shownVersion(gStrUnitVersion), shownVersion(gStrIfuFileVersion));
     if (!outdated && !newerIfu)
         return;
-    offerUpdate();
+    offerUpdate(amp);
 }
 
 void startup::applyConnectedChannelCount()
@@ -384,13 +384,13 @@ void startup::applyConnectedChannelCount()
         cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
 }
 
-bool fnkAmpRead()
+bool fnkAmpRead(lnk::Amplifier& amp)
 {
     try {
         gDblChCount = 0;
         if (gLngOnline == 0)
             return true;
-        if (fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code != kOk) {
+        if (fnkReadStatus(amp, QStringLiteral("0601")).code != kOk) {
             subAppEnd();
             return true;
         }
@@ -398,7 +398,7 @@ bool fnkAmpRead()
         if (gIntCurCh == 0 || gIntCurCh > gLngStatusChCount)
             gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
         int64_t number = 0;
-        if (readFirmNumber(gIntCurCh, number) != kOk)
+        if (readFirmNumber(amp, gIntCurCh, number) != kOk)
             return true;
         number &= lnk::ampTypeRowOf(gIntCurCh).firmNumberMask;
         const auto at = static_cast<size_t>(gIntCurCh);
@@ -445,9 +445,9 @@ QString startup::firmFileVersion(const QString& fileName)
     return plat::vbStr(number / 1000.0);
 }
 
-void subStartUpdater()
+void subStartUpdater(lnk::Amplifier& amp)
 {
-    subClosePort(lnk::programAmplifier());
+    subClosePort(amp);
     QCoreApplication::processEvents();
     plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
 }

@@ -1,11 +1,15 @@
 #pragma once
-// Amplifier detection at start-up: how many channels the communication unit reports,
+// Amplifier detection at start-up (each routine talks to the amplifier it is handed): how many channels the communication unit reports,
 // which amplifier type sits on each (through the [AMP_TYPE] table of TYPE.INI) and which
 // firmware it runs; the versions of the firmware image files beside the programs; the
 // firmware check that offers the hand-off to the updater.
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+namespace lnk {
+class Amplifier;
+}
 
 // Size of a firmware image file, and where its firmware number lies (16 bits, low byte
 // first, in thousandths of a version).
@@ -30,16 +34,16 @@ void resetDetectionGlobals();
 // "0000" when every channel was identified; the first failing response code of a read;
 // "" when the unit reports no channel. A channel whose model the table does not
 // identify shows message 420 and ends the program at once.
-QString fnkDetectAmps();
+QString fnkDetectAmps(lnk::Amplifier& amp);
 
 // Online only: checks the channel count against the configuration's maximum (message
 // 30000/30002 and the end when it is not allowed), then compares the amplifiers' firmware and the interface unit's with the image
 // files and offers the updater (message 505). May end the program.
-void subCheckFirmware();
+void subCheckFirmware(lnk::Amplifier& amp);
 
 // After the COM-port panel road: the channel count and the current channel's firmware
 // version. True (also offline); a failed read ends the program.
-bool fnkAmpRead();
+bool fnkAmpRead(lnk::Amplifier& amp);
 
 // Reads an image file of the program folder into the buffer (sized to one byte more
 // than an image). Returns the number of bytes the file gave: the file's length up to
@@ -55,4 +59,4 @@ QString firmFileVersion(const QString& fileName);
 
 // Closes the port and starts the updater from the program folder, without waiting. The
 // caller ends the program right after.
-void subStartUpdater();
+void subStartUpdater(lnk::Amplifier& amp);

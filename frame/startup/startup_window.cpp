@@ -10,6 +10,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
+#include "frame/startup/detection.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/stale_temporaries.h"
@@ -18,8 +19,13 @@
 #include "frame/startup/startup_steps.h"
 #include "lang/message_ids.h"
 #include "link/amplifier.h"
+#include "link/command_builders.h"
+#include "link/defaults.h"
 #include "link/link_close.h"
+#include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/read_all.h"
+#include "link/serial_link.h"
 #include "platform/controls/paint_now.h"
 #include "platform/ini_profile.h"
 #include "platform/message_box.h"
@@ -79,8 +85,9 @@ FrmStartUp* startup::startUpWindow()
     return gStartUp;
 }
 
-FrmStartUp::FrmStartUp(StartupSteps& steps, QStringList arguments, QWidget* parent)
+FrmStartUp::FrmStartUp(lnk::Amplifier& amp, StartupSteps& steps, QStringList arguments, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      amp_(amp),
       steps_(steps),
       arguments_(std::move(arguments))
 {
@@ -290,6 +297,7 @@ void FrmStartUp::runLoad()
         return;
     }
     steps_.resetMonitoringGlobals();
+    amp_.linkBusy = 0;
 
     // The view file: the bank file's position file, else the last run's, else the
     // language's default.
@@ -308,7 +316,7 @@ void FrmStartUp::runLoad()
         return;
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
-    lnk::programAmplifier().linkBusy = 0;
+    amp_.linkBusy = 0;
 
     // "-l" exactly: the communication log is on and starts empty.
     if (arguments_ == QStringList{QStringLiteral("-l")}) {
@@ -335,7 +343,7 @@ void FrmStartUp::runLoad()
     gIntStartupConnecting = 0;
     setWaitCursor(false);
 
-    steps_.checkFirmware();
+    subCheckFirmware(amp_);
     if (core::programEnding())
         return;
     gBytScreenMode = 1;
@@ -374,7 +382,7 @@ void FrmStartUp::runLoad()
     finishStart();
     if (core::programEnding())
         return;
-    steps_.sendOperation97();
+    fnkSendAfterChange(amp_);
     gLngStartupRunning = 0;
 }
 
@@ -386,9 +394,9 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
         setWaitCursor(true);
         // The detection blocks without events: what is shown is painted first.
         ctl::paintShownWindows();
-        steps_.closePortIfHeld();
+        subClosePort(amp_);
         const QString result =
-            steps_.openPort(gIntComPort, portSettings()) ? steps_.detectAmps() : QStringLiteral("9000");
+            fnkOpenPort(amp_, gIntComPort, portSettings()) ? fnkDetectAmps(amp_) : QStringLiteral("9000");
         if (core::programEnding()) {
             loadEnds = true;
             return;
@@ -421,11 +429,11 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
             break;
         }
         if (gIntStartupChoice == StartOffline) {
-            steps_.detectAmps();   // with the offline answer: the model list only
-            steps_.closePortIfHeld();
-            steps_.resetLinkState();
+            fnkDetectAmps(amp_);   // with the offline answer: the model list only
+            subClosePort(amp_);
+            subResetLinkState(amp_);
             gLngOnline = 0;
-            steps_.loadOfflineDefaults();
+            loadOfflineDefaults();
             if (core::programEnding())
                 loadEnds = true;
             return;
@@ -436,6 +444,15 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
             return;
         }
     }
+}
+
+void FrmStartUp::loadOfflineDefaults()
+{
+    if (gAryAmpType.empty())
+        gAryAmpType.resize(2);
+    const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
+    gAryAmpType[0] = type;
+    fnkLoadDefaults(amp_, type);
 }
 
 void FrmStartUp::waitOnPanel()
@@ -484,7 +501,7 @@ bool FrmStartUp::readAllSettingsInFront()
         // in front of it) are painted first.
         raiseLoadingProgress();
         ctl::paintShownWindows();
-        if (steps_.readAllSettings()) {
+        if (fnkReadAllSettings(amp_)) {
             // The screens take what follows from the settings (the graph windows' scales
             // from the display range), as after the read of a screen switch.
             shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.settingsRead(); });
@@ -500,7 +517,7 @@ bool FrmStartUp::readAllSettingsInFront()
         // what they would show comes from settings that were never read. Read them again,
         // or close the usual way; a close declined asks again.
         if (fnkMessageBox(msg::kSettingsNotReadRetry, vbRetryCancel | vbExclamation) != vbRetry) {
-            steps_.closeProgram();
+            lnk::linkCloseProgram(amp_);
             waitForPendingClose();
             if (core::programEnding())
                 return false;
@@ -576,14 +593,14 @@ void FrmStartUp::runPanelRoad()
 {
     const int port = cmbCom->currentIndex() + 1;
 
-    steps_.closePortIfHeld();
-    if (!steps_.openPort(port, portSettings()))
+    subClosePort(amp_);
+    if (!fnkOpenPort(amp_, port, portSettings()))
         return;   // the link has shown its message; the panel stays
 
-    QString result = steps_.readModelInfo();
+    QString result = fnkReadModelInfo(amp_, QStringLiteral("0501")).code;
     if (result != QLatin1String("0000")) {
         QCoreApplication::processEvents();
-        result = steps_.readModelInfo();
+        result = fnkReadModelInfo(amp_, QStringLiteral("0501")).code;
     }
     if (core::programEnding())
         return;
@@ -602,21 +619,22 @@ void FrmStartUp::runPanelRoad()
         subFreeResourceEnd();
         return;
     }
-    if (steps_.readStatus() == QLatin1String("0000") && steps_.applyStatusChannelCount() != -1) {
+    if (fnkReadStatus(amp_, QStringLiteral("0601")).code == QLatin1String("0000")
+        && steps_.applyStatusChannelCount() != -1) {
         subFreeResourceEnd();
         return;
     }
     if (core::programEnding())
         return;
 
-    steps_.detectAmps();
+    fnkDetectAmps(amp_);
     gIntStartupConnecting = 0;
     if (core::programEnding())
         return;
-    steps_.checkFirmware();
+    subCheckFirmware(amp_);
     if (core::programEnding())
         return;
-    steps_.ampRead();
+    fnkAmpRead(amp_);
     if (core::programEnding())
         return;
 

@@ -3,7 +3,9 @@
 // library, instance checks, configuration, Setting.INI and view file, the connection
 // loop with the start-up dialog, then the main window. The COM-port panel (hidden at
 // load) is the second road to a running program. The steps that belong to other parts
-// of the program come in with the window (startup_steps.h).
+// of the program come in with the window (startup_steps.h); the exchanges with the
+// amplifier it is handed (port, detection, firmware check, reads, the read of all
+// settings and the operation after it) it runs itself.
 #include <QWidget>
 #include <memory>
 
@@ -14,12 +16,15 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class StartupSteps;
+namespace lnk {
+class Amplifier;
+}
 
 class FrmStartUp : public QWidget {
     Q_OBJECT
 public:
-    // The steps must outlive the window.
-    FrmStartUp(StartupSteps& steps, QStringList arguments, QWidget* parent = nullptr);
+    // The amplifier and the steps must outlive the window.
+    FrmStartUp(lnk::Amplifier& amp, StartupSteps& steps, QStringList arguments, QWidget* parent = nullptr);
     ~FrmStartUp() override;
 
     QLabel* imgLogo = nullptr;
@@ -66,7 +71,11 @@ private:
     void connectionLoop(bool& loadEnds);
     void runLoad();
     void runPanelRoad();
+    // The offline channel 0 takes the model of the previous run when Setting.INI names
+    // one, else the air-particle type, with its default settings.
+    void loadOfflineDefaults();
 
+    lnk::Amplifier& amp_;
     StartupSteps& steps_;
     QStringList arguments_;
     FrmStartUpDialog* dialog_ = nullptr;

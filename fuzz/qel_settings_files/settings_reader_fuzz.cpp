@@ -4,7 +4,9 @@
 // every line of the type.
 #include "link/amplifier.h"
 #include "link/defaults.h"
+#include "link/link_services.h"
 #include "link/param_image.h"
+#include "platform/serial_port.h"
 #include "settings_files/compare_rows.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/file_writer.h"
@@ -29,6 +31,29 @@ struct Quiet final : sfile::FileMessages, sfile::MainScreens {
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
 };
+
+// The link of the run: a line never opened and services that ask nothing (offline, the
+// reader sends nothing; the link gives only the defaults of a type).
+struct QuietLink final : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk::CurrentBanks {
+    long messageBox(long, long, const QString&, const QString&, const QString&) override { return 1L; }
+    QString resString(long) override { return {}; }
+    void reportError(const QString&) override {}
+    void appEnd() override {}
+    void endAtOnce() override {}
+    void closeProgram() override {}
+    void closeProgramTold() override {}
+    void processEvents() override {}
+    void progress(int) override {}
+    long currentBank(long) override { return 0; }
+};
+
+lnk::Amplifier& quietAmplifier()
+{
+    static plat::SerialPort port;
+    static QuietLink services;
+    static lnk::Amplifier amp(port, lnk::servicesOf(services));
+    return amp;
+}
 
 void initOnce()
 {
@@ -60,13 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double named = sfile::scanFileFacts(lines).ampType;
     const int type = named >= 0 && named <= 6 && named == static_cast<int>(named) ? static_cast<int>(named)
                                                                                   : static_cast<int>(size % 7);
-    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+    lnk::Amplifier& amp = quietAmplifier();
+    fnkLoadDefaults(amp, static_cast<int16_t>(type));
     const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
     sfile::CompareContext context;
     context.channel = 1 + static_cast<int>(size % 3);
     (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
     sfile::OfflineContext offline;
-    const bool applied = sfile::offlineApplyOf(type)(lines, offline, quiet, quiet);
+    const bool applied = sfile::offlineApplyOf(type)(amp, lines, offline, quiet, quiet);
     if (valid && !applied)
         abort();
     if (!valid)

@@ -71,14 +71,16 @@ protected:
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, plainLink, plainLink, plainLink});
+        useLink(*link);
         gLngOnline = 1;
         useType(type, 1);
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(*link, 1, QStringLiteral("38400,n,8,1")));
         sim->clearLog();
     }
     void TearDown() override
     {
-        subClosePort(lnk::programAmplifier());
+        if (link)
+            subClosePort(*link);
         sim.reset();
         SettingsFilesTest::TearDown();
     }
@@ -88,8 +90,7 @@ protected:
         c.channel = 1;
         c.channelCount = 1;
         c.spanFactor = 10;
-        LinkApplyTarget target(1);
-        return writeSettingsOnline(type, golden(type), c, target, *this, *this);
+        return writeSettingsOnline(type, golden(type), c, *link, *this, *this);
     }
 
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
@@ -159,7 +160,7 @@ TEST_F(ApplyAgainstEmulator, EachTypesGoldenFileGoesOutInItsOrder)
         EXPECT_TRUE(ok) << sent.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(sent, expected[type]) << sent.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(linkMessages.isEmpty());
-        subClosePort(lnk::programAmplifier());
+        subClosePort(*link);
         sim->stop();
         sim.reset();
     }
@@ -171,11 +172,11 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
         SCOPED_TRACE(type);
         start(type);
         gLngOnline = 0;
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(*link, static_cast<int16_t>(type));
         const ImportLines lines = golden(type);
         EXPECT_TRUE(validateImportLines(type, lines, gTypParamImage).isEmpty());
         OfflineContext c;
-        ASSERT_TRUE(offlineApplyOf(type)(lines, c, *this, *this));
+        ASSERT_TRUE(offlineApplyOf(type)(amp(), lines, c, *this, *this));
         EXPECT_TRUE(sim->commands().empty());
         // Compared with the image it produced, every visible row of the file agrees,
         // except the rows the offline apply does not take over.
@@ -188,7 +189,7 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
                 ADD_FAILURE() << "row " << r << ": " << row.current.text.toStdString() << " / "
                               << row.file.text.toStdString();
         }
-        subClosePort(lnk::programAmplifier());
+        subClosePort(*link);
         sim->stop();
         sim.reset();
     }

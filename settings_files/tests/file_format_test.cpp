@@ -78,7 +78,8 @@ TEST(SettingsFileNumbers, ValueTextsFollowTheRuntimeForm)
 // A known image per type: the type's defaults with values that exercise every factor.
 typParamImage knownImage(int t)
 {
-    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
+    testsupport::PlainLink link;
+    fnkLoadDefaults(link.amp(), static_cast<int16_t>(t));
     typParamImage p = gTypParamImage;
     if (t != 6) {
         // Type 5 keeps its own decimal point (its applies divide by the default factor).

@@ -15,7 +15,7 @@ protected:
     {
         OfflineContext c;
         c.typeMatch = typeMatch;
-        return offlineApplyOf(type)(linesOf(lines), c, *this, *this);
+        return offlineApplyOf(type)(amp(), linesOf(lines), c, *this, *this);
     }
     void clearLiveGraph() override { ++liveGraphClears; }
     typParamImage& p = gTypParamImage;
@@ -26,7 +26,7 @@ TEST_F(OfflineApply, MissingKeysKeepTheDefaultsOrTheCurrentValues)
 {
     p.lngClampLevel = 1234;
     ASSERT_TRUE(apply(1, {"AVERAGE=16"}));
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     const int32_t defaultClamp = gTypParamImage.lngClampLevel;
     ASSERT_TRUE(apply(1, {"AVERAGE=16"}));
     EXPECT_EQ(p.lngClampLevel, defaultClamp);
@@ -48,7 +48,7 @@ TEST_F(OfflineApply, TheFilesDecimalPointComesBeforeEveryLevel)
 
 TEST_F(OfflineApply, ADecimalPointOutsideTheCodesIsRefusedUnconverted)
 {
-    fnkLoadDefaults(lnk::programAmplifier(), 1);   // the apply starts from them on this type
+    fnkLoadDefaults(amp(), 1);   // the apply starts from them on this type
     const int32_t defaultPoint = p.lngPoint;
     const double defaultFactor = p.dblPointFactor;
     for (const char* line : {"DECIMAL POINT=5", "DECIMAL POINT=-1", "DECIMAL POINT=2222222222222221",
@@ -103,7 +103,7 @@ TEST_F(OfflineApply, ThresholdsWithoutLines)
     EXPECT_EQ(p.dblHighThreshold, 0);
     EXPECT_EQ(p.dblLowThreshold, 0);
     ASSERT_TRUE(apply(2, {"AVERAGE=1"}));
-    fnkLoadDefaults(lnk::programAmplifier(), 2);
+    fnkLoadDefaults(amp(), 2);
     const double high = gTypParamImage.dblHighThreshold;
     ASSERT_TRUE(apply(2, {"AVERAGE=1"}));
     EXPECT_EQ(p.dblHighThreshold, high);

@@ -9,41 +9,71 @@ namespace {
 using namespace sfile;
 using sftest::linesOf;
 
-// Records every command as "W C000=150", "W 8001=3b", "O 39", "R C000"; answers "0000"
-// unless a command is scripted to fail; reads give the scripted present values.
-class RecordingTarget : public ApplyTarget {
+// The settings role as the apply sees it: records every command as "W C000=150",
+// "W 8001=3b", "O 39", "R C000"; answers "0000" unless a command is scripted to fail;
+// reads give the scripted present values. Every command must go to the run's channel;
+// anything else the apply has no business asking is noted by name and fails.
+class RecordingSettings : public lnk::SettingsAccess {
 public:
-    QString write(const QString& code, double value, bool byteForm) override
+    QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {
-        const QString c = QStringLiteral("W %1=%2%3").arg(code).arg(value).arg(byteForm ? "b" : "");
-        commands.append(c);
+        const QString c = QStringLiteral("W %1=%2%3").arg(code).arg(value).arg(byteFlag != 0 ? "b" : "");
+        note(c, channel);
         return failOn == c ? QStringLiteral("230F") : QStringLiteral("0000");
     }
-    QString operation(const QString& op) override
+    QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
-        commands.append(QStringLiteral("O ") + op);
+        note(QStringLiteral("O ") + op, channel);
+        EXPECT_EQ(info, QStringLiteral("0000"));
+        EXPECT_EQ(noDialog, 0);
         return failOn == QStringLiteral("O ") + op ? QStringLiteral("2203") : QStringLiteral("0000");
     }
-    QString read(const QString& code, double& value) override
+    QString readParam(const QString& code, int channel, double& value, int format) override
     {
-        commands.append(QStringLiteral("R ") + code);
+        note(QStringLiteral("R ") + code, channel);
+        EXPECT_EQ(format, 0);
         value = present[code];
         return QStringLiteral("0000");
     }
+    QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+    bool probeChannel(int) override { return refused("probeChannel"); }
+    bool readTypeBlock(int, int16_t) override { return refused("readTypeBlock"); }
+    bool readGroup(int, int16_t) override { return refused("readGroup"); }
+    bool readAllSettings() override { return refused("readAllSettings"); }
+
     QStringList commands;
     QString failOn;
     std::map<QString, double> present;
+    int channel = 1;   // the run's channel
+
+private:
+    void note(const QString& command, int to)
+    {
+        commands.append(command);
+        EXPECT_EQ(to, channel) << command.toStdString();
+    }
+    QString unexpected(const char* what)
+    {
+        commands.append(QString::fromLatin1(what));
+        return QStringLiteral("9999");
+    }
+    bool refused(const char* what)
+    {
+        unexpected(what);
+        return false;
+    }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {
 protected:
     QStringList run(int type, const QStringList& lines, OnlineContext c = {})
     {
+        target.channel = c.channel;
         ok = writeSettingsOnline(type, linesOf(lines), c, target, *this, *this);
         return target.commands;
     }
     void intensityModeWritten(int32_t oldMode, int32_t newMode) override { intensityChanges.append({oldMode, newMode}); }
-    RecordingTarget target;
+    RecordingSettings target;
     bool ok = false;
     QList<std::pair<int, int>> intensityChanges;
 };

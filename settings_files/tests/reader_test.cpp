@@ -80,7 +80,7 @@ class Validation : public sftest::SettingsFilesTest {};
 
 TEST_F(Validation, AFileIsRefusedWholeForAnyValueItsFieldsCannotTake)
 {
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     struct Case {
         const char* line;
         bool valid;

@@ -62,7 +62,8 @@ protected:
     void setMainCaption(const QString& p) override { captions.append(p); }
     void TearDown() override
     {
-        subClosePort(lnk::programAmplifier());
+        if (link)
+            subClosePort(*link);
         sim.reset();
         SettingsFilesTest::TearDown();
     }
@@ -117,9 +118,10 @@ protected:
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, linkRecorder, plainLink, plainLink});
+        useLink(*link);
         gLngOnline = 1;
         useType(type, 1);
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(*link, 1, QStringLiteral("38400,n,8,1")));
     }
 
     QTemporaryDir dir;
@@ -141,7 +143,7 @@ protected:
         void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         void appEnd() override { ++t_.appEnds; }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { lnk::linkAppEnd(lnk::programAmplifier()); }
+        void closeProgram() override { lnk::linkAppEnd(*t_.link); }
         void closeProgramTold() override { closeProgram(); }
         SaveLoad& t_;
     } linkRecorder{*this};
@@ -153,7 +155,7 @@ protected:
 TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
 {
     useType(2, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 2);
+    fnkLoadDefaults(amp(), 2);
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     ASSERT_EQ(exportSettings(2, dialogs(CommentAdded, QStringLiteral("line"), path), services()), SaveOutcome::Written);
     const QByteArray bytes = readAll(path);
@@ -169,7 +171,7 @@ TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
 TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
 {
     useType(1, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     const struct {
         const char* typed;
         const char* written;
@@ -189,7 +191,7 @@ TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
 TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
 {
     useType(1, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
@@ -227,7 +229,7 @@ TEST_F(SaveLoad, AFailedSaveTellsItsReasonInTheLanguageOfTheRun)
     ASSERT_TRUE(startup_test::loadLanguage(false));
     gLngEnglish = 0;
     useType(1, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     const QString folder = dir.filePath(QStringLiteral("Settings.txt"));
     ASSERT_TRUE(QDir().mkdir(folder));
     EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, folder), services()), SaveOutcome::Failed);
@@ -260,7 +262,7 @@ TEST_F(SaveLoad, LoadNamesAPipeOrADeviceAsNoFile)
         ScriptedLoad d;
         d.path = [&] { return path; };
         d.comparison = [&](const CompareTable&, const QString&) { ADD_FAILURE() << "shown"; };
-        EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
+        EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Refused);
         EXPECT_EQ(messages, QList<long>{msg::kFileNotRegularNotRead});
         EXPECT_EQ(messageInserts, QStringList{path});
     }
@@ -292,6 +294,8 @@ TEST_F(SaveLoad, AnOnlineSaveCarriesTheAmplifiersZeroResetLevel)
 {
     online(1);
     sim->withDevice([](ampsim::Device& d) { d.setParam(1, 0xC021, -120); });
+    // The save reads through the amplifier it is handed, not one made since.
+    testsupport::PlainLink later;
     const QString path = dir.filePath(QStringLiteral("b.txt"));
     ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, path), services()), SaveOutcome::Written);
     EXPECT_TRUE(readAll(path).contains("\r\nZERO RESET LEVEL=-120\r\n"));
@@ -340,14 +344,14 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     ScriptedLoad d;
     d.path = [&] { return path; };
     d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
-    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{527});
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(gIntImportLineCount, 2);
     EXPECT_EQ(gAryImportLines.at(1), QStringLiteral("AVERAGE=8"));
 
     writeAll(path, "AVERAGE=abc\r\nAMP TYPE=1\r\n");
-    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(errors.size(), 1);
 
     writeAll(path, "AVERAGE=8\r\nAMP TYPE=1\r\n");
@@ -357,12 +361,12 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
         shownPath = p;
         EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8#1036"));
     };
-    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Shown);
+    EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Shown);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownPath, path);
 
     d.path = [&] { return dir.filePath(QStringLiteral("c.txt.bak")); };
-    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Cancelled);
+    EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Cancelled);
 }
 
 // A file far larger than any settings file is refused unread, with a message naming it.
@@ -380,7 +384,7 @@ TEST_F(SaveLoad, LoadRefusesAFileFarTooLarge)
     ScriptedLoad d;
     d.path = [&] { return path; };
     d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
-    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{1995});
     EXPECT_EQ(messageInserts, QStringList{path});
     EXPECT_EQ(shown, 0);
@@ -413,6 +417,7 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
     EXPECT_TRUE(sim->commands().empty());
 
     QList<int> progress;
+    testsupport::PlainLink later;   // the apply writes through the amplifier it is handed
     ui.question = [](int) { return true; };
     ui.percent = [&](int p) { progress.append(p); };
     EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui, services()), ApplyOutcome::AppliedOnline);

@@ -13,6 +13,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/value_texts.h"
+#include "test_support/plain_link.h"
 #include "test_support/qt_print.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 
@@ -100,8 +102,12 @@ protected:
     QWidget* settingsWindow() override { return nullptr; }
     QWidget* currentSettingsPanel() override { return nullptr; }
 
-    // The services as the program hands them in: all of them this fixture.
-    const sfile::SettingsFilesServices& services() const { return services_; }
+    // The services as the program hands them in: all of them this fixture, with the
+    // fixture's plain link unless a test hands in a link of its own (useLink).
+    const sfile::SettingsFilesServices& services() const { return *services_; }
+    lnk::Amplifier& amp() const { return services_->amplifier; }
+    // The link must outlive its use by the services.
+    void useLink(lnk::Amplifier& amp) { services_.emplace(amp, *this, *this, *this, *this, *this); }
 
     RecordingBoxes boxes;
     QList<long> messages;         // message ids shown, in order
@@ -111,7 +117,8 @@ protected:
     int appEnds = 0;
 
 private:
-    const sfile::SettingsFilesServices services_{*this, *this, *this, *this, *this};
+    testsupport::PlainLink plain_;
+    std::optional<sfile::SettingsFilesServices> services_{std::in_place, plain_.amp(), *this, *this, *this, *this, *this};
 };
 
 // Lines of a file as the load keeps them.

@@ -55,7 +55,7 @@ TEST_F(WindowPictures, WrittenOnRequest)
         comment.unload();
         for (int t = 0; t <= 6; ++t) {
             useType(t, 2);
-            fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
+            fnkLoadDefaults(amp(), static_cast<int16_t>(t));
             typParamImage image = gTypParamImage;
             image.lngAverage = 16;
             CompareContext context;

@@ -123,7 +123,7 @@ TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsAndFonts)
 TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
 {
     useType(1, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 1);
+    fnkLoadDefaults(amp(), 1);
     gTypParamImage.lngAverage = 32;
     const QString path = dir.filePath(QStringLiteral("s.txt"));
     dialogs.answerFile(path);
@@ -167,7 +167,7 @@ TEST_F(SettingsFileWindows, TheFileDialogsAreTitledInTheRunsLanguage)
         SCOPED_TRACE(language.english ? "English" : "Japanese");
         ASSERT_TRUE(startup_test::loadLanguage(language.english));
         useType(1, 0);
-        fnkLoadDefaults(lnk::programAmplifier(), 1);
+        fnkLoadDefaults(amp(), 1);
         const qsizetype first = dialogs.requests().size();
         whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
         runExportSettings(1, services());   // the dialog is cancelled: nothing is written
@@ -185,7 +185,7 @@ TEST_F(SettingsFileWindows, TheFileDialogsAreTitledInTheRunsLanguage)
 TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
 {
     useType(6, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 6);
+    fnkLoadDefaults(amp(), 6);
     const QString path = dir.filePath(QStringLiteral("b.txt"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -209,7 +209,7 @@ TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
 TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
 {
     useType(4, 0);
-    fnkLoadDefaults(lnk::programAmplifier(), 4);
+    fnkLoadDefaults(amp(), 4);
     runSettingList(4, services());
     FrmIchiran* list = settingListWindow(4);
     ASSERT_NE(list, nullptr);

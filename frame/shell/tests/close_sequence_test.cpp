@@ -5,6 +5,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_place_fields.h"
+#include "frame/core/messages.h"
 #include "frame/core/response_close.h"
 #include "link/amplifier.h"
 #include "link/link_close.h"
@@ -168,8 +169,8 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    core::closeFromResponseBox();
-    core::closeFromResponseBox();
+    core::closeFromResponseBox(link.link);
+    core::closeFromResponseBox(link.link);
     EXPECT_TRUE(lnk::closePending);
     EXPECT_TRUE(boxes.shown().isEmpty());
     boxes.answer(plat::MbCancel);
@@ -180,13 +181,30 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
     lnk::resetLinkEnds();
 }
 
+// Cancel in a response box that holds no amplifier closes through the one the program's
+// boxes answer, not through one made since.
+TEST_F(CloseTest, AResponseBoxClosesThroughTheAmplifierTheBoxesAnswer)
+{
+    lnk::resetLinkEnds();
+    LinkClosingAsTheProgram link;
+    const core::BoxesAnswerTo answering(link.link);
+    testsupport::PlainLink later;   // its close would end without the quit question
+    core::closeFromResponseBox();
+    EXPECT_TRUE(lnk::closePending);
+    boxes.answer(plat::MbCancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
+    EXPECT_EQ(end.ends, 0);
+    lnk::resetLinkEnds();
+}
+
 // A close after a box that told the user that the program closes now (the lost line)
 // asks no quit question: one box for the fault, and the program ends the normal way.
 TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    lnk::linkCloseProgram(lnk::programAmplifier(), false);
+    lnk::linkCloseProgram(link.link, false);
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -202,7 +220,7 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    core::closeFromResponseBox();
+    core::closeFromResponseBox(link.link);
     {
         QMessageBox box;
         box.setWindowModality(Qt::ApplicationModal);
@@ -210,7 +228,7 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
         ASSERT_EQ(QApplication::activeModalWidget(), &box);
         QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.shown().isEmpty()) << "asked inside the open box";
-        core::closeFromResponseBox();   // the box answered Cancel as well
+        core::closeFromResponseBox(link.link);   // the box answered Cancel as well
         QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.shown().isEmpty());
     }

@@ -210,10 +210,7 @@ TEST_F(MainWindowFixture, ClickOnTheOpenModeOnlyActivatesIt)
 
 TEST_F(MainWindowFixture, ToolbarComesBackAfterAnErrorInTheClick)
 {
-    struct FailingRead final : shell::SwitchSteps {
-        bool readAllSettings() override { throw std::runtime_error("boom"); }
-    } failing;
-    shell::screenRegistry().setSwitchSteps(&failing);
+    readAllThrows = true;
     main->barToolbar_ButtonClick(ScreenSettings);
     EXPECT_TRUE(main->barToolbar->isEnabled());
     ASSERT_FALSE(boxes.shown().isEmpty());

@@ -171,6 +171,7 @@ protected:
     ScriptedBoxes boxes;
     // The program's amplifier, whose command under way a box answers.
     testsupport::PlainLink link;
+    core::BoxesAnswerTo answering{link.amp()};
 };
 
 TEST_F(MessageBoxTest, ShowsTitleIconButtonsAndReturnsTheAnswer)
@@ -217,6 +218,18 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     const QByteArray all = lines.join('\n');
     EXPECT_FALSE(all.contains("3005"));
     EXPECT_FALSE(all.contains("0501"));
+}
+
+// A box answers the exchange of the amplifier it was handed, also when another was made
+// since: the other keeps its command.
+TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
+{
+    testsupport::PlainLink later;
+    link.amp().lastCommand = QStringLiteral("0601");
+    later.amp().lastCommand = QStringLiteral("0501");
+    fnkMessageBox(401, vbCritical);
+    EXPECT_TRUE(link.amp().lastCommand.isEmpty());
+    EXPECT_EQ(later.amp().lastCommand, QStringLiteral("0501"));
 }
 
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)

@@ -108,12 +108,14 @@ TEST_F(SwitchTest, WaitsForTheBusyLinkUpToItsBound)
     plat::FakeClock clock;
     plat::setClock(&clock);
     const int64_t start = clock.monotonicMs();
-    testsupport::PlainLink link;
-    link.amp().linkBusy = -1;
+    // The amplifier the screens were handed is busy; one made later for something else is
+    // not the switch's to wait for.
+    amp().linkBusy = -1;
+    testsupport::PlainLink other;
     gBytScreenMode = ScreenLogging;
     subSwitchScreen(ScreenLogging, 0);
     plat::setClock(nullptr);
-    link.amp().linkBusy = 0;
+    amp().linkBusy = 0;
     EXPECT_GE(clock.monotonicMs() - start, kLinkWaitMs);
     EXPECT_LE(clock.monotonicMs() - start, kLinkWaitMs + 10);
     EXPECT_TRUE(visible("frmLog"));
