@@ -90,9 +90,7 @@ function(qel_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qel_testmain GTest::gtest GTest::gmock Threads::Threads)
   qel_warnings(${name})
   qel_pch(${name} tests)
-  # The test programs still compile file by file: batched, their cases register in
-  # another order, and the whole-program runs (<name>.whole) meet state that the cases
-  # before them leave and that cases running later would have reset.
+  qel_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -4,6 +4,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
 #include "frame/config/config_reset.h"
+#include "frame/core/core_reset.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "platform/codec.h"
@@ -112,9 +113,11 @@ class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The language library unloaded and the other program services as at start:
+        // the error reports read in the texts a run without the library shows.
+        core::resetCoreLibrary();
         plat::setMessageBoxService(&boxes);
         cfg::resetConfigLibrary();
-        core::resetTextGlobals();
         buildSmallModel();
     }
     void TearDown() override { plat::setMessageBoxService(nullptr); }

@@ -10,6 +10,10 @@
 #include "platform/controls/vb_color.h"
 #include "texts/form_texts.h"
 
+#include <QList>
+#include <algorithm>
+#include <limits>
+
 namespace wiz {
 
 namespace {
@@ -91,6 +95,7 @@ void ScalingWindow::addGrid(int leftPx, int topPx, int widthPx)
     grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ctl::setGeometryTwips(grdSettei, leftPx * kPx, topPx * kPx, widthPx * kPx, 5 * 18 * kPx);
+    gridDesignBottomPx_ = topPx + 5 * 18;
 }
 
 void ScalingWindow::paintGridRow(int row, RowPaint paint)
@@ -113,6 +118,38 @@ void ScalingWindow::fillGrid(const std::vector<GridRow>& rows)
         paintGridRow(r, rows[r].paint);
     }
     ctl::setHeightTwips(grdSettei, grdSettei->rows() * grdSettei->rowHeightTwips(0) + 2 * kPx);
+    makeRoomBelowGrid();
+}
+
+// The rows are as tall as a line of the font, which may need more room than the design
+// gives five of them (a Japanese desktop's font is taller than the one the layout was
+// drawn for). The window's own controls below the grid's design room then move down, so
+// that the grid keeps a gap above them, and the window grows by as much; a later fill of
+// fewer rows moves them back, never above their design place.
+void ScalingWindow::makeRoomBelowGrid()
+{
+    constexpr int kGapPx = 6;
+    QList<QWidget*> below;
+    int firstBelowPx = std::numeric_limits<int>::max();
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control == grdSettei || control->isWindow() || control->y() < gridDesignBottomPx_ + belowGridShiftPx_)
+            continue;
+        below << control;
+        firstBelowPx = std::min(firstBelowPx, control->y() - belowGridShiftPx_);
+    }
+    if (below.isEmpty())
+        return;
+    const int gridBottomPx = grdSettei->y() + grdSettei->height();
+    const int shift = std::max(0, gridBottomPx + kGapPx - firstBelowPx);
+    const int delta = shift - belowGridShiftPx_;
+    if (delta == 0)
+        return;
+    for (QWidget* control : below)
+        control->move(control->x(), control->y() + delta);
+    belowGridShiftPx_ = shift;
+    setHeight(height() + delta * kPx);
+    centerOnScreen();
 }
 
 ctl::Label* ScalingWindow::addLabel(const QString& name, const QString& caption, int left, int top, int width,

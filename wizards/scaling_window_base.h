@@ -38,7 +38,8 @@ protected:
     void closeTo(ScalingStep next);
     void fillGrid(const std::vector<GridRow>& rows);
     void paintGridRow(int row, RowPaint paint);
-    // Builds the grid at the place given (its height follows its rows).
+    // Builds the grid at the place given (its height follows its rows; the controls laid
+    // out below it move down when its rows need more room than its design gives).
     void addGrid(int leftPx, int topPx, int widthPx);
     // Controls at a place in pixels of their parent (the window unless given).
     ctl::Label* addLabel(const QString& name, const QString& caption, int left, int top, int width, int height,
@@ -49,8 +50,12 @@ protected:
     ctl::StdFont fenwickFont;
 
 private:
+    void makeRoomBelowGrid();
+
     ScalingStep next_ = ScalingStep::Done;
     bool counted_ = false;
+    int gridDesignBottomPx_ = 0;   // where the grid's design room ends
+    int belowGridShiftPx_ = 0;     // how far the controls below the grid were moved
 };
 
 // Shows a message of a scaling window.

@@ -4,6 +4,7 @@
 // program end, and the amplifier emulator behind the link's serial port.
 #include "frame/core/core_reset.h"
 #include "frame/startup/detection.h"
+#include "frame/startup/instance_check.h"
 #include "frame/core/messages.h"
 #include "app/program_hooks.h"
 #include "app/read_all_wiring.h"
@@ -12,6 +13,7 @@
 #include "test_support/startup_test_support.h"
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
+#include "link/link_reset.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
@@ -33,7 +35,10 @@ class DetectionFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program services and the link as a program finds them at start (the
+        // amplifier's image included: a read fills only the fields of its type).
         core::resetCoreLibrary();
+        lnk::resetLinkLibrary();
         ASSERT_TRUE(startup_test::loadLanguage(true));
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
@@ -64,6 +69,9 @@ protected:
         startup::resetDetectionGlobals();
         // The registrations made with the fixture's amplifier go with it.
         shell::screenRegistry().clear();
+        // A start-up with the program's own steps took the single-instance lock for the
+        // process; the next test's start-up is another run.
+        startup::releaseInstanceLock();
     }
 
     QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }

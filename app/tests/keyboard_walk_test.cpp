@@ -13,6 +13,11 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/shell_reset.h"
+#include "monitoring/digital/digital_reset.h"
+#include "monitoring/graph/graph_reset.h"
+#include "monitoring/logging/log_reset.h"
+#include "monitoring/shared/shared_reset.h"
+#include "monitoring/wave/wave_reset.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
@@ -94,6 +99,12 @@ protected:
         // delete it): its digital display would go on polling in the next test, until an
         // event loop there deleted it from under its own poll.
         shell::resetShellLibrary();
+        // The graph run, its wave and the logging run of the walk end with it.
+        mon::resetMonitoringSharedLibrary();
+        mon::resetGraphLibrary();
+        mon::resetWaveLibrary();
+        mon::resetLoggingLibrary();
+        mon::resetDigitalLibrary();
         DetectionFixture::TearDown();
     }
 

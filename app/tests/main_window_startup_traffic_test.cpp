@@ -6,9 +6,11 @@
 #include "test_support/read_all_emulator.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_screen.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/shared_reset.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 
@@ -18,6 +20,13 @@ namespace {
 
 class StartupTrafficTest : public EmulatorFixture {
 protected:
+    // No run or loaded wave in the rings, the graph's settings as at start.
+    void SetUp() override
+    {
+        EmulatorFixture::SetUp();
+        mon::resetMonitoringSharedLibrary();
+        mon::resetGraphLibrary();
+    }
     startup_test::EndObserver end;
 };
 

@@ -59,6 +59,8 @@ protected:
         port = std::make_unique<ScopedEnv>("QEL_COM1", programDir.filePath(QStringLiteral("no-such-port")));
         userLanguage.emplace(GetParam());
         link.emplace(linkPort, lnk::servicesOf(linkServices));
+        // No lock of an earlier start-up in this process: this start is the first.
+        startup::releaseInstanceLock();
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -36,5 +37,11 @@ int main(int argc, char** argv)
         qputenv("QEL_REGISTRY", QFile::encodeName(registryFolder.filePath(QStringLiteral("registry.reg"))));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The font configuration takes its language from the environment once, at the first
+    // font it matches, and keeps it for the process: a test that sets a user language of
+    // its own would otherwise decide which face the application's font resolves to for
+    // every test after it. Matched now, it is the environment's, whatever order the tests
+    // run in.
+    [[maybe_unused]] const int lineHeight = QFontMetrics(QApplication::font()).height();
     return RUN_ALL_TESTS();
 }

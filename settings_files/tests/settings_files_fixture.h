@@ -2,6 +2,7 @@
 // Shared set-up of the settings-file tests: the link offline on one channel of a type,
 // language texts as "#<id>", recorded message boxes and error reports, and every global
 // of the settings files at its start.
+#include "frame/core/core_reset.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_config.h"
@@ -59,6 +60,9 @@ class SettingsFilesTest : public ::testing::Test,
 protected:
     void SetUp() override
     {
+        // No language library (a test that wants one loads it) and the program services
+        // as at start.
+        core::resetCoreLibrary();
         plat::setMessageBoxService(&boxes);
         sfile::resetImportState();
         core::resetCommentBlock();

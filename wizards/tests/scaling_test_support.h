@@ -3,6 +3,7 @@
 // globals the wizard reads, and the requests the emulator received as short tokens:
 // "C021" a parameter read, "C025=-5" a parameter write (byte form for 8xxx codes),
 // "op41" an operation, "@D6" an area read, all on the current channel.
+#include "frame/core/core_reset.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_globals.h"
@@ -55,9 +56,11 @@ protected:
     void SetUp() override
     {
         EmulatorFixture::SetUp();
+        // No language library (the texts are the ones a run without it shows) and the
+        // program services as at start.
+        core::resetCoreLibrary();
         gStrDecimal = QStringLiteral(".");
         gStrVarReadCmd = QStringLiteral("0101E2");
-        core::resetInterfaceState();
     }
     void haltMonitoring() override { ++halts; }
     void TearDown() override

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -180,6 +182,50 @@ TEST_F(ScalingWindowsTest, AValueBreakingTheFiveDigitRuleNamesItsField)
             << boxes.shown()[1].text.toStdString();
         EXPECT_TRUE(window.loaded());
         window.cmdModoru->onClick();
+    }
+}
+
+// The current-values grid of a sensing-mode channel holds five rows. Under an application
+// font of a taller line (a Japanese desktop's), its rows take more room than the design
+// gives them: the controls below the grid move down and the window grows, so that
+// nothing runs into the grid or out of the window.
+TEST_F(ScalingWindowsTest, AGridOfTallerRowsPushesTheControlsBelowItDown)
+{
+    // The application's font comes back however the test ends.
+    const struct FontBack {
+        QFont font = QApplication::font();
+        ~FontBack() { QApplication::setFont(font); }
+    } back;
+    QFont taller = back.font;
+    taller.setPointSizeF(back.font.pointSizeF() * 1.25);
+    QApplication::setFont(taller);
+    openChannel(0);
+    const struct {
+        const char* name;
+        std::function<ScalingWindow*()> make;
+    } windows[] = {
+        {"frmScaling", [this] { return new FrmScaling(amp(), *this); }},
+        {"frmScalingSub", [this] { return new FrmScalingSub(amp(), *this); }},
+        {"frmScaling3", [this] { return new FrmScaling3(amp(), *this); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<ScalingWindow> window(w.make());
+        window->load();
+        ASSERT_TRUE(window->loaded());
+        ASSERT_EQ(window->grdSettei->rows(), 5);
+        const QRect grid = window->grdSettei->geometry();
+        EXPECT_GE(grid.height(), 5 * window->grdSettei->rowHeight(0));
+        const QWidget& outer = *window;
+        for (QObject* child : window->children()) {
+            const auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control == window->grdSettei || control->isWindow())
+                continue;
+            const QString name = control->accessibleDescription();
+            EXPECT_FALSE(control->geometry().intersects(grid)) << name.toStdString() << " runs into the grid";
+            EXPECT_LE(control->geometry().bottom(), outer.rect().bottom()) << name.toStdString() << " leaves the window";
+        }
+        window->unload();
     }
 }
 
