@@ -58,6 +58,7 @@ public:
     bool readTypeBlock(int type, int16_t endFlag) override;
     bool readGroup(int page, int16_t endFlag) override;
     bool readAllSettings() override;
+    void waitLinkFree(long limitMs) override;
 
     // --- The serial line and the last reply ----------------------------------------
     plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed

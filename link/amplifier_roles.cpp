@@ -76,4 +76,9 @@ bool Amplifier::readAllSettings()
     return fnkReadAllSettings(*this);
 }
 
+void Amplifier::waitLinkFree(long limitMs)
+{
+    subWaitLinkFree(*this, limitMs);
+}
+
 } // namespace lnk

@@ -26,6 +26,9 @@ public:
     virtual bool readGroup(int page, int16_t endFlag) = 0;
     // Every setting of the current channel (fnkReadAllSettings).
     virtual bool readAllSettings() = 0;
+    // Waits until no exchange is under way, at most limitMs, letting events run; a link
+    // without exchanges of its own (a fake) has nothing to wait for.
+    virtual void waitLinkFree(long /*limitMs*/) {}
 
 protected:
     ~SettingsAccess() = default;

@@ -127,11 +127,10 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const
     core::registerSettingsControls(&controlEditing);
     static SettingsModeLocks locks;
     static SettingsModeWindow mode;
-    // The teaching panels of this registration's windows wait for its amplifier's link
-    // and show the digits through its outside (the host is replaced at every
-    // registration, so it never keeps an amplifier an earlier one was handed).
-    static ProgramTeachHost teach(amp, &locks, nullptr);
-    teach = ProgramTeachHost(amp, &locks, &services.outside);
+    // The teaching panels of this registration's windows show the digits through its
+    // outside (the host is replaced at every registration).
+    static ProgramTeachHost teach(&locks, nullptr);
+    teach = ProgramTeachHost(&locks, &services.outside);
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;

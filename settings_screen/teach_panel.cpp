@@ -321,7 +321,7 @@ long TeachPanel::directWrite()
     }
     const double v = CfgModel::number(valueText);
     host_.stopPolling();
-    host_.waitLinkFree(1000);
+    access_.waitLinkFree(1000);
     bool all = true;
     switch (target) {
     case ThresholdTarget::High: all = writeThreshold(true, v); break;
@@ -409,7 +409,7 @@ void TeachPanel::teach()
     busy_ = true;
     if (host_.displayPolling()) {
         host_.stopPolling();
-        host_.waitLinkFree(5000);
+        access_.waitLinkFree(5000);
         locked_ = true;
         // The toolbar and the menus are locked only when the display was polling: a
         // screen switch would restart it in the middle of the teaching.

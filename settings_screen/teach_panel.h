@@ -27,7 +27,6 @@ public:
     virtual bool displayPolling() = 0;
     virtual void stopPolling() = 0;
     // Waits until the link is free (the display's polling may hold it), at most ms.
-    virtual void waitLinkFree(long ms) = 0;
     virtual long message(long id) = 0;
     // A check's message of a value outside its range, with the range's limits and the
     // step of the value as the direct input shows them (by default the plain message).

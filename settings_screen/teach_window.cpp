@@ -119,10 +119,6 @@ void ProgramTeachHost::stopPolling()
 {
     shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
 }
-void ProgramTeachHost::waitLinkFree(long ms)
-{
-    subWaitLinkFree(*amp_, ms);
-}
 long ProgramTeachHost::message(long id)
 {
     return fnkMessageBox(id);

@@ -23,13 +23,12 @@ public:
     // amp: the amplifier whose link the panel waits for; locks: the main window's (null:
     // none to lock); outside: shows the threshold digits (null: shown nowhere). All
     // outlive the host.
-    ProgramTeachHost(lnk::Amplifier& amp, MainWindowLocks* locks, SettingsScreenOutside* outside)
-        : amp_(&amp), locks_(locks), outside_(outside)
+    ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside)
+        : locks_(locks), outside_(outside)
     {
     }
     bool displayPolling() override;
     void stopPolling() override;
-    void waitLinkFree(long ms) override;
     long message(long id) override;
     long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override;
     void lockOthers(bool on) override;
@@ -38,7 +37,6 @@ public:
     void resumeMonitoring() override;
 
 private:
-    lnk::Amplifier* amp_;
     MainWindowLocks* locks_;
     SettingsScreenOutside* outside_;
 };

@@ -45,7 +45,7 @@ protected:
         start(type, 1, 1);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
         sensor = std::make_unique<FrmCfgSensor>();
-        teach.emplace(amp(), nullptr, nullptr);
+        teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
         window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get(), CfgWindowServices{nullptr, nullptr, &wizards});
@@ -84,7 +84,7 @@ protected:
         void setGraphCursors(double, double) override {}
     };
 
-    std::optional<cfgscr::ProgramTeachHost> teach;   // over the test's amplifier once it is made
+    std::optional<cfgscr::ProgramTeachHost> teach;   // made with the window
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
     OpenedWizards wizards;

@@ -63,7 +63,7 @@ protected:
     // The amplifier of the window (no line open), the program's teaching host without a
     // main window to lock, and the window's services (none unless a test hands one in).
     testsupport::PlainLink plainLink;
-    cfgscr::ProgramTeachHost teach{plainLink.amp(), nullptr, nullptr};
+    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
     CfgWindowServices services;
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;

@@ -40,7 +40,7 @@ protected:
         gStrDecimal = QStringLiteral(".");
         ASSERT_TRUE(fnkReadAllSettings(amp()));
         sensor = std::make_unique<FrmCfgSensor>();
-        teach.emplace(amp(), nullptr, nullptr);
+        teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get());
         window->load();
@@ -60,7 +60,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    std::optional<cfgscr::ProgramTeachHost> teach;   // over the test's amplifier once it is made
+    std::optional<cfgscr::ProgramTeachHost> teach;   // made with the window
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };

@@ -9,7 +9,6 @@
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "settings_screen/tests/settings_test_support.h"
-#include "test_support/plain_link.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -53,7 +52,6 @@ protected:
 
     bool displayPolling() override { return polling; }
     void stopPolling() override { log << QStringLiteral("stop"); }
-    void waitLinkFree(long) override {}
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
         EXPECT_EQ(channel, gIntCurCh);
@@ -390,8 +388,7 @@ TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
         gIntResOffset = c.english ? 10000 : 0;
         ASSERT_TRUE(core::loadResLibraryFor(c.english));
         open(c.type);
-        testsupport::PlainLink link;
-        ProgramTeachHost host(link.amp(), nullptr, nullptr);
+        ProgramTeachHost host(nullptr, nullptr);
         TeachPanel program(host, *this);
         program.tabShown();
         program.selectTarget(c.target);
