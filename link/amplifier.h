@@ -48,6 +48,7 @@ public:
     QString readAcu(int k, double& value) override;
     bool lineIsDown() override;
     ReadingFeed& feed() override { return feed_; }
+    void closeFromResponseBox() override;
 
     // --- SettingsAccess ------------------------------------------------------------
     QString readParam(const QString& code, int channel, double& value, int format) override;
@@ -58,6 +59,7 @@ public:
     bool readTypeBlock(int type, int16_t endFlag) override;
     bool readGroup(int page, int16_t endFlag) override;
     bool readAllSettings() override;
+    bool setCalculationMode(long mode) override;
     void waitLinkFree(long limitMs) override;
 
     // --- The serial line and the last reply ----------------------------------------

@@ -3,6 +3,7 @@
 
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_close.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
@@ -74,6 +75,16 @@ bool Amplifier::readGroup(int page, int16_t endFlag)
 bool Amplifier::readAllSettings()
 {
     return fnkReadAllSettings(*this);
+}
+
+void Amplifier::closeFromResponseBox()
+{
+    lnk::closeFromResponseBox(*this);
+}
+
+bool Amplifier::setCalculationMode(long mode)
+{
+    return fnkSetCalculationMode(*this, mode);
 }
 
 void Amplifier::waitLinkFree(long limitMs)

@@ -5,6 +5,8 @@
 // already told to the user, is not told again by the caller that sees it.
 namespace lnk {
 
+class Amplifier;
+
 // Set while a close asked for through linkCloseProgram waits for the user's answer to
 // the quit question.
 extern bool closePending;
@@ -27,5 +29,10 @@ bool takeFailureAlreadyTold();
 // The link marks the failure of the exchange under way as told, or clears the mark.
 void markFailureTold();
 void clearFailureTold();
+
+// Cancel in a response box that ends the program (a Retry/Cancel box after a failed
+// exchange): the failure is marked as told, and the program's normal close (its quit
+// question, then the settings saved) is asked of the amplifier's ends.
+void closeFromResponseBox(Amplifier& amp);
 
 } // namespace lnk

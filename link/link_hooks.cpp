@@ -104,6 +104,12 @@ void lnk::linkCloseProgram(lnk::Amplifier& amp, bool askFirst)
         amp.ends().closeProgramTold();
 }
 
+void lnk::closeFromResponseBox(lnk::Amplifier& amp)
+{
+    lnk::markFailureTold();
+    lnk::linkCloseProgram(amp);
+}
+
 void lnk::linkProcessEvents(lnk::Amplifier& amp)
 {
     amp.pacing().processEvents();

@@ -32,6 +32,9 @@ public:
     virtual bool lineIsDown() = 0;
     // The feed that tells the subscribers of each decoded read.
     virtual ReadingFeed& feed() = 0;
+    // Cancel in the box that answered a failed or damaged read: the program's normal close
+    // (link_close.h).
+    virtual void closeFromResponseBox() = 0;
 
 protected:
     ~LiveReads() = default;

@@ -93,12 +93,6 @@ void ReadingFeed::unsubscribe(ReadingSubscriber& subscriber)
     subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), &subscriber), subscribers_.end());
 }
 
-bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply)
-{
-    ReadingTable readings;
-    return publish(asker, reply, readings);
-}
-
 bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings)
 {
     if (!decodeMeasureReply(reply, readings))

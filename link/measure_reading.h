@@ -97,9 +97,6 @@ public:
     // the asker keeps, and hands them to every subscriber. False when the reply does not
     // decode: nobody is told and readings is empty.
     bool publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings);
-    // The same for an asker that keeps nothing of its own read but what the subscribers
-    // show.
-    bool publish(ReadingAsker asker, const ByteArray& reply);
 
 private:
     std::vector<ReadingSubscriber*> subscribers_;

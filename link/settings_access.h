@@ -26,6 +26,9 @@ public:
     virtual bool readGroup(int page, int16_t endFlag) = 0;
     // Every setting of the current channel (fnkReadAllSettings).
     virtual bool readAllSettings() = 0;
+    // The calculation mode (0..2) of a two-channel unit, on both amplifiers
+    // (fnkSetCalculationMode); false when an amplifier refused it.
+    virtual bool setCalculationMode(long mode) = 0;
     // Waits until no exchange is under way, at most limitMs, letting events run; a link
     // without exchanges of its own (a fake) has nothing to wait for.
     virtual void waitLinkFree(long /*limitMs*/) {}

@@ -90,14 +90,6 @@ long lnk::updaterResponseText(const QString& r)
 
 namespace {
 
-// Cancel in a response box ends the program through its normal close (the quit
-// question, then the settings saved); the failure it answered has been told.
-void closeFromResponseBox(lnk::Amplifier& amp)
-{
-    lnk::markFailureTold();
-    lnk::linkCloseProgram(amp);
-}
-
 // The link no longer exchanges: the program ends, or waits for the answer to its quit
 // question.
 bool exchangesStopped()
@@ -133,7 +125,7 @@ long fnkCommErrorBox(lnk::Amplifier& amp, long textId, const QString& command, c
     if (answer == lnk::LinkMsg::Ok && gIntApplyRunning != 1)
         answer = lnk::LinkMsg::Retry;
     if (answer == lnk::LinkMsg::Cancel)
-        closeFromResponseBox(amp);
+        lnk::closeFromResponseBox(amp);
     return answer;
 }
 
@@ -212,7 +204,7 @@ AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QStr
     const long answer = lnk::linkMessageBox(amp, msg::kWrongOperatingMode,
                                             lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information);
     if (answer == lnk::LinkMsg::Cancel) {
-        closeFromResponseBox(amp);
+        lnk::closeFromResponseBox(amp);
         return AfterAnswer::Return;
     }
     return answer == lnk::LinkMsg::Retry && !exchangesStopped() ? AfterAnswer::Again : AfterAnswer::Return;

@@ -2,7 +2,6 @@
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "frame/core/response_close.h"
 #include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_close.h"
@@ -30,13 +29,13 @@ bool online()
 // Message 407 after a failed exchange: true for Retry; Cancel ends the program. A fault
 // the link has told already and the user answered by ending the program (the quit
 // question follows) is not asked about a second time.
-bool retryAfterFailure()
+bool retryAfterFailure(lnk::Amplifier& amp)
 {
     if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
         return false;
     if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
-    core::closeFromResponseBox();
+    lnk::closeFromResponseBox(amp);
     return false;
 }
 
@@ -147,7 +146,7 @@ bool fnkReadIfuArea(lnk::Amplifier& amp, typIfuSetting& setting, int area)
     while (!lnk::endRequested) {
         if (readAreaOnce(amp, setting, area))
             return true;
-        if (!retryAfterFailure())
+        if (!retryAfterFailure(amp))
             return false;
     }
     return false;
@@ -160,7 +159,7 @@ bool fnkWriteIfuArea(lnk::Amplifier& amp, const typIfuSetting& setting, int area
     while (!lnk::endRequested) {
         if (writeAreaOnce(amp, setting, area))
             return true;
-        if (!retryAfterFailure())
+        if (!retryAfterFailure(amp))
             return false;
     }
     return false;

@@ -1,8 +1,6 @@
 #include "settings_screen/initialize_sequence.h"
 
 #include "frame/config/app_config.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -29,6 +27,15 @@ struct ReadStep {
 };
 constexpr ReadStep kReadSteps[] = {{0, 50}, {1, 54}, {2, 58}, {3, 62}, {4, 66},
                                    {5, 70}, {6, 74}, {8, 78}, {9, 82}};
+
+// After the amplifiers' calculation mode 0, no configuration set calculates with the
+// neighbour either.
+void clearNeighbourCalculation()
+{
+    gTypAppConfig.lngCalcNeighbor = 0;
+    gTypAppConfigCopy.lngCalcNeighbor = 0;
+    gTypAppConfigBackup.lngCalcNeighbor = 0;
+}
 } // namespace
 
 long initializeQuestion(InitializeKind kind)
@@ -69,19 +76,13 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::Setti
         ops.progress(percent);
     }
     ops.refreshList();
-    if (gDblChCount == 2)
-        ops.resetCalculationMode();
+    if (gDblChCount == 2) {
+        access.setCalculationMode(0);
+        clearNeighbourCalculation();
+    }
     ops.progress(100);
     access.sendAfterChange(true);
     return true;
-}
-
-void resetCalculationModeOfTwoChannels(lnk::Amplifier& amp)
-{
-    fnkSetCalculationMode(amp, 0);
-    gTypAppConfig.lngCalcNeighbor = 0;
-    gTypAppConfigCopy.lngCalcNeighbor = 0;
-    gTypAppConfigBackup.lngCalcNeighbor = 0;
 }
 
 } // namespace cfgscr

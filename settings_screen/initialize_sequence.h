@@ -6,7 +6,6 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
 class SettingsAccess;
 }
 
@@ -22,7 +21,6 @@ public:
     virtual bool readBackPage(int page) = 0;                  // cfg_SetteiUpdate
     virtual void layoutPage(int page) = 0;                    // cfg_Settei
     virtual void refreshList() = 0;                           // cfg_Sensor_Hyoji of the open page
-    virtual void resetCalculationMode() = 0;                  // two channels: mode 0, CalcNeighbor 0
     virtual void progress(int percent) = 0;
 };
 
@@ -35,11 +33,8 @@ QString initializeOperation(InitializeKind kind);
 // its end (the pages laid out again). The operation goes to the current channel with
 // its messages; the block of the current channel's type is read with a failure ending
 // the program (offline nothing answers: the image stays as the defaults or a loaded file
-// filled it); the after-change operation is sent without messages.
+// filled it); a two-channel unit is set to calculation mode 0 and its configuration sets
+// to no neighbour calculation; the after-change operation is sent without messages.
 bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::SettingsAccess& access);
-
-// Calculation mode 0 on the amplifier, and no neighbour calculation in the configuration
-// sets.
-void resetCalculationModeOfTwoChannels(lnk::Amplifier& amp);
 
 } // namespace cfgscr

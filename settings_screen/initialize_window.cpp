@@ -25,11 +25,10 @@ FrmCfgSensor* sensorWindow()
 // The sequence on the settings window, its progress in the progress window.
 class WindowInitializeSteps final : public InitializeSteps {
 public:
-    WindowInitializeSteps(InitializeWindow& window, lnk::Amplifier& amp) : window_(window), amp_(amp) {}
+    explicit WindowInitializeSteps(InitializeWindow& window) : window_(window) {}
     bool readBackPage(int page) override { return window_.readBackPage(page); }
     void layoutPage(int page) override { window_.layoutPage(page); }
     void refreshList() override { window_.refreshList(); }
-    void resetCalculationMode() override { resetCalculationModeOfTwoChannels(amp_); }
     void progress(int percent) override
     {
         if (FrmLoging* p = shell::progressWindowIfLoaded()) {
@@ -40,7 +39,6 @@ public:
 
 private:
     InitializeWindow& window_;
-    lnk::Amplifier& amp_;
 };
 
 } // namespace
@@ -58,7 +56,7 @@ void runInitializePage(QObject& context, InitializeWindow& window, InitializeKin
     progress.lblNaiyou->setText(fncFenwickLoadResString(2005));
     progress.setProgress(1);
     QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind, &amp] {
-        WindowInitializeSteps ops(window, amp);
+        WindowInitializeSteps ops(window);
         try {
             runInitializeSequence(kind, ops, amp);
         } catch (const std::exception& e) {

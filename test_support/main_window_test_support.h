@@ -148,6 +148,11 @@ protected:
         QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
         QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
         QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+        bool setCalculationMode(long) override
+        {
+            unexpected("setCalculationMode");
+            return false;
+        }
         bool probeChannel(int) override
         {
             unexpected("probeChannel");

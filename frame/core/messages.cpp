@@ -98,6 +98,13 @@ std::vector<lnk::Amplifier*>& boxAmplifiers()
     return amplifiers;
 }
 
+// The amplifier of the latest living scope, or nullptr.
+lnk::Amplifier* amplifierOfBoxes()
+{
+    const std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
+    return amplifiers.empty() ? nullptr : amplifiers.back();
+}
+
 } // namespace
 
 core::BoxesAnswerTo::BoxesAnswerTo(lnk::Amplifier& amp) : amp_(amp)
@@ -113,12 +120,6 @@ core::BoxesAnswerTo::~BoxesAnswerTo()
         amplifiers.erase(std::next(it).base());
 }
 
-lnk::Amplifier* core::amplifierOfBoxes()
-{
-    const std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
-    return amplifiers.empty() ? nullptr : amplifiers.back();
-}
-
 long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
 {
     try {
@@ -129,7 +130,7 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
         if (id == 419)
             gLngCommLog = 0;   // the communication log stays off for the rest of the run
         // Without an amplifier to answer the box has no command to note.
-        lnk::Amplifier* amp = core::amplifierOfBoxes();
+        lnk::Amplifier* amp = amplifierOfBoxes();
         QString noCommand;
         QString& lastCommand = amp ? amp->lastCommand : noCommand;
         switch (id) {
@@ -149,7 +150,7 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
         return answer;
     } catch (const std::exception& error) {
         showErrorBox(QStringLiteral("fnkMessageBox"), error);
-        if (lnk::Amplifier* amp = core::amplifierOfBoxes())
+        if (lnk::Amplifier* amp = amplifierOfBoxes())
             amp->lastCommand.clear();
         return 0;
     }

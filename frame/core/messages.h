@@ -51,8 +51,6 @@ public:
 private:
     lnk::Amplifier& amp_;
 };
-// The amplifier of the latest living scope, or nullptr.
-lnk::Amplifier* amplifierOfBoxes();
 } // namespace core
 
 // Reports the error being handled (message 432 with its description). Call it from a

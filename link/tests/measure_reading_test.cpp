@@ -190,11 +190,11 @@ TEST_F(MeasureReading, TheFeedPublishesEachDecodedReplyOnce)
     EXPECT_TRUE(own.empty());
 
     first.onTake = [&] { feed.unsubscribe(second); };
-    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Logging, reply));
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Logging, reply, own));
     EXPECT_EQ(log, (std::vector<std::string>{"a:2:-3.000000"}));
     log.clear();
     feed.unsubscribe(first);
-    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::DigitalDisplay, reply));
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::DigitalDisplay, reply, own));
     EXPECT_TRUE(log.empty());
 }
 

@@ -1,6 +1,5 @@
 #include "monitoring/digital/digital_display.h"
 
-#include "frame/core/response_close.h"
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
 #include "frame/config/label_ini.h"
@@ -155,7 +154,7 @@ bool FrmDigMain::PollServices::askCancelOnDamagedReply()
 
 void FrmDigMain::PollServices::appEnd()
 {
-    core::closeFromResponseBox();
+    display_.reads_.closeFromResponseBox();
 }
 
 bool FrmDigMain::PollServices::dialogOpen()

@@ -1,12 +1,12 @@
 #include "monitoring/graph/graph_acquisition.h"
 
-#include "frame/core/response_close.h"
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "link/amplifier.h"
 #include "link/command_builders.h"
+#include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/measure_reading.h"
@@ -247,7 +247,7 @@ bool GraphAcquisition::tick()
         // The readings the read returned become the samples.
         if (!read.decoded) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
-                core::closeFromResponseBox();
+                lnk::closeFromResponseBox(amp_);
             return false;
         }
         storeReadings(read.readings);

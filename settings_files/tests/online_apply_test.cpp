@@ -40,6 +40,7 @@ public:
     bool readTypeBlock(int, int16_t) override { return refused("readTypeBlock"); }
     bool readGroup(int, int16_t) override { return refused("readGroup"); }
     bool readAllSettings() override { return refused("readAllSettings"); }
+    bool setCalculationMode(long) override { return refused("setCalculationMode"); }
 
     QStringList commands;
     QString failOn;

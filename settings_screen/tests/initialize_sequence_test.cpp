@@ -1,5 +1,6 @@
 // The initialize page's sequence: the operation by kind, the read-backs and layouts in
 // order with their progress, the early ends, the two-channel calculation mode.
+#include "frame/config/app_config.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/settings_access.h"
@@ -53,6 +54,11 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
     bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
     bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
     bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
+    bool setCalculationMode(long mode) override
+    {
+        log << QStringLiteral("calc%1").arg(mode);
+        return true;
+    }
     QString unexpected(const QString& what)
     {
         ADD_FAILURE() << "the sequence asked the amplifier for " << what.toStdString();
@@ -65,7 +71,6 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
     }
     void layoutPage(int page) override { log << QStringLiteral("layout%1").arg(page); }
     void refreshList() override { log << QStringLiteral("list"); }
-    void resetCalculationMode() override { log << QStringLiteral("calc0"); }
     void progress(int p) override
     {
         if (progressShown.isEmpty() || progressShown.last() != p)
@@ -84,6 +89,8 @@ protected:
     }
     void TearDown() override
     {
+        for (typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
+            set->lngCalcNeighbor = 0;
         gDblChCount = 0;
         gLngOnline = 0;
         gAryAmpType.clear();
@@ -97,8 +104,13 @@ TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
     for (const Case& c : std::vector<Case>{{InitializeKind::AllSettings, 1, "op3A", false},
                                            {InitializeKind::ActiveBank, 2, "op56", true}}) {
         gDblChCount = c.channels;
+        for (typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
+            set->lngCalcNeighbor = 1;
         Recorder r;
         EXPECT_TRUE(runInitializeSequence(c.kind, r, r));
+        // A two-channel unit calculates with its neighbour in no configuration set after it.
+        for (const typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
+            EXPECT_EQ(set->lngCalcNeighbor, c.calc ? 0 : 1);
         QStringList expected{QString::fromLatin1(c.op), "block"};
         for (int page : {0, 1, 2, 3, 4, 5, 6, 8, 9})
             expected << QStringLiteral("read%1").arg(page);

@@ -237,6 +237,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool readTypeBlock(int type, int16_t endFlag) override { return amp.readTypeBlock(type, endFlag); }
         bool readGroup(int page, int16_t endFlag) override { return amp.readGroup(page, endFlag); }
         bool readAllSettings() override { return amp.readAllSettings(); }
+        bool setCalculationMode(long mode) override { return amp.setCalculationMode(mode); }
         lnk::SettingsAccess& amp;
         int afterChange = 0;
     } link(amp());

@@ -78,6 +78,11 @@ struct RecordingLink : lnk::SettingsAccess {
         calls << QStringLiteral("all");
         return true;
     }
+    bool setCalculationMode(long mode) override
+    {
+        calls << QStringLiteral("calc%1").arg(mode);
+        return true;
+    }
 };
 
 } // namespace cfgtest

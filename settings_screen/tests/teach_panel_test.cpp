@@ -81,6 +81,7 @@ protected:
     bool readTypeBlock(int, int16_t) override { return !unexpected(QStringLiteral("block")).isEmpty(); }
     bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
     bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
+    bool setCalculationMode(long) override { return !unexpected(QStringLiteral("calculation mode")).isEmpty(); }
     QString unexpected(const QString& what)
     {
         ADD_FAILURE() << "the panel asked the amplifier for " << what.toStdString();

@@ -6,7 +6,8 @@
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_place_fields.h"
 #include "frame/core/messages.h"
-#include "frame/core/response_close.h"
+#include "link/link_close.h"
+#include "link/live_reads.h"
 #include "link/amplifier.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
@@ -169,8 +170,8 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    core::closeFromResponseBox(link.link);
-    core::closeFromResponseBox(link.link);
+    lnk::closeFromResponseBox(link.link);
+    lnk::closeFromResponseBox(link.link);
     EXPECT_TRUE(lnk::closePending);
     EXPECT_TRUE(boxes.shown().isEmpty());
     boxes.answer(plat::MbCancel);
@@ -181,15 +182,15 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
     lnk::resetLinkEnds();
 }
 
-// Cancel in a response box that holds no amplifier closes through the one the program's
-// boxes answer, not through one made since.
-TEST_F(CloseTest, AResponseBoxClosesThroughTheAmplifierTheBoxesAnswer)
+// A screen that reads live values closes, after Cancel in the box of a failed read,
+// through the amplifier it reads from, not through one made since.
+TEST_F(CloseTest, AFailedReadsBoxClosesThroughTheAmplifierTheScreenReadsFrom)
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    const core::BoxesAnswerTo answering(link.link);
+    lnk::LiveReads& reads = link.link;
     testsupport::PlainLink later;   // its close would end without the quit question
-    core::closeFromResponseBox();
+    reads.closeFromResponseBox();
     EXPECT_TRUE(lnk::closePending);
     boxes.answer(plat::MbCancel);
     QCoreApplication::processEvents();
@@ -220,7 +221,7 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    core::closeFromResponseBox(link.link);
+    lnk::closeFromResponseBox(link.link);
     {
         QMessageBox box;
         box.setWindowModality(Qt::ApplicationModal);
@@ -228,7 +229,7 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
         ASSERT_EQ(QApplication::activeModalWidget(), &box);
         QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.shown().isEmpty()) << "asked inside the open box";
-        core::closeFromResponseBox(link.link);   // the box answered Cancel as well
+        lnk::closeFromResponseBox(link.link);   // the box answered Cancel as well
         QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.shown().isEmpty());
     }

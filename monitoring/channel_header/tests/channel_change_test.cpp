@@ -102,6 +102,7 @@ protected:
         bool readTypeBlock(int, int16_t) override { return unexpected(QStringLiteral("type block")).isEmpty(); }
         bool readGroup(int, int16_t) override { return unexpected(QStringLiteral("group")).isEmpty(); }
         bool readAllSettings() override { return unexpected(QStringLiteral("read all")).isEmpty(); }
+        bool setCalculationMode(long) override { return unexpected(QStringLiteral("calculation mode")).isEmpty(); }
 
     private:
         QString unexpected(const QString& what)

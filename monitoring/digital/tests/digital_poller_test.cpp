@@ -45,6 +45,7 @@ protected:
         QString readAcu(int, double&) override { return {}; }
         bool lineIsDown() override { return false; }
         lnk::ReadingFeed& feed() override { return feed_; }
+        void closeFromResponseBox() override { ADD_FAILURE() << "the poller closes through its services"; }
 
     private:
         PollerTest& t_;

@@ -26,6 +26,7 @@
 #include "platform/controls/sheet.h"
 #include "platform/message_box.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -120,14 +121,17 @@ protected:
             read.code = QStringLiteral("0000");
             read.decoded = lnk::decodeMeasureReply(nextReply, read.readings);
             if (read.decoded)
-                feed_.publish(asker, toldReply.empty() ? nextReply : toldReply);
+                feed_.publish(asker, toldReply.empty() ? nextReply : toldReply, told);
             return read;
         }
         lnk::Answer readWind(int) override { return {}; }
         QString readAcu(int, double&) override { return {}; }
         bool lineIsDown() override { return false; }
         lnk::ReadingFeed& feed() override { return feed_; }
+        void closeFromResponseBox() override { ++closes; }
 
+        int closes = 0;
+        lnk::ReadingTable told;   // what the feed decoded of the told reply
         lnk::ByteArray nextReply;
         lnk::ByteArray toldReply;
         lnk::ReadingFeed feed_;
@@ -135,6 +139,8 @@ protected:
     Reads amplifier;
     // What the amplifier tells the screens that follow the readings.
     lnk::ReadingFeed& readings = amplifier.feed_;
+    // The readings another screen's read kept, told on the feed beside the display's.
+    lnk::ReadingTable others;
     plat::ScriptedMessageBoxes boxes;
 };
 
@@ -150,16 +156,16 @@ TEST_F(DigitalWindowsTest, TakesItsOwnReadingsAndALoggingRunsNeverTheGraphs)
     ctl::Label* value = display.cell(0).lbl02;
     const QString before = value->caption();
 
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Graph, reply(100000)));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Graph, reply(100000), others));
     EXPECT_EQ(value->caption(), before);
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000), others));
     EXPECT_EQ(value->caption(), QStringLiteral("1000.0"));
     amplifier.nextReply = reply(2500);
     ASSERT_EQ(display.pollOnce(), digital::PollOutcome::Updated);
     EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
 
     display.hide();
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000), others));
     EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
     display.resetPollGuard();
     amplifier.nextReply = reply(4200);
@@ -177,8 +183,32 @@ TEST_F(DigitalWindowsTest, ShowsWhatItsReadReturnedNotWhatTheFeedTold)
     amplifier.toldReply = reply(100000);
     ASSERT_EQ(display.pollOnce(), digital::PollOutcome::Updated);
     EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("25.0"));
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(4200)));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(4200), others));
     EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("25.0"));
+}
+
+// A damaged reply asks message 407; Cancel closes the program through the amplifier the
+// display reads from, Retry leaves it running.
+TEST_F(DigitalWindowsTest, CancelAfterADamagedReplyClosesThroughTheAmplifierItReads)
+{
+    FrmDigMain display(nullptr, amplifier);
+    display.DigMainInit();
+    amplifier.nextReply = reply(2500);
+    amplifier.nextReply.pop_back();   // an entry cut short does not decode
+    struct Case { int answer; int closes; };
+    for (const Case& c : {Case{plat::MbRetry, 0}, Case{plat::MbCancel, 1}}) {
+        amplifier.closes = 0;
+        boxes.clear();
+        boxes.answer(c.answer);
+        display.resetPollGuard();
+        EXPECT_EQ(display.pollOnce(), digital::PollOutcome::Damaged);
+        // The window's first activation may show its own box; 407 is the one asking Retry.
+        const auto asked = std::count_if(boxes.shown().begin(), boxes.shown().end(), [](const auto& r) {
+            return r.buttons == plat::MbButtons::RetryCancel;
+        });
+        ASSERT_EQ(asked, 1);
+        EXPECT_EQ(amplifier.closes, c.closes) << c.answer;
+    }
 }
 
 TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)

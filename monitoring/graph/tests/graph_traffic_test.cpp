@@ -85,9 +85,10 @@ TEST_F(GraphTraffic, TakesOnlyItsOwnPublishedReadings)
 {
     // Output 0 (record 1), kind 1, no decimals, raw value 7.
     const lnk::ByteArray reply{0x46, 0x30, 0x30, 0x30, 0x00, 0x01, 0x00, 0x01, 7, 0, 0, 0};
+    lnk::ReadingTable theirs;
     for (lnk::ReadingAsker asker :
          {lnk::ReadingAsker::Logging, lnk::ReadingAsker::DigitalDisplay, lnk::ReadingAsker::Graph})
-        ASSERT_TRUE(readings.publish(asker, reply));
+        ASSERT_TRUE(readings.publish(asker, reply, theirs));
     EXPECT_EQ(gLngWaveCount, 0);
     // The graph's own read of the same value is stored.
     sim->withDevice([](ampsim::Device& d) { d.live().pin(1, 1, 7); });

@@ -52,8 +52,9 @@ TEST_F(LogRunTest, RowsTakeOnlyTheRunsOwnPublishedReadings)
              {{1, 2, 4294967295u, 2147483646u, 2147483647u}, {2, 0, 10, 11, 12}},
              {{1, 2, 4294967194u, 0, 123456}, {2, 0, 13, 14, 15}}};
     const auto ownRead = amplifier.on.readMeasureBlock;
+    lnk::ReadingTable graphs;
     amplifier.on.readMeasureBlock = [&](lnk::ByteArray& reply) {
-        EXPECT_TRUE(readings.publish(lnk::ReadingAsker::Graph, logtest::measureReply({{1, 0, 5, 5, 5}})));
+        EXPECT_TRUE(readings.publish(lnk::ReadingAsker::Graph, logtest::measureReply({{1, 0, 5, 5, 5}}), graphs));
         return ownRead(reply);
     };
     runLog();

@@ -98,6 +98,7 @@ struct ScriptedReads final : lnk::LiveReads {
     }
     bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
     lnk::ReadingFeed& feed() override { return readings; }
+    void closeFromResponseBox() override { ADD_FAILURE() << "a logging run asks its hooks, not the amplifier, to close"; }
 };
 
 // The run's hooks as a script: each step a test may replace; an unset step does what
