@@ -20,12 +20,6 @@ namespace sfile {
 
 namespace {
 
-TextSource& source()
-{
-    static TextSource s;
-    return s;
-}
-
 // A routine's texts: the code -> id pairs and the id of an unlisted code (0: empty).
 struct CodeTexts {
     std::initializer_list<std::pair<int32_t, long>> codes;
@@ -102,21 +96,9 @@ int currentAmpType()
 
 } // namespace
 
-void setTextSource(TextSource s)
-{
-    source() = std::move(s);
-}
-
 QString text(long id)
 {
-    if (source())
-        return source()(id);
     return fncFenwickLoadResString(id);
-}
-
-void resetTextSource()
-{
-    source() = nullptr;
 }
 
 bool isVoltageOutput(double output1)

@@ -7,17 +7,12 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace sfile {
 
-// Where the language texts come from (default: the language library). Tests install
-// their own.
-using TextSource = std::function<QString(long id)>;
-void setTextSource(TextSource source);
+// The text of a language id as the language library of the run gives it (empty while
+// none is loaded).
 QString text(long id);
-// Back to the language library.
-void resetTextSource();
 
 QString fnkOnOffText(int32_t code);
 QString fnkOnOffTextInt(int16_t code);

@@ -14,7 +14,6 @@
 #include "settings_files/offline_apply.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
-#include "settings_files/value_texts.h"
 
 #include <QCoreApplication>
 #include <cstdint>
@@ -61,8 +60,9 @@ void initOnce()
         static int argc = 1;
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
+        // No language library is loaded: the rows' texts are empty, and nothing the
+        // reader decides depends on them.
         static QCoreApplication app(argc, argv);
-        sfile::setTextSource([](long id) { return QString::number(id); });
         return true;
     }();
     (void)done;

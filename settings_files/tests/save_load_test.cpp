@@ -32,6 +32,7 @@
 namespace {
 
 using namespace sfile;
+using sftest::T;
 
 QByteArray readAll(const QString& path)
 {
@@ -359,7 +360,7 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     d.comparison = [&](const CompareTable& rows, const QString& p) {
         ++shown;
         shownPath = p;
-        EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8#1036"));
+        EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8") + T(1036));
     };
     EXPECT_EQ(importSettings(amp(), 1, d, *this), LoadOutcome::Shown);
     EXPECT_EQ(shown, 1);

@@ -1,9 +1,10 @@
 #pragma once
 // Shared set-up of the settings-file tests: the link offline on one channel of a type,
-// language texts as "#<id>", recorded message boxes and error reports, and every global
-// of the settings files at its start.
+// the English language library of the build loaded, recorded message boxes and error
+// reports, and every global of the settings files at its start.
 #include "frame/core/core_reset.h"
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
@@ -14,6 +15,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/value_texts.h"
+#include "test_support/startup_test_support.h"
 #include "test_support/plain_link.h"
 #include "test_support/qt_print.h"
 
@@ -28,10 +30,18 @@
 
 namespace sftest {
 
-// A text of the language library as the tests' text source gives it: "#" and its id.
+// The text of an id in the language library loaded (a failure when it lacks the id).
+// The fixture loads the English library: in it the ids the tests tell apart have texts
+// of their own ("OK" of 204 against "Setting" of 569; the Japanese library gives both
+// the same word).
 inline QString T(long id)
 {
-    return QStringLiteral("#%1").arg(id);
+    QString text;
+    if (!core::resTextExists(id, &text)) {
+        ADD_FAILURE() << "the language library has no text " << id;
+        return QStringLiteral("<no text %1>").arg(id);
+    }
+    return text;
 }
 
 // Message boxes answered from a script (OK when it runs out) and recorded by their text.
@@ -60,13 +70,13 @@ class SettingsFilesTest : public ::testing::Test,
 protected:
     void SetUp() override
     {
-        // No language library (a test that wants one loads it) and the program services
-        // as at start.
+        // The program services as at start and the English language library (a test that
+        // wants the other language loads it).
         core::resetCoreLibrary();
         plat::setMessageBoxService(&boxes);
+        ASSERT_TRUE(startup_test::loadLanguage(true));
         sfile::resetImportState();
         core::resetCommentBlock();
-        sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
         lnk::resetLinkLibrary();
         gLngOnline = 0;
         gDblChCount = 1;
@@ -75,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        sfile::resetTextSource();
+        core::resetLanguageLibrary();
         sfile::resetImportState();
         lnk::resetLinkEnds();
         plat::setMessageBoxService(nullptr);

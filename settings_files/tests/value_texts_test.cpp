@@ -110,14 +110,8 @@ protected:
     void SetUp() override
     {
         SettingsFilesTest::SetUp();
-        resetTextSource();
         ASSERT_TRUE(startup_test::loadLanguage(GetParam()));
         gLngEnglish = GetParam() ? 1 : 0;
-    }
-    void TearDown() override
-    {
-        ASSERT_TRUE(startup_test::loadLanguage(false));
-        SettingsFilesTest::TearDown();
     }
 };
 

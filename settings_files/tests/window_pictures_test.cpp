@@ -7,31 +7,14 @@
 #include "settings_files/compare_window.h"
 #include "settings_files/list_window.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "test_support/startup_test_support.h"
 
-#include <QFile>
 #include <QPixmap>
-#include <map>
 #include <memory>
 
 namespace {
 
 using namespace sfile;
-
-std::map<long, QString> languageTable(const QString& lang)
-{
-    std::map<long, QString> table;
-    QFile f(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/frame/lang/FWRES%1.txt").arg(lang));
-    if (!f.open(QIODevice::ReadOnly))
-        return table;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        bool ok = false;
-        const long id = line.left(tab).toLong(&ok);
-        if (ok)
-            table[id] = line.mid(tab + 1).trimmed().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    }
-    return table;
-}
 
 class WindowPictures : public sftest::SettingsFilesTest {};
 
@@ -41,14 +24,11 @@ TEST_F(WindowPictures, WrittenOnRequest)
     if (folder.isEmpty())
         GTEST_SKIP() << "QEL_SHOT_DIR not set";
     for (const QString& lang : {QStringLiteral("JPN"), QStringLiteral("ENG")}) {
-        const auto table = languageTable(lang);
-        setTextSource([table](long id) {
-            const auto it = table.find(id);
-            return it == table.end() ? QString() : it->second;
-        });
-        gStrFontName = table.count(100) ? table.at(100) : QString();
-        gIntFontSize = lang == QLatin1String("JPN") ? 9 : 8;
-        gLngEnglish = lang == QLatin1String("ENG") ? 1 : 0;
+        const bool english = lang == QLatin1String("ENG");
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        gStrFontName = fncFenwickLoadResString(100);
+        gIntFontSize = english ? 8 : 9;
+        gLngEnglish = english ? 1 : 0;
         FrmComment comment;
         comment.load();
         comment.grab().save(QStringLiteral("%1/frmComment_%2.png").arg(folder, lang));
@@ -73,7 +53,6 @@ TEST_F(WindowPictures, WrittenOnRequest)
             list.unload();
         }
     }
-    resetTextSource();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 namespace {
 
 using namespace sfile;
+using sftest::T;
 
 // Runs f on the modal window once it is shown.
 template <class Window>
@@ -83,41 +84,46 @@ TEST_F(SettingsFileWindows, TheCommentDialogBuildsTheBlockOrCancels)
 }
 
 // The comment dialog's text routine, control by control: its texts, the interface font
-// on each and its size on the question and the two options only.
+// on each and its size on the question and the two options only. Both languages: the
+// English library names OK with the word of another id, the Japanese one does not.
 TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsAndFonts)
 {
     const QString savedName = gStrFontName;
     const int savedSize = gIntFontSize;
-    gStrFontName = QStringLiteral("Interface Face");
-    gIntFontSize = 13;
-    FrmComment f;
-    f.load();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("#1200"));
-    const struct {
-        QWidget* control;
-        QString text;
-        bool sized;
-    } rows[] = {{f.cmbCancel, QStringLiteral("#202"), false},
-                {f.cmbOk, QStringLiteral("#201"), false},
-                {f.lblComment, QStringLiteral("#1201\r\n#1202"), false},
-                {f.lblQuestion, QStringLiteral("#1203"), true},
-                {f.optComment(0), QStringLiteral("#1204"), true},
-                {f.optComment(1), QStringLiteral("#1205"), true},
-                {f.txtComment, QString(), false}};
-    for (const auto& row : rows) {
-        const std::string name = row.control->objectName().toStdString();
-        if (auto* label = qobject_cast<ctl::Label*>(row.control)) {
-            EXPECT_EQ(label->caption(), row.text) << name;
-        } else if (auto* button = qobject_cast<QAbstractButton*>(row.control)) {
-            EXPECT_EQ(button->text(), row.text) << name;
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        gStrFontName = QStringLiteral("Interface Face");
+        gIntFontSize = 13;
+        FrmComment f;
+        f.load();
+        EXPECT_EQ(f.windowTitle(), T(1200));
+        const struct {
+            QWidget* control;
+            QString text;
+            bool sized;
+        } rows[] = {{f.cmbCancel, T(202), false},
+                    {f.cmbOk, T(201), false},
+                    {f.lblComment, T(1201) + QStringLiteral("\r\n") + T(1202), false},
+                    {f.lblQuestion, T(1203), true},
+                    {f.optComment(0), T(1204), true},
+                    {f.optComment(1), T(1205), true},
+                    {f.txtComment, QString(), false}};
+        for (const auto& row : rows) {
+            const std::string name = row.control->objectName().toStdString();
+            if (auto* label = qobject_cast<ctl::Label*>(row.control)) {
+                EXPECT_EQ(label->caption(), row.text) << name;
+            } else if (auto* button = qobject_cast<QAbstractButton*>(row.control)) {
+                EXPECT_EQ(button->text(), row.text) << name;
+            }
+            EXPECT_EQ(row.control->font().family(), QStringLiteral("Interface Face")) << name;
+            EXPECT_EQ(row.control->font().pointSize() == 13, row.sized) << name;
         }
-        EXPECT_EQ(row.control->font().family(), QStringLiteral("Interface Face")) << name;
-        EXPECT_EQ(row.control->font().pointSize() == 13, row.sized) << name;
+        f.unload();
+        gIntOpenDialogs = 0;
     }
-    f.unload();
     gStrFontName = savedName;
     gIntFontSize = savedSize;
-    gIntOpenDialogs = 0;
 }
 
 TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
@@ -141,7 +147,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
     whenShown<FrmSetteiImp>([](FrmSetteiImp& f) {
         EXPECT_EQ(f.name(), QStringLiteral("frmSetteiImp2"));
         EXPECT_EQ(f.lblFileNm->caption(), QStringLiteral("s.txt"));
-        EXPECT_EQ(f.lblChange(1)->caption(), QStringLiteral("32#1036"));
+        EXPECT_EQ(f.lblChange(1)->caption(), QStringLiteral("32") + T(1036));
         EXPECT_EQ(f.lblChange(1)->backColor(), 0xFFFFu);
         EXPECT_EQ(gIntOpenDialogs, 1);
         EXPECT_FALSE(f.pgsBar->isVisible());
@@ -162,7 +168,6 @@ TEST_F(SettingsFileWindows, TheFileDialogsAreTitledInTheRunsLanguage)
         const char* importTitle;
     } languages[] = {{true, "Export Settings", "Import Settings"},
                      {false, "設定のエクスポート", "設定のインポート"}};
-    sfile::resetTextSource();
     for (const auto& language : languages) {
         SCOPED_TRACE(language.english ? "English" : "Japanese");
         ASSERT_TRUE(startup_test::loadLanguage(language.english));
@@ -215,8 +220,8 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->name(), QStringLiteral("frmIchiran5"));
-    EXPECT_EQ(list->lblField(1)->caption(), QStringLiteral("64#1036"));
-    EXPECT_EQ(list->lblItem(23)->caption(), QStringLiteral("#613"));
+    EXPECT_EQ(list->lblField(1)->caption(), QStringLiteral("64") + T(1036));
+    EXPECT_EQ(list->lblItem(23)->caption(), T(613));
     runSettingList(4, services());
     EXPECT_EQ(settingListWindow(4), list);
     list->back->click();
