@@ -106,6 +106,18 @@ TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
     EXPECT_EQ(settings.sendAfterChange(true), "0000");
     EXPECT_EQ(port.commands().last(), "3005" "97" "00" "0000");
 
+    // Calculation mode 0 of a two-channel unit (older command form): the current channel,
+    // then channel 1 after its E1 read.
+    gIntNewCmdSupport = 0;
+    gIntCurCh = 2;
+    gAryAmpType = {0, 0, 0};
+    answerOk("0202");
+    answerOk("0101");
+    answerOk("0202");
+    EXPECT_TRUE(settings.setCalculationMode(0));
+    EXPECT_EQ(port.commands().mid(port.commands().size() - 3),
+              (QStringList{"0202800200028001" "0000", "0101E10001000001", "0202800200018001" "0000"}));
+
     // Page 7 has nothing to read; a page that does not exist reads nothing and fails.
     const qsizetype sent = port.commands().size();
     EXPECT_TRUE(settings.readGroup(7, 0));
