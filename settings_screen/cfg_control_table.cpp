@@ -83,8 +83,40 @@ QString controlEditing(lnk::ParamId id)
     return it == kEditing.end() ? QString() : QString::fromLatin1(it->second);
 }
 
+namespace {
+
+// Controls whose write does not follow their type's group reads: some type that writes the
+// control's field does not read that parameter with its group, so the parameter is named
+// here, the same for every type. The sensing mode is read with the type block and the
+// warning level with its decimal code; the air-particle amplifier's groups read none of
+// its judge and hold settings, and type 5's timer group leaves out the reset function.
+struct FixedWrite {
+    const char* control;
+    const char* code;
+};
+constexpr FixedWrite kFixedWrites[] = {
+    {ctls::optHantei.name, "8004"},
+    {ctls::optTimersel.name, "8000"},
+    {ctls::txtTime.name, "C043"},
+    {ctls::optHisokutei.name, "800A"},
+    {ctls::txtSetNum.name, "C047"},
+    {ctls::optHold.name, "8001"},
+    {ctls::optTriga.name, "8012"},
+    {ctls::txtTriga.name, "C00C"},
+    {ctls::txtSelfTrigHis.name, "C010"},
+    {ctls::optDhirei.name, "8011"},
+    {ctls::txtDhireiTime.name, "C044"},
+    {ctls::txtDhireiSumple.name, "C045"},
+    {ctls::txtWamingLv.name, "C04F"},
+};
+
+} // namespace
+
 QString writeCode(int type, const QString& control)
 {
+    for (const FixedWrite& fixed : kFixedWrites)
+        if (control == QLatin1String(fixed.control))
+            return QString::fromLatin1(fixed.code);
     const ControlRow* row = controlRow(control);
     return row && row->field ? lnk::groupReadCode(type, *row->field) : QString();
 }

@@ -310,9 +310,10 @@ const ControlRow* controlRow(const QString& name);
 // hysteresis box also for the intensity hysteresis it shows in intensity mode). Empty
 // where the control differs by amplifier type or none edits the parameter.
 QString controlEditing(lnk::ParamId id);
-// The parameter a control is written to for an amplifier type: the one the type's group
-// reads fill the control's field from ("" for a control without a field, or a field no
-// group read fills).
+// The parameter a control is written to for an amplifier type: the one the table's fixed
+// writes name for the control (one that some type writes without its group reading that
+// parameter), else the one the type's group reads fill the control's field from ("" for
+// a control without a field, or a field no group read fills).
 QString writeCode(int type, const QString& control);
 inline QString writeCode(int type, const char* control)
 {

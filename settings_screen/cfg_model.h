@@ -153,6 +153,14 @@ private:
     std::vector<std::unique_ptr<SettingsPage>> pages_;
 };
 
+// What a page's write step does beyond its write (WriteStep): the sensing-mode change
+// from oldMode, or a refused write that re-reads the page.
+struct StepFlags {
+    bool sensingMode = false;
+    int oldMode = 0;
+    bool rereadOnFailure = false;
+};
+
 // A page of the window: the model's helpers under the names the page's rules use.
 class CfgModelPage : public PageOf<CfgModel> {
 public:
@@ -164,16 +172,20 @@ protected:
     // The page's group of settings of the current channel read from the amplifier into
     // the image (endFlag -1: a failed read ends the program).
     bool readGroup(int page, int16_t endFlag) const { return model_.access().readGroup(page, endFlag); }
-    // A write of the control's field to the parameter the amplifier type reads the field
-    // from, in byte form for the "8xxx" parameters.
-    void addWrite(WritePlan& plan, const QString& control, double value, WriteCheck check) const
+    // A write of the control's field to the parameter the control table gives for the
+    // amplifier type (writeCode), in byte form for the "8xxx" parameters.
+    void addWrite(WritePlan& plan, const QString& control, double value, WriteCheck check, StepFlags flags = {}) const
     {
         const QString code = writeCode(type(), control);
         plan.add(code, value, code.startsWith(QLatin1Char('8')) ? 1 : 0, check);
+        WriteStep& step = plan.steps.back();
+        step.sensingMode = flags.sensingMode;
+        step.oldMode = flags.oldMode;
+        step.rereadOnFailure = flags.rereadOnFailure;
     }
-    void addWrite(WritePlan& plan, const char* control, double value, WriteCheck check) const
+    void addWrite(WritePlan& plan, const char* control, double value, WriteCheck check, StepFlags flags = {}) const
     {
-        addWrite(plan, QString::fromLatin1(control), value, check);
+        addWrite(plan, QString::fromLatin1(control), value, check, flags);
     }
     void markOption(int row, double imageValue, int index) const { model_.markOption(row, imageValue, index); }
     void fillBox(const QString& box, const QString& text, bool on) const { model_.fillBox(box, text, on); }

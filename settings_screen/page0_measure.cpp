@@ -671,12 +671,9 @@ WritePlan MeasurePage::write() const
                 addWrite(p, ctls::optmm.name, v, WriteCheck::Lenient);
         } else {
             const int v = o(ctls::optHantei).isSelected(0) ? 0 : 1;
-            // The sensing mode is read with the type block, not by a group.
-            if (v != im.lngIntensityMode) {
-                p.add(S("8004"), v, 1, WriteCheck::Lenient);
-                p.steps.back().sensingMode = true;
-                p.steps.back().oldMode = im.lngIntensityMode;
-            }
+            if (v != im.lngIntensityMode)
+                addWrite(p, ctls::optHantei.name, v, WriteCheck::Lenient,
+                         {.sensingMode = true, .oldMode = im.lngIntensityMode});
         }
     };
     auto enzan = [&] {

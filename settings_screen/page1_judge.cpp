@@ -310,9 +310,9 @@ WritePlan JudgePage::write() const
     WritePlan p;
     const int timer = std::max(o(ctls::optTimersel).selected(), 0);
     if (timer != im.lngTimerFunction)
-        p.add(S("8000"), timer, 1, WriteCheck::Strict);
+        addWrite(p, ctls::optTimersel.name, timer, WriteCheck::Strict);
     if (!o(ctls::optTimersel).isSelected(0))
-        p.add(S("C043"), number(t(ctls::txtTime).text), 0, WriteCheck::Strict);
+        addWrite(p, ctls::txtTime.name, number(t(ctls::txtTime).text), WriteCheck::Strict);
     const double h = number(t(ctls::txtHisu).text);
     if (im.lngIntensityMode != 0) {
         if (h != im.dblIntensityHysteresis)
@@ -323,20 +323,20 @@ WritePlan JudgePage::write() const
     }
     const int reset = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
     if (reset != im.lngResetFunction)
-        p.add(S("800A"), reset, 1, WriteCheck::Lenient);
+        addWrite(p, ctls::optHisokutei.name, reset, WriteCheck::Lenient);
     if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1)) {
         const QString& typed = t(ctls::txtSetNum).text;
         double v = o(ctls::optSetNum).isSelected(1) ? kClampMax : (typed.isEmpty() ? 0 : number(typed));
         if (v != im.lngClampLevel) {
             if (v != kClampMax && voltageOutput(im))
                 v += 105;
-            p.add(S("C047"), v, 0, WriteCheck::Lenient);
+            addWrite(p, ctls::txtSetNum.name, v, WriteCheck::Lenient);
         }
     }
     if (lnk::ampTypeRow(ty).airParticle) {
         const int v = o(ctls::optThreshSel).selected();
         if (v != im.intThreshSelect)
-            p.add(S("801E"), std::max(v, 0), 1, WriteCheck::Strict);
+            addWrite(p, ctls::optThreshSel.name, std::max(v, 0), WriteCheck::Strict);
     }
     return p;
 }

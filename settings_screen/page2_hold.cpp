@@ -557,45 +557,44 @@ WritePlan HoldPage::write() const
     if (v != im.lngHold) {
         if (triggerForm(ty) == TriggerForm::HoldCodeChoice && (v == 5 || v == 6))
             ++v;
-        p.add(S("8001"), v, 1, WriteCheck::Strict);
+        addWrite(p, ctls::optHold.name, v, WriteCheck::Strict);
     }
     if (kHoldPage.of(ty).writesTrigger && !hold.isSelected(0)) {
-        const int trig = std::max(o(triggerForm(ty) == TriggerForm::Directional ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
-        p.add(S("8012"), trig, 1, WriteCheck::Strict);
+        const OptName trigger = triggerForm(ty) == TriggerForm::Directional ? ctls::optTriga2 : ctls::optTriga;
+        const int trig = std::max(o(trigger).selected(), 0);
+        addWrite(p, trigger.name, trig, WriteCheck::Strict);
         if (trig != 0) {
             if (triggerForm(ty) == TriggerForm::Directional) {
                 const OptionGroup& dir = o(ctls::optDirTriga);
-                p.add(S("801C"), std::max(dir.selected(), 0), 1, WriteCheck::Strict);
+                addWrite(p, ctls::optDirTriga.name, std::max(dir.selected(), 0), WriteCheck::Strict);
                 if (dir.isSelected(1) || dir.isSelected(2))
-                    p.add(S("C00D"), text(ctls::txtDirTriga_High) * kLevelScale, 0, WriteCheck::Strict);
+                    addWrite(p, ctls::txtDirTriga_High.name, text(ctls::txtDirTriga_High) * kLevelScale, WriteCheck::Strict);
                 if (dir.isSelected(0) || dir.isSelected(2))
-                    p.add(S("C00E"), text(ctls::txtDirTriga_Low) * kLevelScale, 0, WriteCheck::Strict);
+                    addWrite(p, ctls::txtDirTriga_Low.name, text(ctls::txtDirTriga_Low) * kLevelScale, WriteCheck::Strict);
             } else {
-                p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
-                p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
+                addWrite(p, ctls::txtTriga.name, text(ctls::txtTriga) * factor, WriteCheck::Strict);
+                addWrite(p, ctls::txtSelfTrigHis.name, text(ctls::txtSelfTrigHis) * factor, WriteCheck::Strict);
             }
         }
         const int delayOn = o(ctls::optDhirei).isSelected(1) ? 1 : 0;
-        p.add(S("8011"), delayOn, 1, WriteCheck::Strict);
+        addWrite(p, ctls::optDhirei.name, delayOn, WriteCheck::Strict);
         if (delayOn == 1) {
-            p.add(S("C044"), text(ctls::txtDhireiTime), 0, WriteCheck::Strict);
-            p.add(S("C045"), text(ctls::txtDhireiSumple), 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtDhireiTime.name, text(ctls::txtDhireiTime), WriteCheck::Strict);
+            addWrite(p, ctls::txtDhireiSumple.name, text(ctls::txtDhireiSumple), WriteCheck::Strict);
         }
     }
     if (triggerForm(ty) == TriggerForm::HoldCodeChoice && (hold.isSelected(5) || hold.isSelected(6))) {
-        if (t(ctls::txtTriga).text != numText(im.dblSelfTriggerLevel)) {
-            p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
-            p.steps.back().rereadOnFailure = true;
-        }
+        if (t(ctls::txtTriga).text != numText(im.dblSelfTriggerLevel))
+            addWrite(p, ctls::txtTriga.name, text(ctls::txtTriga) * factor, WriteCheck::Strict, {.rereadOnFailure = true});
         if (t(ctls::txtSelfTrigHis).text != numText(im.dblSelfTriggerHysteresis))
-            p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtSelfTrigHis.name, text(ctls::txtSelfTrigHis) * factor, WriteCheck::Strict);
     }
     if (triggerForm(ty) == TriggerForm::OwnSelfLevel && (hold.isSelected(5) || hold.isSelected(6)))
-        p.add(S("C00C"), text(ctls::txtSelftrg) * factor, 0, WriteCheck::Strict);
+        addWrite(p, ctls::txtSelftrg.name, text(ctls::txtSelftrg) * factor, WriteCheck::Strict);
     if (lnk::ampTypeRow(ty).airParticle) {
         const int peak = o(ctls::optPeakHold).selected();
         if (peak != im.intPeakHold)
-            p.add(S("8018"), std::max(peak, 0), 1, WriteCheck::Strict);
+            addWrite(p, ctls::optPeakHold.name, std::max(peak, 0), WriteCheck::Strict);
     }
     return p;
 }

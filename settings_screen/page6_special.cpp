@@ -205,22 +205,20 @@ WritePlan SpecialPage::write() const
         zeroOffset();
     if (f.forfend && forfendReachable()) {
         const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
-            if (on != im.lngForfend)
-                addWrite(plan, ctls::optForfend.name, on, WriteCheck::Lenient);
-            if (on == 1) {
+        if (on != im.lngForfend)
+            addWrite(plan, ctls::optForfend.name, on, WriteCheck::Lenient);
+        if (on == 1) {
             const double count = boxNumber(t(ctls::txtAmplifer).text);
-                if (count != im.lngForfendAmplifier)
-                    addWrite(plan, ctls::txtAmplifer.name, count, WriteCheck::Lenient);
-            }
-            }
+            if (count != im.lngForfendAmplifier)
+                addWrite(plan, ctls::txtAmplifer.name, count, WriteCheck::Lenient);
+        }
+    }
     if (f.gain)
         option(ctls::optGein, im.lngGainSelect);
     if (f.warning) {
-        // No factor of 0 multiplies: a missing warning factor counts as 1. The warning level
-        // is read with its decimal code, not from a group's list, so its code stands here.
+        // No factor of 0 multiplies: a missing warning factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
-        plan.add(QStringLiteral("C04F"), boxNumber(t(ctls::txtWamingLv).text) * factor, 0,
-                 WriteCheck::Strict);
+        addWrite(plan, ctls::txtWamingLv.name, boxNumber(t(ctls::txtWamingLv).text) * factor, WriteCheck::Strict);
     }
     if (f.sensorForm)
         option(ctls::optSenfor, im.lngSensorForm);

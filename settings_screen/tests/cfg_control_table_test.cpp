@@ -2,6 +2,7 @@
 // hold exactly the declared controls of their pages, the window builds every declared
 // control under its name, and the image fields agree with the link's parameter table.
 #include "settings_screen/cfg_control_table.h"
+#include "link/group_readers.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/cfg_window_fixture.h"
 
@@ -125,8 +126,7 @@ TEST_F(CfgControlTableWindow, TheWindowBuildsEveryDeclaredControl)
 } // namespace
 
 // A control is written to the parameter the amplifier type reads its field from; a
-// control whose field no group list reads (the sensing mode, read with the type block; the
-// warning level, read with its decimal code) has none.
+// control without a field has none.
 TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
 {
     const struct {
@@ -147,9 +147,35 @@ TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
         {0, "optLock", "8003"},       {5, "optZeroset", "800B"},   {2, "optGein", "800E"},
         {3, "txtZerori", "C022"},     {4, "optMeaMode", "8017"},   {4, "optDisMea", "8018"},
         {4, "txtSensorDis", "C04A"},  {4, "optComDetAreaSize", "8019"}, {6, "optWindControl", "8019"},
-        {6, "optHPowerWind", "801D"}, {0, "optHantei", ""},        {4, "txtWamingLv", ""},
-        {0, "cmdSettei(0)", ""},
+        {6, "optHPowerWind", "801D"}, {0, "cmdSettei(0)", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(writeCode(c.type, c.control), QString::fromLatin1(c.code)) << c.type << " " << c.control;
+}
+
+// A type that writes a control whose field its group reads do not fill (or not from that
+// parameter) still writes it to the control's own parameter: the sensing mode and the
+// warning level on any type, the judge and hold settings of the air-particle amplifier
+// and the reset function of type 5.
+TEST(CfgControlTable, ControlsTheirTypeDoesNotReadKeepTheirOwnParameter)
+{
+    const struct {
+        int type;
+        const char* control;
+        const char* code;
+    } cases[] = {
+        {0, "optHantei", "8004"},      {4, "txtWamingLv", "C04F"},     {6, "optTimersel", "8000"},
+        {6, "txtTime", "C043"},        {5, "optHisokutei", "800A"},    {6, "optHisokutei", "800A"},
+        {6, "txtSetNum", "C047"},      {6, "optHold", "8001"},         {6, "optTriga", "8012"},
+        {6, "txtTriga", "C00C"},       {6, "txtSelfTrigHis", "C010"},
+        {6, "optDhirei", "8011"},      {6, "txtDhireiTime", "C044"},   {6, "txtDhireiSumple", "C045"},
+    };
+    for (const auto& c : cases) {
+        const QString control = QString::fromLatin1(c.control);
+        const ControlRow* row = controlRow(control);
+        ASSERT_TRUE(row && row->field) << c.control;
+        // The case is one the group reads do not give.
+        EXPECT_NE(lnk::groupReadCode(c.type, *row->field), QString::fromLatin1(c.code)) << c.type << " " << c.control;
+        EXPECT_EQ(writeCode(c.type, control), QString::fromLatin1(c.code)) << c.type << " " << c.control;
+    }
 }
