@@ -58,6 +58,13 @@ QSet<QString> extraKeys(int t)
     return keys;
 }
 
+// Whether a type's amplifier has LO and LW: its files carry them and its reads set them.
+bool typeHasLoLw(int t)
+{
+    const FileKey* lo = findFileKey(QStringLiteral("LO="));
+    return lo && lnk::isAmpType(t) && lo->line[ampType(t)] != 0;
+}
+
 QString describe(int index, const QString& line)
 {
     return QStringLiteral("Line %1: %2").arg(index).arg(line.left(120));
@@ -147,7 +154,13 @@ bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, cons
     if (!lnk::isAmpType(t))
         return false;
     const auto box = [&messages](long id, long style) { return messages.messageBox(id, style, QString()); };
-    const bool loLwDiffer = f.lo != image.lngLo || f.lw != image.lngLw;
+    // A type without LO and LW compares the file's with 0, what its amplifier has: no read
+    // of that type sets the two fields, so after a change of channel or of type they may
+    // still hold another amplifier's values.
+    const bool hasLoLw = typeHasLoLw(t);
+    const double lo = hasLoLw ? image.lngLo : 0;
+    const double lw = hasLoLw ? image.lngLw : 0;
+    const bool loLwDiffer = f.lo != lo || f.lw != lw;
     for (Check check : orders[t]) {
         switch (check) {
         case WrongType:

@@ -136,6 +136,31 @@ TEST(ImportChecks, LoLwCompareTheFilesValuesRoundedToWholeNumbers)
     }
 }
 
+// The LO/LW check of the types without LO and LW (4 and 6) compares the file's with 0,
+// whatever another type's read left in the image; the other types compare the image's.
+TEST(ImportChecks, TypesWithoutLoLwCompareTheFilesWithZero)
+{
+    typParamImage image{};
+    image.lngLo = 40;   // left by a type-0 channel read before
+    image.lngLw = 10;
+    struct Case {
+        int type;
+        double lo;
+        double lw;
+        bool passes;
+    };
+    const Case cases[] = {
+        {6, 0, 0, true},   {6, 40, 10, false}, {6, 5, 0, false}, {6, 0, 5, false},
+        {4, 0, 0, true},   {4, 40, 10, false},
+        {2, 0, 0, false},  {2, 40, 10, true},  {5, 0, 0, false}, {5, 40, 10, true},
+    };
+    for (const Case& c : cases) {
+        const CheckRun run = check(c.type, facts(c.type, 0, c.lo, c.lw), image, 2, c.type, true);
+        EXPECT_EQ(run.passed, c.passes) << "type " << c.type << " LO " << c.lo << " LW " << c.lw;
+        EXPECT_EQ(run.messages, c.passes ? QList<long>{} : QList<long>{472}) << "type " << c.type;
+    }
+}
+
 TEST(ImportChecks, FactsComeFromTheLastMatchingLine)
 {
     const FileFacts f = scanFileFacts(sftest::linesOf({"AMP TYPE=1", "LO=3", "AMP TYPE=2", "DECIMAL POINT=1"}));
