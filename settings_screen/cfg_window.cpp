@@ -6,7 +6,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -101,9 +101,10 @@ private:
 
 } // namespace
 
-FrmCfg::FrmCfg(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServices services)
-    : ctl::Form(S("frmCfg"), mainWindow), amp_(amp), services_(services),
-      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(amp, pageHost_.get()), sensor_(sensor)
+FrmCfg::FrmCfg(lnk::SettingsAccess& settings, ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor,
+               CfgWindowServices services)
+    : ctl::Form(S("frmCfg"), mainWindow), settings_(settings), services_(services),
+      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(settings, pageHost_.get()), sensor_(sensor)
 {
     setCaption(S("Settings"));
     binding_ = std::make_unique<WindowBinding>(*this);
@@ -491,7 +492,7 @@ void FrmCfg::openMonitorFocus()
 void FrmCfg::runInitialize(InitializeKind kind)
 {
     WindowInitialize window(*this);
-    runInitializePage(*this, window, kind, amp_);
+    runInitializePage(*this, window, kind, settings_);
 }
 
 void FrmCfg::bankPicked()

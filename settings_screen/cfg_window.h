@@ -30,7 +30,7 @@ class UpDownButton;
 class FrmCfgSensor;
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 // What the window needs of the settings mode around it: the configuration sets, the
@@ -69,9 +69,9 @@ struct CfgWindowServices {
 
 class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
 public:
-    // amp: the amplifier whose settings the window shows and changes (its settings
-    // access; the calculation mode after an initialize); it outlives the window.
-    explicit FrmCfg(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr,
+    // settings: the settings of the amplifier the window shows and changes; the amplifier
+    // outlives the window.
+    explicit FrmCfg(lnk::SettingsAccess& settings, ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr,
                     CfgWindowServices services = {});
     ~FrmCfg() override;
 
@@ -158,7 +158,7 @@ private:
 
     QWidget* parentOf(const QString& name) const;
 
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& settings_;
     CfgWindowServices services_;
     std::unique_ptr<cfgscr::PageHost> pageHost_;
     cfgscr::CfgModel model_;

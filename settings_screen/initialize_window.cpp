@@ -2,7 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
 
@@ -43,7 +43,8 @@ private:
 
 } // namespace
 
-void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind, lnk::Amplifier& amp)
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind,
+                       lnk::SettingsAccess& settings)
 {
     if (window.ask(initializeQuestion(kind)) != vbYes)
         return;
@@ -55,10 +56,10 @@ void runInitializePage(QObject& context, InitializeWindow& window, InitializeKin
     progress.setWindowTitle(fncFenwickLoadResString(2004));
     progress.lblNaiyou->setText(fncFenwickLoadResString(2005));
     progress.setProgress(1);
-    QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind, &amp] {
+    QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind, &settings] {
         WindowInitializeSteps ops(window);
         try {
-            runInitializeSequence(kind, ops, amp);
+            runInitializeSequence(kind, ops, settings);
         } catch (const std::exception& e) {
             subReportError(e);
         }

@@ -8,7 +8,7 @@
 class QObject;
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 namespace cfgscr {
@@ -26,7 +26,9 @@ public:
     virtual void refreshList() = 0;
 };
 
-// context: the window the sequence's timer belongs to; amp: the amplifier initialized.
-void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind, lnk::Amplifier& amp);
+// context: the window the sequence's timer belongs to; settings: those of the amplifier
+// initialized.
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind,
+                       lnk::SettingsAccess& settings);
 
 } // namespace cfgscr
