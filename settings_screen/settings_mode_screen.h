@@ -31,7 +31,7 @@ struct SettingsScreenServices {
     SettingsScreenOutside& outside;
     // Save and Load Settings and the Setting List (the side windows' buttons).
     SettingsFileActions& files;
-    // The other screens the teaching panel locks while it teaches (none: nothing locked).
+    // The other screens the teaching panel locks while it teaches (none: the shell's own).
     shell::ScreenLocks* screens = nullptr;
 };
 

@@ -129,7 +129,8 @@ long ProgramTeachHost::rangeMessage(long id, const QString& lower, const QString
 }
 void ProgramTeachHost::lockOthers(bool on)
 {
-    teach_OnOff(on ? 1 : 0, screens_, panel_.ifCreatedAs<FrmCfgSensor>());
+    static shell::ScreenLocks shellScreens;
+    teach_OnOff(on ? 1 : 0, screens_ ? *screens_ : shellScreens, panel_.ifCreatedAs<FrmCfgSensor>());
 }
 void ProgramTeachHost::lockMenus(bool on)
 {
@@ -306,11 +307,10 @@ TeachPanel* teachPanelOf(FrmCfgSensor& window)
     return view ? view->panel.get() : nullptr;
 }
 
-void teach_OnOff(int flag, shell::ScreenLocks* screens, FrmCfgSensor* panel)
+void teach_OnOff(int flag, shell::ScreenLocks& screens, FrmCfgSensor* panel)
 {
     const bool on = flag != 0;
-    if (screens)
-        screens->enableShownScreens(on);
+    screens.enableShownScreens(on);
     if (panel && panel->cmdIchiran)
         panel->cmdIchiran->setEnabled(on);
 }

@@ -27,8 +27,8 @@ class ProgramTeachHost final : public TeachHost {
 public:
     // locks: the main window's (null: none to lock); outside: shows the threshold digits
     // (null: shown nowhere); screens: the other screens locked while the panel teaches
-    // (null: none); panel: the Current Settings window whose Setting List button is locked
-    // with them. All outlive the host.
+    // (null: the shell's own); panel: the Current Settings window whose Setting List
+    // button is locked with them (none by default). All outlive the host.
     ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside, shell::ScreenLocks* screens = nullptr,
                      shell::WindowHandle panel = {})
         : locks_(locks), outside_(outside), screens_(screens), panel_(panel)
@@ -56,9 +56,8 @@ void buildTeachPanel(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess&
 TeachPanel* teachPanelOf(FrmCfgSensor& window);
 // The panel as the settings screen is entered online: its reset, then the list tab.
 void resetTeachPanel(FrmCfgSensor& window);
-// teach_OnOff: 0 disables the other screens' windows that are shown (through screens,
-// when given) and the Setting List button of panel (when given); any other value enables
-// them again.
-void teach_OnOff(int flag, shell::ScreenLocks* screens, FrmCfgSensor* panel);
+// teach_OnOff: 0 disables the other screens' windows that are shown (through screens)
+// and the Setting List button of panel (when given); any other value enables them again.
+void teach_OnOff(int flag, shell::ScreenLocks& screens, FrmCfgSensor* panel);
 
 } // namespace cfgscr

@@ -8,8 +8,8 @@ class ScreenLocks {
 public:
     virtual ~ScreenLocks() = default;
     // The settings window and its side window, the logging screen, the interface-unit
-    // window, the digital display and the graph windows: each one that is shown is
-    // enabled or disabled; a hidden or never made one keeps its state.
+    // window, the digital display and the graph windows: each window of those names that
+    // is shown is enabled or disabled; a hidden or never made one keeps its state.
     virtual void enableShownScreens(bool enabled);
     // The settings window and the interface-unit window, shown or not, once made.
     virtual void enableSettingsScreens(bool enabled);

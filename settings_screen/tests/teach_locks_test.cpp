@@ -7,6 +7,8 @@
 #include "settings_screen/teach_window.h"
 #include "test_support/main_window_test_support.h"
 
+#include <vector>
+
 using namespace mainwin_test;
 
 namespace {
@@ -44,17 +46,31 @@ TEST_F(TeachLocks, TheShownScreensAndTheSettingListAreLockedThroughTheHost)
     EXPECT_TRUE(sensor->cmdIchiran->isEnabled());
 }
 
-// A host handed no locks locks nothing, and makes no Current Settings window to lock its
-// button.
-TEST_F(TeachLocks, AHostWithoutLocksLocksNothing)
+// The host locks through the locks it was handed and no others: the screens are the
+// handed locks' business, the Setting List button the panel's.
+TEST_F(TeachLocks, TheHostGoesThroughTheLocksItWasHanded)
 {
+    struct RecordedLocks final : shell::ScreenLocks {
+        void enableShownScreens(bool enabled) override { shown.push_back(enabled); }
+        void enableSettingsScreens(bool enabled) override { settings.push_back(enabled); }
+        std::vector<bool> shown;
+        std::vector<bool> settings;
+    } recorded;
     ctl::Form* log = screen("frmLog");
     log->show();
-    cfgscr::ProgramTeachHost host(nullptr, nullptr);
+    auto* sensor = panel.windowAs<FrmCfgSensor>();
+    ASSERT_NE(sensor, nullptr);
+    cfgscr::ProgramTeachHost host(nullptr, nullptr, &recorded, panel);
     host.lockOthers(false);
-    EXPECT_TRUE(log->isEnabled());
-    cfgscr::ProgramTeachHost withPanel(nullptr, nullptr, nullptr, panel);
-    withPanel.lockOthers(false);
+    host.lockOthers(true);
+    EXPECT_EQ(recorded.shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(recorded.settings.empty());
+    EXPECT_TRUE(log->isEnabled()) << "the handed locks decide";
+
+    // Without a Current Settings window made, none is made to lock its button.
+    shell::forgetScreens();
+    EXPECT_EQ(panel.ifCreated(), nullptr);
+    host.lockOthers(false);
     EXPECT_EQ(panel.ifCreated(), nullptr);
 }
 
