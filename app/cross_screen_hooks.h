@@ -31,8 +31,9 @@ SettingsFileActions& settingsFileActions(lnk::Amplifier& amp, mon::GraphService&
 mon::ChannelHeaderSettings& channelHeaderSettings();
 
 // The main window and the bank panel as the graph screen reaches them: the bank panel
-// locked during a run, its outputs counted by Start; the other monitoring screens through
-// the services it is made with. The program makes one beside those services and hands it
+// locked during a run, its outputs counted by Start; the main window through the reach,
+// the other screens through the locks and the other monitoring screens through the
+// services it is made with. The program makes one beside those services and hands it
 // to the graph screens when they are registered.
 class GraphHostWithBanks final : public mon::MainWindowGraphHost {
 public:

@@ -1,6 +1,8 @@
 #include "app/screen_wiring.h"
 
 #include "frame/shell/graph_control_failure.h"
+#include "frame/shell/main_window_reach.h"
+#include "frame/shell/screen_locks.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
@@ -126,17 +128,21 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();
+    // The main window as the screens reach it, and the other screens as the teaching panel
+    // and a graph run lock them.
+    static shell::MainWindowReach mainWindow;
+    static shell::ScreenLocks screenLocks;
     // The graph screen reaches the main window, the bank panel and the other monitoring
     // screens through the host made here. It is made once; each registration hands it the
     // amplifier it talks to (its reads tell the amplifier's reading feed).
-    static startup::GraphHostWithBanks graphHost(monitoring);
+    static startup::GraphHostWithBanks graphHost(monitoring, &screenLocks, &mainWindow);
     static mon::GraphScreen graph(graphHost, monitoring, amp);
     mon::registerGraphScreens(registry, graph, amp, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);
     mon::registerLoggingScreens(registry, amp, monitoring);
     mon::registerOneShotMode(registry, monitoring, amp, graphFailures);
-    wave::registerWaveScreens(registry, monitoring, amp);
+    wave::registerWaveScreens(registry, monitoring, amp, mainWindow);
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
@@ -145,12 +151,14 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     ifu::registerScreens(registry, amp);
     // The settings window reaches the adjustment windows (handing the scaling windows
     // their host) and the graph cursors; its side windows and dialogs the main window's
-    // caption, the graph settings, the threshold digits and the settings files.
+    // caption, the graph settings, the threshold digits and the settings files; its
+    // teaching panel the other screens it locks.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
     settingsWindowLinks.useAmplifier(amp);
     static SettingsScreenOutside settingsOutside(graph);
-    cfgscr::registerScreens(registry, amp, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(amp, graph)});
+    cfgscr::registerScreens(registry, amp,
+                            {settingsWindowLinks, settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
     wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

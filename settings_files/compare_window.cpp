@@ -16,12 +16,13 @@
 #include "settings_files/window_support.h"
 #include "settings_files/window_texts.h"
 
-#include <QApplication>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QVariant>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace sfile;
 
@@ -48,6 +49,14 @@ QString arrayName(int type, const char* name, const char* typeZeroName)
     return QLatin1String(fixedDesign(type) ? typeZeroName : name);
 }
 
+// Every comparison window made, of every type: the windows this folder finds again by
+// their type (one deleted drops out).
+std::vector<QPointer<FrmSetteiImp>>& madeCompareWindows()
+{
+    static std::vector<QPointer<FrmSetteiImp>> made;
+    return made;
+}
+
 const PerType<const char*> kWindowNames{"frmSetteiImp",  "frmSetteiImp2", "frmSetteiImp3", "frmSetteiImp4",
                                         "frmSetteiImp5", "frmSetteiImp6", "frmSetteiImp7"};
 
@@ -61,6 +70,7 @@ QString compareWindowName(int t)
 FrmSetteiImp::FrmSetteiImp(int t, const sfile::SettingsFilesServices& services)
     : ctl::Form(compareWindowName(t)), type_(t), services_(services)
 {
+    madeCompareWindows().emplace_back(this);
     setCaption(QStringLiteral("Load Settings"));
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -362,8 +372,10 @@ void compareWindowTexts(FrmSetteiImp& form)
 // The loaded comparison window of the type, or nullptr.
 FrmSetteiImp* loadedCompareWindow(int t)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<FrmSetteiImp*>(w); form && form->ampType() == t && form->loaded())
+    std::vector<QPointer<FrmSetteiImp>>& made = madeCompareWindows();
+    std::erase_if(made, [](const QPointer<FrmSetteiImp>& form) { return form.isNull(); });
+    for (FrmSetteiImp* form : made)
+        if (form->ampType() == t && form->loaded())
             return form;
     return nullptr;
 }

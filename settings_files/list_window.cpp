@@ -17,10 +17,10 @@
 #include "settings_files/window_support.h"
 #include "settings_files/window_texts.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace sfile;
 
@@ -44,6 +44,14 @@ const PerType<const char*> kWindowNames{"frmIchiran",  "frmIchiran2", "frmIchira
 const DesignSize kDesignSizes[] = {{5520, 6405}, {5610, 8400}, {10920, 5325}, {5595, 5955},
                                    {6150, 9840}, {6105, 7680}, {6390, 6720}};
 
+// Every list window made, of every type: the windows this folder finds again by their
+// type (one deleted drops out).
+std::vector<QPointer<FrmIchiran>>& madeLists()
+{
+    static std::vector<QPointer<FrmIchiran>> made;
+    return made;
+}
+
 std::array<QPointer<FrmIchiran>, 7>& openLists()
 {
     static std::array<QPointer<FrmIchiran>, 7> lists;
@@ -61,8 +69,10 @@ std::array<shell::WindowHandle, 7>& registeredLists()
 // unloaded, until it is shown again).
 FrmIchiran* loadedListWindow(int t)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<FrmIchiran*>(w); form && form->ampType() == t && form->loaded())
+    std::vector<QPointer<FrmIchiran>>& made = madeLists();
+    std::erase_if(made, [](const QPointer<FrmIchiran>& form) { return form.isNull(); });
+    for (FrmIchiran* form : made)
+        if (form->ampType() == t && form->loaded())
             return form;
     return nullptr;
 }
@@ -105,6 +115,7 @@ QString listWindowName(int t)
 FrmIchiran::FrmIchiran(int t)
     : ctl::Form(listWindowName(t)), type_(t)
 {
+    madeLists().emplace_back(this);
     setCaption(QStringLiteral("Setting List"));
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

@@ -128,9 +128,9 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const
     static SettingsModeLocks locks;
     static SettingsModeWindow mode;
     // The teaching panels of this registration's windows show the digits through its
-    // outside (the host is replaced at every registration).
+    // outside and lock the screens it was handed (the host is replaced at every
+    // registration, once the panel it locks the Setting List button of is registered).
     static ProgramTeachHost teach(&locks, nullptr);
-    teach = ProgramTeachHost(&locks, &services.outside);
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
@@ -143,6 +143,7 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const
         wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside, *amplifier);
         return sensorWindow;
     });
+    teach = ProgramTeachHost(&locks, &services.outside, services.screens, sensorPanel);
     registry.registerWindow(QStringLiteral("frmCfgSub"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         subWindow = new FrmCfgSub(&main.mainForm());
         wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside, *amplifier);

@@ -5,6 +5,7 @@
 #include "frame/shell/mode_screen.h"
 
 namespace shell {
+class ScreenLocks;
 class ScreenRegistry;
 }
 namespace lnk {
@@ -30,6 +31,8 @@ struct SettingsScreenServices {
     SettingsScreenOutside& outside;
     // Save and Load Settings and the Setting List (the side windows' buttons).
     SettingsFileActions& files;
+    // The other screens the teaching panel locks while it teaches (none: the shell's own).
+    shell::ScreenLocks* screens = nullptr;
 };
 
 class SettingsModeScreen : public shell::ModeScreen {

@@ -3,6 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/screen_locks.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
 #include "link/link_state.h"
@@ -22,7 +23,6 @@
 #include "settings_screen/settings_screen_outside.h"
 #include "settings_screen/latin1_text.h"
 
-#include <QApplication>
 #include <QObject>
 #include <QPainter>
 #include <array>
@@ -129,7 +129,8 @@ long ProgramTeachHost::rangeMessage(long id, const QString& lower, const QString
 }
 void ProgramTeachHost::lockOthers(bool on)
 {
-    teach_OnOff(on ? 1 : 0);
+    static shell::ScreenLocks shellScreens;
+    teach_OnOff(on ? 1 : 0, screens_ ? *screens_ : shellScreens, panel_.ifCreatedAs<FrmCfgSensor>());
 }
 void ProgramTeachHost::lockMenus(bool on)
 {
@@ -306,20 +307,12 @@ TeachPanel* teachPanelOf(FrmCfgSensor& window)
     return view ? view->panel.get() : nullptr;
 }
 
-void teach_OnOff(int flag)
+void teach_OnOff(int flag, shell::ScreenLocks& screens, FrmCfgSensor* panel)
 {
     const bool on = flag != 0;
-    for (QWidget* w : QApplication::allWidgets()) {
-        const QString name = w->objectName();
-        const bool listed = name == QLatin1String("frmCfg") || name == QLatin1String("frmCfgSub")
-                            || name == QLatin1String("frmLog") || name == QLatin1String("frmIFUSetting")
-                            || name == QLatin1String("frmDigMain") || name == QLatin1String("frmGrp_A");
-        if (listed && w->isVisible())
-            w->setEnabled(on);
-        if (name == QLatin1String("frmCfgSensor"))
-            if (QWidget* list = w->findChild<QWidget*>(S("cmdIchiran")))
-                list->setEnabled(on);
-    }
+    screens.enableShownScreens(on);
+    if (panel && panel->cmdIchiran)
+        panel->cmdIchiran->setEnabled(on);
 }
 
 } // namespace cfgscr

@@ -1,9 +1,14 @@
 #pragma once
 // The threshold tab of the Current Settings side window: the controls of the target
 // choice, the direct input and the teaching, bound to the teaching panel's state.
+#include "frame/shell/screen_registry.h"
 #include "settings_screen/teach_panel.h"
 
 class FrmCfgSensor;
+
+namespace shell {
+class ScreenLocks;
+}
 
 namespace lnk {
 class Amplifier;
@@ -15,16 +20,18 @@ namespace cfgscr {
 class MainWindowLocks;
 class SettingsScreenOutside;
 
-// What the teaching panel does to the program: the wait for a free link, the digital
-// display's polling, the message boxes, the locks of the other windows and of the main
-// window's menus, and the threshold digits.
+// What the teaching panel does to the program: the digital display's polling, the
+// message boxes, the locks of the other windows and of the main window's menus, and the
+// threshold digits.
 class ProgramTeachHost final : public TeachHost {
 public:
-    // amp: the amplifier whose link the panel waits for; locks: the main window's (null:
-    // none to lock); outside: shows the threshold digits (null: shown nowhere). All
-    // outlive the host.
-    ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside)
-        : locks_(locks), outside_(outside)
+    // locks: the main window's (null: none to lock); outside: shows the threshold digits
+    // (null: shown nowhere); screens: the other screens locked while the panel teaches
+    // (null: the shell's own); panel: the Current Settings window whose Setting List
+    // button is locked with them (none by default). All outlive the host.
+    ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside, shell::ScreenLocks* screens = nullptr,
+                     shell::WindowHandle panel = {})
+        : locks_(locks), outside_(outside), screens_(screens), panel_(panel)
     {
     }
     bool displayPolling() override;
@@ -39,6 +46,8 @@ public:
 private:
     MainWindowLocks* locks_;
     SettingsScreenOutside* outside_;
+    shell::ScreenLocks* screens_;
+    shell::WindowHandle panel_;
 };
 
 // Builds the tab's controls into the window and binds them to a panel over the host and
@@ -47,8 +56,8 @@ void buildTeachPanel(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess&
 TeachPanel* teachPanelOf(FrmCfgSensor& window);
 // The panel as the settings screen is entered online: its reset, then the list tab.
 void resetTeachPanel(FrmCfgSensor& window);
-// teach_OnOff: 0 disables the other windows of the mode that are visible, the graph
-// windows and the Setting List button; any other value enables them again.
-void teach_OnOff(int flag);
+// teach_OnOff: 0 disables the other screens' windows that are shown (through screens)
+// and the Setting List button of panel (when given); any other value enables them again.
+void teach_OnOff(int flag, shell::ScreenLocks& screens, FrmCfgSensor* panel);
 
 } // namespace cfgscr

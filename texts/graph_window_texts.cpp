@@ -2,6 +2,7 @@
 // acquisition and scale panels, the information windows, the Graph Option dialog and
 // the centre-value input dialog.
 #include "frame/config/app_config.h"
+#include "frame/core/control_text.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "lang/message_ids.h"
@@ -13,7 +14,6 @@
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
 
-#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 #include <exception>
@@ -37,12 +37,7 @@ constexpr int kSpanTextCount = 4;
 // Graph window number n (the window carries its number as the property Form_No).
 QWidget* graphWindow(int number)
 {
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() == QLatin1String("frmGrp_A") && w->property("Form_No").isValid()
-            && w->property("Form_No").toInt() == number)
-            return w;
-    }
-    return nullptr;
+    return core::findLoadedWindow(QStringLiteral("frmGrp_A"), number);
 }
 
 void hide(QWidget* w, const char* name, int index = -1)

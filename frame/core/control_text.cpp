@@ -74,6 +74,18 @@ QWidget* core::findLoadedWindow(const QString& name)
     return control;
 }
 
+QWidget* core::findLoadedWindow(const QString& name, int number)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() != name)
+            continue;
+        const QVariant own = w->property("Form_No");
+        if (own.isValid() && own.toInt() == number)
+            return w;
+    }
+    return nullptr;
+}
+
 QList<QObject*> core::windowControls(QWidget* window)
 {
     QList<QObject*> out;

@@ -17,6 +17,9 @@ class QWidget;
 // The loaded window whose objectName is name (exact case); nullptr when none.
 namespace core {
 QWidget* findLoadedWindow(const QString& name);
+// The loaded window of a numbered kind (the graph windows): objectName name and the
+// property "Form_No" equal to number; nullptr when none.
+QWidget* findLoadedWindow(const QString& name, int number);
 
 // The controls of the window in creation order (widgets and actions, depth first).
 QList<QObject*> windowControls(QWidget* window);

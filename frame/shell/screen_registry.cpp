@@ -3,6 +3,7 @@
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/main_window_reach.h"
 #include "frame/shell/screen_switching.h"
 #include "link/amplifier.h"
 #include "platform/controls/form.h"
@@ -178,6 +179,11 @@ QString graphName(int number)
 void shell::attachRegistryToMainWindow(MainWindowAccess* mainWindow)
 {
     registeredMainWindow() = mainWindow;
+}
+
+shell::MainWindowAccess* shell::MainWindowReach::mainWindow()
+{
+    return registeredMainWindow();
 }
 
 ctl::Form* shell::screenIfCreated(const QString& name)

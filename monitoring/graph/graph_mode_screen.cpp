@@ -4,6 +4,8 @@
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/main_window_reach.h"
+#include "frame/shell/screen_locks.h"
 #include "frame/shell/screen_registry.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
@@ -39,7 +41,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
@@ -199,7 +200,7 @@ void mon::GraphModeScreen::clearShownWaves()
 
 void mon::GraphModeScreen::setModeMenu()
 {
-    subSetGrpModeMenu(screen_.services().channelHeader());
+    screen_.host().setGrpModeMenu();
 }
 
 void mon::GraphModeScreen::prepare()
@@ -224,7 +225,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
-    subSetGrpModeMenu(screen_.services().channelHeader());
+    screen_.host().setGrpModeMenu();
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
@@ -263,91 +264,92 @@ void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
 
 namespace {
 
-// A menu or toolbar of the main window, found by its object name.
-void enableMainAction(const char* name, bool enabled)
+// The menus (their actions) and the toolbar of the main window of that object name.
+void enableMainAction(ctl::MdiMainForm* main, const char* name, bool enabled)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
-        if (!main)
-            continue;
-        for (QAction* action : main->findChildren<QAction*>(QString::fromLatin1(name)))
-            action->setEnabled(enabled);
-        if (auto* bar = main->findChild<QToolBar*>(QString::fromLatin1(name)))
-            bar->setEnabled(enabled);
-    }
+    if (!main)
+        return;
+    for (QAction* action : main->findChildren<QAction*>(QString::fromLatin1(name)))
+        action->setEnabled(enabled);
+    if (auto* bar = main->findChild<QToolBar*>(QString::fromLatin1(name)))
+        bar->setEnabled(enabled);
 }
 
 // An action of the main window's menus, found by its object name; nullptr without one.
-QAction* mainAction(const char* name)
+QAction* mainAction(ctl::MdiMainForm* main, const char* name)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
-        if (!main)
-            continue;
-        if (auto* action = main->findChild<QAction*>(QString::fromLatin1(name)))
-            return action;
-    }
-    return nullptr;
+    return main ? main->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // The GraphOption menu itself (its action carries the name).
-QAction* graphMenuAction()
+QAction* graphMenuAction(ctl::MdiMainForm* main)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
-        if (!main)
-            continue;
-        for (QMenu* menu : main->findChildren<QMenu*>())
-            if (menu->menuAction()->objectName() == QLatin1String("M_GRAPH"))
-                return menu->menuAction();
-    }
+    if (!main)
+        return nullptr;
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        if (menu->menuAction()->objectName() == QLatin1String("M_GRAPH"))
+            return menu->menuAction();
     return nullptr;
 }
 
+ctl::MdiMainForm* mainFormOf(shell::MainWindowReach& reach)
+{
+    shell::MainWindowAccess* access = reach.mainWindow();
+    return access ? &access->mainForm() : nullptr;
+}
+
+// The shell's own: the screens it registered, the main window handed over to it.
+shell::ScreenLocks shellScreens;
+shell::MainWindowReach shellMainWindow;
+
 } // namespace
+
+mon::MainWindowGraphHost::MainWindowGraphHost(MonitoringServices& services, shell::ScreenLocks* screens,
+                                              shell::MainWindowReach* mainWindow)
+    : services_(&services), screens_(screens ? screens : &shellScreens),
+      mainWindow_(mainWindow ? mainWindow : &shellMainWindow)
+{
+}
 
 void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
 {
+    ctl::MdiMainForm* main = mainFormOf(*mainWindow_);
     for (const char* menu : {"M_FILE", "M_OPTION", "M_HELP"})
-        enableMainAction(menu, enabled);
+        enableMainAction(main, menu, enabled);
 }
 
 void mon::MainWindowGraphHost::lockOtherScreens(bool locked)
 {
-    enableMainAction("barToolbar", !locked);
-    for (const char* name : {"frmCfg", "frmIFUSetting"})
-        if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
-            form->setEnabled(!locked);
+    enableMainAction(mainFormOf(*mainWindow_), "barToolbar", !locked);
+    screens_->enableSettingsScreens(!locked);
     services_->wavePanel().lockButtons(locked);
 }
 
 void mon::MainWindowGraphHost::clearCaptionAndComment()
 {
     subSetMainCaption(QString());
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
-            QString none;
-            access->subSetComment(none);
-        }
+    if (shell::MainWindowAccess* access = mainWindow_->mainWindow()) {
+        QString none;
+        access->subSetComment(none);
+    }
 }
 
 void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top))
-            access->subFrmUnload(window);
+    if (shell::MainWindowAccess* access = mainWindow_->mainWindow())
+        access->subFrmUnload(window);
     if (auto* graph = dynamic_cast<FrmGrpA*>(window))
         fnkSaveScreenPos(2, graph->Form_No);
 }
 
 void mon::MainWindowGraphHost::setGrpModeMenu()
 {
-    subSetGrpModeMenu(services_->channelHeader());
+    subSetGrpModeMenu(services_->channelHeader(), mainFormOf(*mainWindow_));
 }
 
 ctl::Form* mon::MainWindowGraphHost::wavePanel()
 {
-    return shell::screenIfCreated(QStringLiteral("frmGrpSub"));
+    return services_->wavePanel().window();
 }
 
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
@@ -391,11 +393,11 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& scr
     screen.services().provide(screen);
 }
 
-void subSetGrpModeMenu(mon::ChannelHeaderService& header)
+void subSetGrpModeMenu(mon::ChannelHeaderService& header, ctl::MdiMainForm* mainWindow)
 {
     try {
         FrmGrpA* window = mon::activeGrpWindow();
-        QAction* menu = graphMenuAction();
+        QAction* menu = graphMenuAction(mainWindow);
         mon::GrpModeMenuInput in;
         in.offlineStart = gIntStartupChoice == StartOffline;
         in.channelCount = static_cast<int>(gDblChCount);
@@ -418,8 +420,8 @@ void subSetGrpModeMenu(mon::ChannelHeaderService& header)
         }
         if (menu)
             menu->setEnabled(state.menuEnabled);
-        QAction* items[] = {mainAction("M_GRAPH_NOR"), mainAction("M_GRAPH_HOLD"), mainAction("M_GRAPH_PV"),
-                            mainAction("M_GRAPH_FV")};
+        QAction* items[] = {mainAction(mainWindow, "M_GRAPH_NOR"), mainAction(mainWindow, "M_GRAPH_HOLD"),
+                            mainAction(mainWindow, "M_GRAPH_PV"), mainAction(mainWindow, "M_GRAPH_FV")};
         for (int k : {2, 3})
             if (items[k]) {
                 items[k]->setEnabled(state.multiEnabled);

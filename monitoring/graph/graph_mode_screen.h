@@ -6,8 +6,13 @@
 #include "frame/shell/mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 
+namespace ctl {
+class MdiMainForm;
+}
 namespace shell {
 class GraphControlFailureReport;
+class MainWindowReach;
+class ScreenLocks;
 class ScreenRegistry;
 }
 
@@ -44,13 +49,17 @@ private:
 };
 
 // The graph screen's host in a program with a main window: the main window's menus,
-// toolbar, caption and window list, the other screens locked (the wave panel's buttons
-// through services), the logging screen's scale labels (through services). The
-// composition root makes it beside the services (adding the bank panel) and hands both
-// to the registration.
+// toolbar, caption and window list (through the reach it is handed), the other screens
+// locked (through the screens' locks; the wave panel's buttons through services), the
+// logging screen's scale labels (through services). The composition root makes it beside
+// the services (adding the bank panel) and hands both to the registration.
 class MainWindowGraphHost : public GraphScreenHost {
 public:
-    explicit MainWindowGraphHost(MonitoringServices& services) : services_(&services) {}
+    // services, and screens and mainWindow when given, outlive the host. Without them it
+    // locks the screens the shell registered and reaches the main window handed over to
+    // the shell.
+    explicit MainWindowGraphHost(MonitoringServices& services, shell::ScreenLocks* screens = nullptr,
+                                 shell::MainWindowReach* mainWindow = nullptr);
 
     void lockOtherScreens(bool locked) override;
     void enableMainMenus(bool enabled) override;
@@ -62,6 +71,8 @@ public:
 
 private:
     MonitoringServices* services_;
+    shell::ScreenLocks* screens_;
+    shell::MainWindowReach* mainWindow_;
 };
 
 // Registers the graph screen at the registry: the graph mode over screen, the graph
@@ -77,7 +88,7 @@ void resetGraphModeScreen();
 
 } // namespace mon
 
-// The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
-// the active window, by the current channel's model (as header shows it) and firmware and
-// gIntGraphOption.
-void subSetGrpModeMenu(mon::ChannelHeaderService& header);
+// The GraphOption menu of mainWindow (shown, enabled, checked; none without a main
+// window) and the channel legend of the active window, by the current channel's model (as
+// header shows it) and firmware and gIntGraphOption.
+void subSetGrpModeMenu(mon::ChannelHeaderService& header, ctl::MdiMainForm* mainWindow);

@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace ctl {
+class Form;
+}
+
 namespace mon {
 
 // The graph screen: its acquisition, its windows' vertical scale and centre.
@@ -60,11 +64,14 @@ public:
     virtual void raiseWhileShown() {}
 };
 
-// The wave-file panel: its buttons follow the graph's lock of the other screens.
+// The wave-file panel: its buttons follow the graph's lock of the other screens; the
+// graph places its window in the panel column once it was made (nullptr before, or
+// without a panel).
 class WavePanelService {
 public:
     virtual ~WavePanelService() = default;
     virtual void lockButtons(bool /*locked*/) {}
+    virtual ctl::Form* window() { return nullptr; }
 };
 
 // The channel header.

@@ -11,7 +11,6 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/mdi_main_form.h"
 
-#include <QApplication>
 #include <optional>
 
 namespace {
@@ -27,6 +26,7 @@ public:
             panel->cmdHakeiYobi->setEnabled(!locked);
         }
     }
+    ctl::Form* window() override { return panel_.ifCreated(); }
 
 private:
     shell::WindowHandle panel_;
@@ -46,11 +46,14 @@ private:
 
 } // namespace
 
-void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::Amplifier& amp)
+void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::Amplifier& amp,
+                               shell::MainWindowReach& mainWindow)
 {
     static std::optional<ProgramWaveSteps> steps;
     steps.emplace(services);
+    // One object the panel keeps, told the main window of each registration.
     static wave::MainWindowFile shown;
+    shown = wave::MainWindowFile(mainWindow);
     const shell::WindowHandle panel = registry.registerWindow(
         QStringLiteral("frmGrpSub"), [&services, &amp](shell::MainWindowAccess& main, int) -> ctl::Form* {
             return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph(), amp);

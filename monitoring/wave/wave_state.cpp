@@ -1,10 +1,8 @@
 #include "monitoring/wave/wave_state.h"
 
 #include "frame/shell/main_window_access.h"
+#include "frame/shell/main_window_reach.h"
 #include "frame/shell/window_layout.h"
-
-#include <QApplication>
-#include <QWidget>
 
 int gIntAlsoUserCsv = 0;
 
@@ -19,11 +17,11 @@ void MainWindowFile::setMainCaption(const QString& path)
 
 void MainWindowFile::setComment(const QString& text)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
-            QString shown = text;
-            access->subSetComment(shown);
-        }
+    static shell::MainWindowReach handedOver;
+    shell::MainWindowReach& reach = mainWindow_ ? *mainWindow_ : handedOver;
+    if (shell::MainWindowAccess* access = reach.mainWindow()) {
+        QString shown = text;
+        access->subSetComment(shown);
     }
 }
 

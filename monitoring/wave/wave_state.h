@@ -8,6 +8,10 @@
 #include <QString>
 #include <vector>
 
+namespace shell {
+class MainWindowReach;
+}
+
 // Set to -1 by the wave save dialog's OK; the .dat writer then also writes the user CSV.
 extern int gIntAlsoUserCsv;
 
@@ -30,11 +34,18 @@ public:
     virtual void setComment(const QString& text) = 0;
 };
 
-// The main window's own caption and toolbar comment.
+// The main window's own caption and toolbar comment: the comment of the main window the
+// reach it is made with gives (by default the one handed over to the shell); none without
+// a main window. The reach outlives it.
 class MainWindowFile final : public ShownFile {
 public:
+    MainWindowFile() = default;
+    explicit MainWindowFile(shell::MainWindowReach& mainWindow) : mainWindow_(&mainWindow) {}
     void setMainCaption(const QString& path) override;
     void setComment(const QString& text) override;
+
+private:
+    shell::MainWindowReach* mainWindow_ = nullptr;
 };
 
 // What a save asks besides. It is also told of the temporary file a save writes, which

@@ -413,7 +413,7 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     gIntStartupChoice = StartNone;
     gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
     gIntGraphOption = 1;
-    subSetGrpModeMenu(services.channelHeader());
+    subSetGrpModeMenu(services.channelHeader(), main.get());
     EXPECT_TRUE(menu->menuAction()->isEnabled());
     EXPECT_FALSE(items[1]->isEnabled());
     EXPECT_TRUE(items[0]->isChecked());
@@ -422,14 +422,14 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     EXPECT_TRUE(items[2]->isVisible());   // two channels
 
     gIntGraphOption = 2;   // multi-channel present: the legend shows both channels
-    subSetGrpModeMenu(services.channelHeader());
+    subSetGrpModeMenu(services.channelHeader(), main.get());
     EXPECT_TRUE(items[2]->isChecked());
     EXPECT_FALSE(windows[0]->linChanel(0)->isHidden());
     EXPECT_FALSE(windows[0]->lblChanel(1)->isHidden());
     EXPECT_TRUE(windows[0]->lblChanel(2)->isHidden());
 
     gIntStartupChoice = StartOffline;
-    subSetGrpModeMenu(services.channelHeader());
+    subSetGrpModeMenu(services.channelHeader(), main.get());
     EXPECT_FALSE(menu->menuAction()->isVisible());
     EXPECT_TRUE(windows[0]->lblChanel(0)->isHidden());
     gIntStartupChoice = StartNone;

@@ -1,0 +1,6 @@
+// The controls' own machinery walks the windows to paint them: not counted.
+void paintAll()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->repaint();
+}

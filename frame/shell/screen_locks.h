@@ -1,0 +1,18 @@
+#pragma once
+// The other screens as a screen locks them while it works: the teaching panel while it
+// teaches, the graph while a run goes on. The shell finds the screens' windows; the
+// composition root makes one of these and hands it to the screens it registers.
+namespace shell {
+
+class ScreenLocks {
+public:
+    virtual ~ScreenLocks() = default;
+    // The settings window and its side window, the logging screen, the interface-unit
+    // window, the digital display and the graph windows: each window of those names that
+    // is shown is enabled or disabled; a hidden or never made one keeps its state.
+    virtual void enableShownScreens(bool enabled);
+    // The settings window and the interface-unit window, shown or not, once made.
+    virtual void enableSettingsScreens(bool enabled);
+};
+
+} // namespace shell

@@ -1,0 +1,87 @@
+// What the shell hands the screens in place of a search of the application's windows:
+// the locks of the other screens (the shown ones, or the settings screens made) and the
+// main window as it handed itself over.
+#include "frame/shell/main_window_reach.h"
+#include "frame/shell/screen_locks.h"
+#include "test_support/main_window_test_support.h"
+
+#include <vector>
+
+using namespace mainwin_test;
+
+namespace {
+
+class ScreenLocksTest : public MainWindowFixture {
+protected:
+    ctl::Form* shown(const char* name)
+    {
+        ctl::Form* form = screen(name);
+        form->show();
+        return form;
+    }
+    static bool enabled(ctl::Form* form) { return form->isEnabled(); }
+};
+
+// The teaching panel's lock: every listed screen that is shown, graph windows included,
+// is disabled and enabled again; a hidden one, and a panel that is not listed, keep their
+// state.
+TEST_F(ScreenLocksTest, ShownScreensAreLockedAndHiddenOnesKeepTheirState)
+{
+    std::vector<ctl::Form*> locked;
+    for (const char* name : {"frmCfg", "frmCfgSub", "frmLog", "frmIFUSetting", "frmDigMain", "frmGrp_A#0", "frmGrp_A#3"})
+        locked.push_back(shown(name));
+    ctl::Form* hiddenLog = nullptr;
+    std::vector<ctl::Form*> kept = {shown("frmCfgSensor"), shown("frmCfgBank"), screen("frmGrp_A#1")};
+    kept.back()->hide();
+    // Showing a screen may put the side windows of another away: all shown once more.
+    for (ctl::Form* form : locked)
+        form->show();
+    for (ctl::Form* form : locked)
+        ASSERT_TRUE(form->isVisible()) << form->name().toStdString();
+    shell::ScreenLocks locks;
+    locks.enableShownScreens(false);
+    for (ctl::Form* form : locked)
+        EXPECT_FALSE(enabled(form)) << form->name().toStdString();
+    for (ctl::Form* form : kept)
+        EXPECT_TRUE(enabled(form)) << form->name().toStdString();
+
+    // A screen hidden while locked stays locked until it is shown and unlocked again.
+    hiddenLog = screen("frmLog");
+    hiddenLog->hide();
+    locks.enableShownScreens(true);
+    EXPECT_FALSE(enabled(hiddenLog));
+    for (ctl::Form* form : locked) {
+        if (form != hiddenLog) {
+            EXPECT_TRUE(enabled(form)) << form->name().toStdString();
+        }
+    }
+    hiddenLog->show();
+    locks.enableShownScreens(true);
+    EXPECT_TRUE(enabled(hiddenLog));
+}
+
+// The graph's lock: the settings window and the interface-unit window, shown or not, and
+// nothing else; a window not made yet is not made for it.
+TEST_F(ScreenLocksTest, SettingsScreensAreLockedShownOrNot)
+{
+    ctl::Form* settings = screen("frmCfg");   // made, never shown
+    ctl::Form* log = shown("frmLog");
+    shell::ScreenLocks locks;
+    locks.enableSettingsScreens(false);
+    EXPECT_FALSE(enabled(settings));
+    EXPECT_TRUE(enabled(log));
+    EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmIFUSetting")), nullptr);
+    locks.enableSettingsScreens(true);
+    EXPECT_TRUE(enabled(settings));
+}
+
+// The reach gives the main window while it lives, and none once it went.
+TEST_F(ScreenLocksTest, TheReachGivesTheMainWindowWhileItLives)
+{
+    shell::MainWindowReach reach;
+    EXPECT_EQ(reach.mainWindow(), static_cast<shell::MainWindowAccess*>(main));
+    shell::destroyMainWindow();
+    EXPECT_EQ(reach.mainWindow(), nullptr);
+}
+
+} // namespace
