@@ -82,6 +82,7 @@ public:
     bool readBackPage(int page) override { return window_.cfg_SetteiUpdate(page); }
     void layoutPage(int page) override { window_.cfg_Settei(page); }
     void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
+    void showCurrentSettingsTab(int index) override { window_.showCurrentSettingsTab(index); }
 
 private:
     FrmCfg& window_;
@@ -487,6 +488,12 @@ void FrmCfg::openMonitorFocus()
     if (services_.links)
         services_.links->openWizard(S("frmMonitor"));
     access.sendAfterChange(true);
+}
+
+void FrmCfg::showCurrentSettingsTab(int index)
+{
+    if (sensor_ && sensor_->tabSensor)
+        sensor_->tabSensor->setSelectedIndex(index);
 }
 
 void FrmCfg::runInitialize(InitializeKind kind)

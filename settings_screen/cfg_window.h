@@ -90,6 +90,8 @@ public:
     bool cfg_Koushin_Chk(int page) { return engine_->cfg_Koushin_Chk(page); }
     void cfg_Koushin_Se(int page, int mode) { engine_->cfg_Koushin_Se(page, mode); }
     void cfg_Sensor_Hyoji(int page);
+    // The Current Settings panel the window was made with shows its tab of the index.
+    void showCurrentSettingsTab(int index);
     void cfg_YELL_COLOR(int row);
     void cfg_GRAY_COLOR(int row);
     void subSetInitializeItemData();

@@ -3,24 +3,13 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "link/settings_access.h"
-#include "platform/controls/tab_strip.h"
-#include "settings_screen/cfg_sensor_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
 namespace cfgscr {
 
 namespace {
-
-FrmCfgSensor* sensorWindow()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* s = dynamic_cast<FrmCfgSensor*>(w); s && s->objectName() == QLatin1String("frmCfgSensor"))
-            return s;
-    return nullptr;
-}
 
 // The sequence on the settings window, its progress in the progress window.
 class WindowInitializeSteps final : public InitializeSteps {
@@ -68,8 +57,7 @@ void runInitializePage(QObject& context, InitializeWindow& window, InitializeKin
     tmrShokiKa.start();
     progress.exec();
     tmrShokiKa.stop();
-    if (FrmCfgSensor* sensor = sensorWindow(); sensor && sensor->tabSensor)
-        sensor->tabSensor->setSelectedIndex(1);
+    window.showCurrentSettingsTab(1);
 }
 
 } // namespace cfgscr

@@ -24,6 +24,8 @@ public:
     virtual void layoutPage(int page) = 0;
     // The Current Settings list of the shown page.
     virtual void refreshList() = 0;
+    // After the run: the Current Settings panel shows its tab of the given index.
+    virtual void showCurrentSettingsTab(int index) = 0;
 };
 
 // context: the window the sequence's timer belongs to; settings: those of the amplifier

@@ -125,10 +125,15 @@ TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
     monitor->onClick();
     unchanged("monitor focus");
     startup_test::ScriptedBoxes boxes;
+    sensor->load();
+    ASSERT_NE(sensor->tabSensor, nullptr);
     for (cfgscr::InitializeKind kind : {cfgscr::InitializeKind::AllSettings, cfgscr::InitializeKind::ActiveBank}) {
+        sensor->tabSensor->setSelectedIndex(2);
         boxes.answer(vbYes);
         window->runInitialize(kind);
         unchanged("initialize");
+        // The Current Settings panel the window was made with turns to its tab 1.
+        EXPECT_EQ(sensor->tabSensor->selectedIndex(), 1);
     }
 }
 
