@@ -23,11 +23,12 @@ long upd::UpdaterMessages::messageBox(long id, long style, const QString& insert
     if (id == 2018) {
         // The link hands over the port number; the box also names its device.
         const QString port = plat::vbIsNumeric(insert1) ? portText(static_cast<int>(plat::vbVal(insert1))) : insert1;
-        // One box for the fault: the port that is missing, then the way on from the port
-        // panel, which follows it.
+        // One box for the fault: the port that is missing, then the way on: from the start,
+        // the port panel that follows it; from the main window, which has no list of
+        // ports, the connection to check before trying again.
         return showBox(kProgramTitle,
                        fnkLoadAppString(2018) + port + fnkLoadAppString(2019) + QStringLiteral("\r\n")
-                           + fnkLoadAppString(3035),
+                           + fnkLoadAppString(reopeningFromMain_ ? 3034 : 3035),
                        style);
     }
     return fncMsgBox(id, style, insert1);

@@ -14,6 +14,13 @@ public:
                     const QString& insert3) override;
     QString resString(long id) override;
     void reportError(const QString& description) override;
+
+    // Set while the main window opens again the port the unit answered on: no port panel
+    // follows there, so a port that does not open is told with what to check instead.
+    void setReopeningFromMain(bool on) { reopeningFromMain_ = on; }
+
+private:
+    bool reopeningFromMain_ = false;
 };
 
 // Every end of the updater is immediate. A line that was lost and could not be opened

@@ -8,6 +8,7 @@
 #include "platform/vb_number.h"
 #include "updater/commands.h"
 #include "updater/firmware_image.h"
+#include "updater/link_services.h"
 #include "updater/messages.h"
 #include "updater/read_back.h"
 #include "updater/string_table.h"
@@ -76,6 +77,17 @@ void ensurePortOpen(lnk::Amplifier& amp)
 {
     if (lineInUse(amp) && lineInUse(amp)->isOpen())
         return;
+    auto* messages = dynamic_cast<upd::UpdaterMessages*>(&amp.messages());
+    if (messages)
+        messages->setReopeningFromMain(true);
+    const struct Reset {
+        upd::UpdaterMessages* messages;
+        ~Reset()
+        {
+            if (messages)
+                messages->setReopeningFromMain(false);
+        }
+    } reset{messages};
     fnkOpenPort(amp, gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
 }
 

@@ -560,6 +560,54 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
     }
 }
 
+// A send that lost the line leaves the port closed; the next upgrade from the main window
+// finds nothing to open at the port's path. The box names the port and tells the user to
+// check the connection: the main window has no list of ports to choose from.
+TEST_F(LostLine, TheNextUpgradeAfterALossTellsToCheckTheConnection)
+{
+    const struct {
+        long index;
+        long offset;
+        const char* before;
+        const char* after;
+    } languages[] = {
+        {1, 10000, "The present communication port(COM1: ", ")is not effective.\r\nCheck the connection and try again."},
+        {0, 0, "現在の通信ポート(COM1: ", ")は有効ではありません\r\n接続を確認して、もう一度実行して下さい。"},
+    };
+    for (const auto& language : languages) {
+        gLngLangIndex = language.index;
+        gLngTextOffset = language.offset;
+        auto first = startAt();
+        ASSERT_TRUE(first) << language.index;
+        openOnLink();
+        loadAmplifierImage(1624);
+        ui_.onProgress = [&](long bytes) {
+            if (bytes < 10 * 128 || !first)
+                return;
+            first->stop();
+            first.reset();
+            QFile::remove(linkPath());
+        };
+        cmdUpgrade_Click(amp(), ui_);
+        runTicks();
+        ui_.onProgress = nullptr;
+
+        boxes_.clear();
+        boxes_.answer(plat::MbOk);       // the port's box
+        boxes_.answer(plat::MbCancel);   // 2014: do not write
+        cmdUpgrade_Click(amp(), ui_);
+        runTicks();
+        const QStringList shown = boxTexts();
+        ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(shown.first(), QString::fromUtf8(language.before) + linkPath() + QString::fromUtf8(language.after))
+            << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ends_, 0) << language.index;
+        EXPECT_TRUE(ui_.enabled) << language.index;
+        subClosePort(amp());
+        com_.reset();
+    }
+}
+
 TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)
 {
     gBlnStepBusy = true;
