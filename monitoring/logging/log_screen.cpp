@@ -457,6 +457,11 @@ void FrmLog::cmdRun_Click()
             Output_Log();
         subSetLogingKeyEnable(-1);
         runNeighbours_.setDigitalPolling(true);
+        // The run's window and the dialog of the copy were windows of their own, and the
+        // last one to close may leave no window active: the screen's window takes the
+        // keyboard back, so that Start has it and the keyboard can go on.
+        if (!cmdRun->window()->isActiveWindow() && !core::programEnding())
+            activate();
         cmdRun->setFocus();
     } catch (const std::exception& error) {
         runNeighbours_.setDigitalPolling(true);

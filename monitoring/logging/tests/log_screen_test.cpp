@@ -30,6 +30,7 @@
 #include "test_support/emulator_port.h"
 #include "test_support/plain_link.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,13 @@
 #include <memory>
 
 namespace {
+
+// Lets the window system's events of a show, hide or activation arrive.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
 
 class LogScreenTest : public ::testing::Test {
 protected:
@@ -346,6 +354,50 @@ TEST_F(LogScreenRunTest, TheFilesUnitIsTheUnitChosenAtStart)
         EXPECT_EQ(unitLineOfRun(c.unitIndex).toStdString(), c.unitLine)
             << "unit " << c.unitIndex << ", intensity mode " << c.intensityMode;
     }
+}
+
+// The dialog that asks for the copy is a window of its own: it takes the keyboard, and
+// when it closes nothing may be left active. Start then has the keyboard again, in the
+// screen's own window, so the user can go on without the mouse.
+TEST_F(LogScreenRunTest, AfterTheCopyIsAskedForTheKeyboardIsBackOnStart)
+{
+    // A dialog window that is active while it asks and leaves no window active behind it.
+    class DialogWindow : public ctl::ScriptedFileDialogs {
+    public:
+        ctl::FileDialogResult runFileDialog(const ctl::FileDialogRequest& request) override
+        {
+            QWidget window;
+            window.show();
+            window.activateWindow();
+            settle();
+            tookKeyboard = window.isActiveWindow();
+            window.hide();
+            QApplication::setActiveWindow(nullptr);
+            settle();
+            return ctl::ScriptedFileDialogs::runFileDialog(request);
+        }
+        bool tookKeyboard = false;
+    } dialogWindow;
+    ctl::setFileDialogService(&dialogWindow);
+    dialogWindow.answerCancel();
+    mon::resetLoggingLibrary();
+    gIntLogEndCond = 1;   // a stop time of 0 s: one row, then the run ends
+    gLngLogEndTime = 0;
+    gIntLogDailyFileOut = 0;
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
+    screen.show();
+    screen.activateWindow();
+    settle();
+    screen.tempFolder = work.filePath(QStringLiteral("Temp"));
+    screen.sLogFileName = screen.tempFolder + QStringLiteral("/QLTLoggingdata.csv");
+    screen.cmdRun->setFocus();
+    screen.cmdRun_Click();
+    settle();
+    EXPECT_TRUE(dialogWindow.tookKeyboard);
+    EXPECT_EQ(dialogWindow.requests().size(), 1);
+    EXPECT_TRUE(screen.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), screen.cmdRun);
+    screen.unload();
 }
 
 // Untouched, the box shows the unit of the trend channel's type (a displacement
