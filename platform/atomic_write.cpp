@@ -236,8 +236,7 @@ WriteResult writeAtomically(const QString& path, const std::function<int(int fd)
     QString temp;
     int openError = EEXIST;
     for (int attempt = 0; attempt < 20 && fd < 0 && openError == EEXIST; ++attempt) {
-        temp = folder + QLatin1String("/.") + targetInfo.fileName() + QLatin1String(".tmp")
-            + QString::number(QRandomGenerator::global()->generate(), 16);
+        temp = folder + QLatin1Char('/') + temporaryNameFor(targetInfo.fileName());
         openError = injected(WriteStep::Open);
         if (openError)
             break;
@@ -312,26 +311,42 @@ WriteResult writeFileAtomically(const QString& path, const ChunkSource& read)
     return writeAtomically(path, [&](int fd) { return writeFrom(fd, read); });
 }
 
+namespace {
+
+// The form of every temporary this program makes: a fixed prefix, the file's name and a
+// suffix of exactly eight hex digits. No user's file is taken for one by accident.
+const QLatin1String kTemporaryPrefix(".qeltmp.");
+constexpr int kTemporaryDigits = 8;
+
+// The file name a temporary of the program's form stands for, or "" when it is none.
+QString fileNameOfTemporary(const QString& candidate)
+{
+    static const QRegularExpression form(QStringLiteral("^\\.qeltmp\\.(.+)\\.[0-9a-f]{%1}$").arg(kTemporaryDigits));
+    const QRegularExpressionMatch match = form.match(candidate);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+QString temporaryNameFor(const QString& fileName)
+{
+    return kTemporaryPrefix + fileName + QLatin1Char('.')
+        + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), kTemporaryDigits, 16, QLatin1Char('0'));
+}
+
 bool isTemporaryNameOf(const QString& candidate, const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    // Only the names this writer gives: "." + file name + ".tmp" + 1 to 8 hex digits. Any
-    // other name beside a file (a user's "Setting.INI.Backup") is never taken for one.
-    static const QRegularExpression ownTail(QStringLiteral("^\\.tmp[0-9a-f]{1,8}$"));
-    const QString ownPrefix = QLatin1Char('.') + fileName;
-    return candidate.startsWith(ownPrefix) && ownTail.match(candidate.mid(ownPrefix.size())).hasMatch();
+    return !fileName.isEmpty() && fileNameOfTemporary(candidate) == fileName;
 }
 
 int removeStaleTemporaries(const QString& folder)
 {
-    static const QRegularExpression ownName(QStringLiteral("^\\..+\\.tmp[0-9a-f]{1,8}$"));
     int removed = 0;
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     const time_t now = ::time(nullptr);
     for (const QString& entry : entries) {
-        if (!ownName.match(entry).hasMatch())
+        if (fileNameOfTemporary(entry).isEmpty())
             continue;
         const QByteArray name = QFile::encodeName(dir.filePath(entry));
         struct stat st {};

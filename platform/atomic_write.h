@@ -60,9 +60,11 @@ FailureReason failureWithoutPath(const WriteResult& result);
 // nullptr removes the hook.
 void setWriteFaultHook(std::function<int(WriteStep)> hook);
 
-// Temporary files: writeFileAtomically names them "." + file name + ".tmp" + hex digits,
-// and only such a name is taken for one. A successful write removes the temporaries of
-// its own file that killed writes left in its folder.
+// Temporary files: every writer of the program names them ".qeltmp." + file name + "."
+// + eight hex digits (temporaryNameFor, a new random name each call), and only such a
+// name is taken for one. A successful write removes the temporaries of its own file that
+// killed writes left in its folder.
+QString temporaryNameFor(const QString& fileName);
 bool isTemporaryNameOf(const QString& candidate, const QString& fileName);
 // Removes, in folder, the temporary files that an interrupted write of one of fileNames
 // left behind, and nothing else (a temporary still being written is kept). Returns how

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -62,8 +61,7 @@ FileTarget::FileTarget(const QString& target, TemporaryWatch* watch) : target_(t
     int fd = -1;
     int error = EEXIST;
     for (int attempt = 0; attempt < 20 && error == EEXIST; ++attempt) {
-        temporary_ = folder + QLatin1String("/.") + info.fileName() + QLatin1String(".tmp")
-            + QString::number(QRandomGenerator::global()->generate(), 16);
+        temporary_ = folder + QLatin1Char('/') + plat::temporaryNameFor(info.fileName());
         fd = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         error = fd < 0 ? errno : 0;
     }

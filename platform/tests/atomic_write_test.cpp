@@ -149,19 +149,22 @@ TEST(AtomicWriteFile, RemovesOnlyTheTemporaryNamesOfTheGivenFiles)
         const char* name;
         bool removed;
     } present[] = {
-        {".Setting.INI.tmp3fa9c1", true},     // the writer's own name
-        {".ObjectInfoLast.ini.tmp0", true},
-        {".LastBankConfigENG.ini.tmpdeadbeef", true},
+        {".qeltmp.Setting.INI.003fa9c1", true},     // the writer's own name
+        {".qeltmp.ObjectInfoLast.ini.00000000", true},
+        {".qeltmp.LastBankConfigENG.ini.deadbeef", true},
         // Everything else is someone's file, however much it looks like a temporary.
         {"LastBankConfigENG.ini.aB3xYz", false},
         {"ObjectInfoLast.ini.Copy01", false},
         {"TYPE.INI.orig01", false},
         {"Setting.INI.Backup", false},
         {"ObjectInfoLast.ini.backup", false},
-        {".Other.ini.tmp3fa9c1", false},       // not one of the given files
-        {".Setting.INI.tmpzz", false},
-        {".Setting.INI.tmp123456789", false},  // more hex digits than the writer uses
-        {".Setting.INI.tmp3FA9C1", false},
+        {".qeltmp.Other.ini.003fa9c1", false},    // not one of the given files
+        {".qeltmp.Setting.INI.zzzzzzzz", false},
+        {".qeltmp.Setting.INI.123456789", false}, // another count of digits than the writer's
+        {".qeltmp.Setting.INI.3fa9c1", false},
+        {".qeltmp.Setting.INI.003FA9C1", false},
+        {".Setting.INI.tmp3fa9c1", false},        // looks like a temporary, but of no form of ours
+        {"qeltmp.Setting.INI.003fa9c1", false},
         {"Setting.INI", false},
     };
     QStringList kept;
@@ -186,9 +189,10 @@ TEST(AtomicWriteFile, RemovesOnlyTheTemporaryNamesOfTheGivenFiles)
 TEST(AtomicWriteFile, SaveRemovesLeftoverTemporariesOfItsOwnFile)
 {
     QTemporaryDir dir;
-    const QStringList leftovers = {QStringLiteral(".wave.dat.tmp1a2b"), QStringLiteral(".wave.dat.tmpffffffff")};
-    const QStringList others = {QStringLiteral(".other.dat.tmp1a2b"), QStringLiteral("wave.dat.Backup"),
-                                QStringLiteral(".wave.dat.tmpnothex")};
+    const QStringList leftovers = {QStringLiteral(".qeltmp.wave.dat.00001a2b"),
+                                   QStringLiteral(".qeltmp.wave.dat.ffffffff")};
+    const QStringList others = {QStringLiteral(".qeltmp.other.dat.00001a2b"), QStringLiteral("wave.dat.Backup"),
+                                QStringLiteral(".qeltmp.wave.dat.nothexxx"), QStringLiteral(".wave.dat.tmp1a2b")};
     for (const QString& name : leftovers + others)
         writePlain(dir.filePath(name), "partial");
     ASSERT_TRUE(plat::writeFileAtomically(dir.filePath(QStringLiteral("wave.dat")), "whole").ok);
@@ -217,24 +221,29 @@ TEST(AtomicWriteFile, SaveIntoAUserFolderRemovesStaleTemporariesOfOtherFiles)
         QTemporaryDir dir;
         const plat::testsupport::ScopedEnv program(
             "QEL_PROGRAM_DIR", programFolder ? QFile::encodeName(dir.path()) : QByteArray("/nonexistent-program-folder"));
-        const QString stale = dir.filePath(QStringLiteral(".old.txt.tmp1a2b"));
-        const QString fresh = dir.filePath(QStringLiteral(".other.txt.tmpabc"));
-        const QString held = dir.filePath(QStringLiteral(".held.txt.tmp1"));
-        const QString notHex = dir.filePath(QStringLiteral(".notes.txt.tmpxyz"));
-        const QString notHidden = dir.filePath(QStringLiteral("old.txt.tmp1a2b"));
-        const QString link = dir.filePath(QStringLiteral(".link.txt.tmp1"));
-        for (const QString& name : {stale, fresh, held, notHex, notHidden})
+        const QString stale = dir.filePath(QStringLiteral(".qeltmp.old.txt.00001a2b"));
+        const QString fresh = dir.filePath(QStringLiteral(".qeltmp.other.txt.00000abc"));
+        const QString held = dir.filePath(QStringLiteral(".qeltmp.held.txt.00000001"));
+        const QString notHex = dir.filePath(QStringLiteral(".qeltmp.notes.txt.0000xyz0"));
+        const QString notHidden = dir.filePath(QStringLiteral("qeltmp.old.txt.00001a2b"));
+        const QString link = dir.filePath(QStringLiteral(".qeltmp.link.txt.00000001"));
+        // Users' hidden files that only look like temporaries of some writer.
+        const QString draft = dir.filePath(QStringLiteral(".draft.tmp1"));
+        const QString notes = dir.filePath(QStringLiteral(".notes.tmp2024"));
+        const QString oldForm = dir.filePath(QStringLiteral(".old.txt.tmp1a2b"));
+        const QStringList users = {draft, notes, oldForm};
+        for (const QString& name : QStringList{stale, fresh, held, notHex, notHidden} + users)
             writePlain(name, "partial");
         ASSERT_TRUE(QFile::link(notHidden, link));
-        for (const QString& name : {stale, held, notHex, notHidden, link})
-            ASSERT_TRUE(age(name, plat::kStaleTemporarySeconds + 60));
+        for (const QString& name : QStringList{stale, held, notHex, notHidden, link} + users)
+            ASSERT_TRUE(age(name, 3600));
         const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::flock(fd, LOCK_EX), 0);
         ASSERT_TRUE(plat::writeFileAtomically(dir.filePath(QStringLiteral("new.txt")), "whole").ok);
         ::close(fd);
         EXPECT_EQ(QFileInfo::exists(stale), programFolder);
-        for (const QString& name : {fresh, held, notHex, notHidden})
+        for (const QString& name : QStringList{fresh, held, notHex, notHidden} + users)
             EXPECT_TRUE(QFileInfo::exists(name)) << name.toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
@@ -244,7 +253,7 @@ TEST(AtomicWriteFile, SaveIntoAUserFolderRemovesStaleTemporariesOfOtherFiles)
 TEST(AtomicWriteFile, TemporaryStillBeingWrittenIsKept)
 {
     QTemporaryDir dir;
-    const QString busy = dir.filePath(QStringLiteral(".Setting.INI.tmpabc"));
+    const QString busy = dir.filePath(QStringLiteral(".qeltmp.Setting.INI.00000abc"));
     writePlain(busy, "half");
     const int fd = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
     ASSERT_GE(fd, 0);

@@ -579,7 +579,7 @@ TEST_F(IfuUnitTest, AFailedSaveNamesTheFileAndTheReason)
         EXPECT_TRUE(text.contains(settingstest::messageText(msg::kFileLabel) + c.file)) << text.toStdString();
         EXPECT_TRUE(text.contains(settingstest::messageText(msg::kReasonLabel))) << text.toStdString();
         EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral(".tmp"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(".qeltmp."))) << text.toStdString();
     }
 }
 

@@ -11,10 +11,11 @@ TEST(StaleTemporaries, OnlyTheOwnFilesTemporariesAreRemoved)
 {
     QTemporaryDir dir;
     const QStringList files = {
-        QStringLiteral("Setting.INI"),   QStringLiteral(".Setting.INI.tmp1a2b3c"),
-        QStringLiteral(".LastBankConfigENG.ini.tmp9"), QStringLiteral(".ObjectInfoLast.ini.tmpc0ffee"),
-        QStringLiteral("MyView.ini"),    QStringLiteral(".MyView.ini.tmpff01"),
-        QStringLiteral("notes.txt"),     QStringLiteral(".notes.txt.tmpff01"),
+        QStringLiteral("Setting.INI"),   QStringLiteral(".qeltmp.Setting.INI.001a2b3c"),
+        QStringLiteral(".qeltmp.LastBankConfigENG.ini.00000009"), QStringLiteral(".qeltmp.ObjectInfoLast.ini.00c0ffee"),
+        QStringLiteral("MyView.ini"),    QStringLiteral(".qeltmp.MyView.ini.0000ff01"),
+        QStringLiteral("notes.txt"),     QStringLiteral(".qeltmp.notes.txt.0000ff01"),
+        QStringLiteral(".Setting.INI.tmp1a2b3c"),
         // A user's copies beside the program's files stay, whatever their tails.
         QStringLiteral("ObjectInfoLast.ini.backup"), QStringLiteral("Setting.INI.Backup"),
         QStringLiteral("TYPE.INI"), QStringLiteral("TYPE.INI.orig01"), QStringLiteral("ObjectInfoLast.ini.Copy01"),
@@ -26,7 +27,8 @@ TEST(StaleTemporaries, OnlyTheOwnFilesTemporariesAreRemoved)
     }
     EXPECT_EQ(startup::removeStaleTemporaryFiles(dir.path()), 4);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral(".notes.txt.tmpff01"), QStringLiteral("LastBankConfigENG.ini.Ab12Cd"),
+              (QStringList{QStringLiteral(".Setting.INI.tmp1a2b3c"), QStringLiteral(".qeltmp.notes.txt.0000ff01"),
+                           QStringLiteral("LastBankConfigENG.ini.Ab12Cd"),
                            QStringLiteral("MyView.ini"), QStringLiteral("ObjectInfoLast.ini.Copy01"),
                            QStringLiteral("ObjectInfoLast.ini.backup"), QStringLiteral("Setting.INI"),
                            QStringLiteral("Setting.INI.Backup"), QStringLiteral("TYPE.INI"),

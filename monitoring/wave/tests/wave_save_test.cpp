@@ -337,7 +337,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + c.file)) << text.toStdString();
         EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel))) << text.toStdString();
         EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral(".tmp"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(".qeltmp."))) << text.toStdString();
         EXPECT_FALSE(shownMessage(msg::kNoWritePermission)) << text.toStdString();
     }
     EXPECT_TRUE(captions.isEmpty());
