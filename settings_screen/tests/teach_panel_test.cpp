@@ -486,6 +486,33 @@ TEST_F(TeachFixture, SpinStepsWithinTheLimits)
     EXPECT_EQ(panel->valueText, QStringLiteral("x"));
 }
 
+// No read gives a KQ-MV1 a direct-input code: its direct input takes the measured value's
+// code and factor (three decimals here), whatever the direct-input fields hold.
+TEST_F(TeachFixture, DisplacementDirectInputUsesTheMeasuredValueCode)
+{
+    open(0);
+    gTypParamImage.lngPoint = 1;
+    gTypParamImage.dblPointFactor = 1000;
+    gTypParamImage.lngDirectPoint = 0;
+    gTypParamImage.dblDirectFactor = 0;
+    gTypParamImage.dblHighThreshold = 12.5;
+    gTypParamImage.dblLowThreshold = -0.25;
+    gTypParamImage.dblHysteresis = 0.125;
+    panel->selectTarget(ThresholdTarget::High);
+    EXPECT_EQ(panel->valueText, QStringLiteral("12.500"));
+    EXPECT_EQ(panel->lowerLimit, QStringLiteral("-0.125"));
+    EXPECT_EQ(panel->upperLimit, QStringLiteral("59.999"));
+    EXPECT_EQ(panel->stepText, QStringLiteral("0.001"));
+    EXPECT_EQ(panel->checkInput(ThresholdTarget::High, QStringLiteral("1.2345")), 445);
+    panel->valueText = QStringLiteral("-0.123");
+    log.clear();
+    EXPECT_EQ(panel->directWrite(), 0);
+    EXPECT_EQ(log.filter(QStringLiteral("=")), QStringList{QStringLiteral("C000=-123")});
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, -0.123);
+    panel->spin(true);
+    EXPECT_EQ(panel->valueText, QStringLiteral("-0.122"));
+}
+
 TEST_F(TeachFixture, AirParticleTabContents)
 {
     open(6);
