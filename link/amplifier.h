@@ -54,7 +54,7 @@ public:
     QString readParam(const QString& code, int channel, double& value, int format) override;
     QString writeParam(const QString& code, int channel, double value, int byteFlag) override;
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override;
-    QString sendAfterChange(bool quiet) override;
+    QString sendAfterChange() override;
     bool probeChannel(int channel) override;
     bool readTypeBlock(int type, int16_t endFlag) override;
     bool readGroup(int page, int16_t endFlag) override;

@@ -52,9 +52,9 @@ QString Amplifier::sendOperation(const QString& op, int channel, const QString& 
     return fnkSendOperation(*this, op, channel, info, noDialog);
 }
 
-QString Amplifier::sendAfterChange(bool quiet)
+QString Amplifier::sendAfterChange()
 {
-    return fnkSendAfterChange(*this, quiet);
+    return fnkSendAfterChange(*this);
 }
 
 bool Amplifier::probeChannel(int channel)

@@ -187,9 +187,9 @@ QString fnkSendOperation(lnk::Amplifier& amp, const QString& op, int channel, co
     });
 }
 
-QString fnkSendAfterChange(lnk::Amplifier& amp, bool quiet)
+QString fnkSendAfterChange(lnk::Amplifier& amp)
 {
-    return fnkSendOperation(amp, enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), quiet ? 1 : 0);
+    return fnkSendOperation(amp, enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), 1);
 }
 
 QString fnkSendOperationValue(lnk::Amplifier& amp, const QString& op, int channel, double value)

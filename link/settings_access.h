@@ -16,8 +16,8 @@ public:
     virtual QString writeParam(const QString& code, int channel, double value, int byteFlag) = 0;
     // Operation "3005" with its information; noDialog non-zero: no response messages.
     virtual QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) = 0;
-    // The after-change operation ("97" to channel 0, "0000"); quiet: no response messages.
-    virtual QString sendAfterChange(bool quiet) = 0;
+    // The after-change operation ("97" to channel 0, "0000"), without response messages.
+    virtual QString sendAfterChange() = 0;
     // Probe of a type-0 channel.
     virtual bool probeChannel(int channel) = 0;
     // The block of an amplifier type (endFlag -1: a failed read ends the program).

@@ -134,7 +134,7 @@ bool CfgEngine::cfgSetteiUp(int page)
         // A write whose fault the link has told already (its box answered by ending the
         // program, or the lost line) needs no word of its own.
         failureTold_ = !result && lnk::failureAlreadyTold();
-        access_.sendAfterChange(true);
+        access_.sendAfterChange();
     }
     // Offline the page goes into the chosen model's offline set, not to an amplifier.
     if (result)

@@ -463,7 +463,7 @@ void FrmCfg::openScaling()
     QCoreApplication::processEvents();
     if (services_.links)
         services_.links->openWizard(S("frmScaling"));
-    model_.access().sendAfterChange(true);
+    model_.access().sendAfterChange();
     cfg_Sensor_Hyoji(TabScaling);
 }
 
@@ -487,7 +487,7 @@ void FrmCfg::openMonitorFocus()
         return;
     if (services_.links)
         services_.links->openWizard(S("frmMonitor"));
-    access.sendAfterChange(true);
+    access.sendAfterChange();
 }
 
 void FrmCfg::showCurrentSettingsTab(int index)

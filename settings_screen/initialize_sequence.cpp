@@ -81,7 +81,7 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::Setti
         clearNeighbourCalculation();
     }
     ops.progress(100);
-    access.sendAfterChange(true);
+    access.sendAfterChange();
     return true;
 }
 

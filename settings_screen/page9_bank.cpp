@@ -78,7 +78,7 @@ void CfgModel::bankPicked(bool yes)
     }
     img().lngBankNumber = chosen;
     img().lngBankNumberShown = chosen;
-    access_.sendAfterChange(true);
+    access_.sendAfterChange();
 }
 
 } // namespace cfgscr

@@ -25,7 +25,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files,
     outside.setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    access.sendAfterChange(true);
+    access.sendAfterChange();
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)

@@ -147,7 +147,7 @@ protected:
         QString readParam(const QString&, int, double&, int) override { return unexpected("readParam"); }
         QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
         QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
-        QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+        QString sendAfterChange() override { return unexpected("sendAfterChange"); }
         bool setCalculationMode(long) override
         {
             unexpected("setCalculationMode");

@@ -612,6 +612,34 @@ TEST_F(StartupSequenceTest, PanelWithAWrongPortStaysAndRetryThenUsesThePortOfSet
     EXPECT_EQ(tokens(steps.calls).mid(steps.calls.size() - operation97().size()), operation97());
 }
 
+// Nobody looks at the answer to operation "97": one that does not come in time, or
+// comes refused, ends the start without a box, and the program runs on.
+struct AnswerTo97 {
+    const char* name;
+    ampsim::FaultKind kind;
+    const char* code;
+    int delayMs;
+};
+
+class AnswerTo97Test : public StartupSequenceTest, public ::testing::WithParamInterface<AnswerTo97> {};
+
+TEST_P(AnswerTo97Test, EndsTheStartWithoutAMessage)
+{
+    sim->addFault(ampsim::FaultRule("300597", GetParam().kind, GetParam().code, GetParam().delayMs));
+    run();
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_TRUE(linkServices.linkBoxes.isEmpty()) << linkServices.linkBoxes.first();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(tokens(steps.calls).mid(steps.calls.size() - operation97().size()), operation97());
+    EXPECT_EQ(gLngStartupRunning, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTo97Test,
+                         ::testing::Values(AnswerTo97{"late", ampsim::FaultKind::Late, "", 500},
+                                           AnswerTo97{"none", ampsim::FaultKind::NoReply, "", 0},
+                                           AnswerTo97{"refused", ampsim::FaultKind::Response, "1103", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
 {
     port.openResults = {false, true};

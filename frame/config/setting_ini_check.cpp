@@ -73,19 +73,20 @@ core::FileDamage settingIniDamage(const QByteArray& bytes)
         }
     }
     // Laid out as the program writes a new file, key for key, up to where it stops?
+    // Whether its last line has a line end says nothing: an editor may save a whole
+    // file without one, so the keys alone decide.
     const auto& written = writtenKeys();
-    if (!startsAsWritten(keys, written))
+    if (!startsAsWritten(keys, written) || keys.size() == written.size())
         return {};
-    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
-    if (keys.size() == written.size() && endsWithLineEnd)
-        return {};
-    // A file of the serial settings alone, ended by its line end, is as likely made by
-    // hand as cut: only a file that reached the folders is taken for a written one.
-    if (endsWithLineEnd && keys.size() < kFirstFolderKey + 1)
+    // A file of the serial settings alone is as likely made by hand as cut: only a file
+    // whose [FOLDER] began (its header or its first key) is taken for a written one.
+    const bool folderBegan = keys.size() > kFirstFolderKey
+                             || std::any_of(sections.begin(), sections.end(), [](const plat::IniText::Section& s) {
+                                    return s.name.compare(QLatin1String("FOLDER"), Qt::CaseInsensitive) == 0;
+                                });
+    if (!folderBegan)
         return {};
     const std::pair<QString, QString>& last = keys.back();
-    if (!endsWithLineEnd || keys.size() == written.size())
-        return {core::FileDamage::EndsInsideSection, bracketed(last.first)};
     const std::pair<QString, QString>& next = written[keys.size()];
     if (next.first != last.first)
         return {core::FileDamage::LacksSections, bracketed(next.first)};

@@ -3,6 +3,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
+#include "frame/core/write_refusal.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -128,7 +129,7 @@ void FrmConfiguration::cmdOK_Click()
                 if (written == -1)
                     fnkMessageBox(2657, vbInformation);
                 else
-                    subReportError(fileName);
+                    subReportError(core::fileAndReason(fileName, core::whyNotWritable(fileName)));
             }
         }
         hide();

@@ -2,6 +2,7 @@
 
 #include "frame/shell/main_window.h"
 #include "frame/core/messages.h"
+#include "frame/core/reason_texts.h"
 #include "lang/message_ids.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -193,17 +194,16 @@ QString shell::screenshotPath()
     return plat::joinPath(plat::documentsDir(), QStringLiteral("_tmpSS.bmp"));
 }
 
-bool shell::saveWindowPicture(FrmMAIN& window, const QString& path)
+QString shell::saveWindowPicture(FrmMAIN& window, const QString& path)
 {
     const QPixmap picture = window.grab();
-    if (picture.isNull())
-        return false;
-    // The picture replaces the old one only once it is whole on disk.
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
-        return false;
-    return bool(plat::writeFileAtomically(path, bytes));
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        return path;
+    // The picture replaces the old one only once it is whole on disk.
+    const plat::WriteResult written = plat::writeFileAtomically(path, bytes);
+    return written ? QString() : core::reasonText(written.failure);
 }
 
 void shell::saveDisplayTick(FrmMAIN& window)
@@ -212,8 +212,9 @@ void shell::saveDisplayTick(FrmMAIN& window)
         window.tmrDisplay.setEnabled(false);
         QCoreApplication::processEvents();
         const QString path = shell::screenshotPath();
-        if (!shell::saveWindowPicture(window, path)) {
-            subReportError(path);
+        const QString failure = shell::saveWindowPicture(window, path);
+        if (!failure.isEmpty()) {
+            subReportError(failure);
             return;
         }
         showPicture(path);

@@ -58,7 +58,9 @@ void showHelpContents(const QString& helpFile);
 // The screenshot path: documents folder + "_tmpSS.bmp".
 QString screenshotPath();
 // Saves the main window's picture as a bitmap file (an existing file is replaced).
-bool saveWindowPicture(FrmMAIN& window, const QString& path);
+// Returns "" when it was saved, else why not, naming the file (a missing folder, a
+// full disk: the system's reason).
+QString saveWindowPicture(FrmMAIN& window, const QString& path);
 // The tick of tmrDisplay: save the picture, stop the timer, open the picture.
 void saveDisplayTick(FrmMAIN& window);
 } // namespace shell

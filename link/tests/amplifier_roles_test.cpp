@@ -103,7 +103,7 @@ TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
     EXPECT_EQ(port.commands().last(), "3005" "56" "01" "0000");
 
     answerOk("3005");
-    EXPECT_EQ(settings.sendAfterChange(true), "0000");
+    EXPECT_EQ(settings.sendAfterChange(), "0000");
     EXPECT_EQ(port.commands().last(), "3005" "97" "00" "0000");
 
     // Calculation mode 0 of a two-channel unit (older command form): the current channel,

@@ -168,9 +168,10 @@ TEST_F(Builders, AfterChangeIsOperation97ToChannel0WithItsShortTimeout)
     EXPECT_EQ(fnkSendAfterChange(amp()), "0000");
     EXPECT_EQ(port.commands(), QStringList{"300597000000"});
 
-    // Quiet: an amplifier that does not answer costs one frame and 300 ms, and no box.
+    // An amplifier that does not answer costs one frame and 300 ms, and never a box:
+    // nobody looks at the answer, so the no-reply message would only stop the user.
     const int64_t start = clock.monotonicMs();
-    EXPECT_EQ(fnkSendAfterChange(amp(), true), "9999");
+    EXPECT_EQ(fnkSendAfterChange(amp()), "9999");
     EXPECT_EQ(port.commands(), (QStringList{"300597000000", "300597000000"}));
     EXPECT_EQ(clock.monotonicMs() - start, 301);
     EXPECT_TRUE(shown.isEmpty());

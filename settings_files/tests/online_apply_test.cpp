@@ -35,7 +35,7 @@ public:
         value = present[code];
         return QStringLiteral("0000");
     }
-    QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+    QString sendAfterChange() override { return unexpected("sendAfterChange"); }
     bool probeChannel(int) override { return refused("probeChannel"); }
     bool readTypeBlock(int, int16_t) override { return refused("readTypeBlock"); }
     bool readGroup(int, int16_t) override { return refused("readGroup"); }

@@ -42,9 +42,8 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
             duringBlockRead();
         return true;
     }
-    QString sendAfterChange(bool quiet) override
+    QString sendAfterChange() override
     {
-        EXPECT_TRUE(quiet);
         log << QStringLiteral("97");
         return QStringLiteral("0000");
     }

@@ -228,7 +228,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         {
             return amp.sendOperation(op, channel, info, noDialog);
         }
-        QString sendAfterChange(bool) override
+        QString sendAfterChange() override
         {
             ++afterChange;
             return QStringLiteral("0000");

@@ -48,9 +48,8 @@ struct RecordingLink : lnk::SettingsAccess {
         EXPECT_EQ(noDialog, 0) << op.toStdString();
         return operation ? operation(op) : QString();
     }
-    QString sendAfterChange(bool quiet) override
+    QString sendAfterChange() override
     {
-        EXPECT_TRUE(quiet);
         calls << QStringLiteral("97");
         return QStringLiteral("0000");
     }

@@ -76,7 +76,7 @@ protected:
         return answers.count(code) ? answers[code] : QStringLiteral("0000");
     }
     // The panel asks nothing else of the amplifier.
-    QString sendAfterChange(bool) override { return unexpected(QStringLiteral("97")); }
+    QString sendAfterChange() override { return unexpected(QStringLiteral("97")); }
     bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
     bool readTypeBlock(int, int16_t) override { return !unexpected(QStringLiteral("block")).isEmpty(); }
     bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }

@@ -354,7 +354,7 @@ TEST_F(SettingIniTest, AFailedWriteNamesTheFileAndTheSystemsReason)
 }
 
 // A Setting.INI that is plainly damaged (zeros or another encoding, junk, cut short
-// inside a line or at a line end after the folders began) is named, put aside under its
+// once the folders began, with or without a line end) is named, put aside under its
 // own name with its bytes, and not read; the end writes a whole file in its place.
 TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
 {
@@ -397,7 +397,9 @@ TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
         {"cut after [MAIN]", cutAfter("[MAIN]\r\n"), msg::kDamageLacksSections},
         {"cut before Language", cutAfter("[OPERATION]\r\n"), msg::kDamageLacksSections},
         {"cut inside a folder", cutAfter("LogingData=/da"), msg::kDamageEndsInsideSection},
-        {"cut inside the language", whole.left(whole.size() - 5), msg::kDamageEndsInsideSection},
+        {"cut right after [FOLDER]", cutAfter("[FOLDER]\r\n"), msg::kDamageLacksSections},
+        {"cut right after [FOLDER] without its line end", cutAfter("[FOLDER]"), msg::kDamageLacksSections},
+        {"cut after the folders without a line end", cutAfter("BankData="), msg::kDamageLacksSections},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +440,52 @@ TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
         QFile file(cfg::settingIniPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains('\0'));
+    }
+}
+
+// Files that are whole, or that stop where a file made by hand may stop, are taken as
+// they stand, whether or not their last line has a line end: an editor may save them
+// without one.
+TEST_F(SettingIniTest, AWholeFileOrOneThatStopsBeforeTheFoldersIsTaken)
+{
+    const QByteArray whole = "[IFU]\r\nBPS=19200\r\nCOM=7\r\n[FOLDER]\r\nLogingData=/data/log\r\n"
+                             "SettingData=/data/s\r\nGraphData=/data/g\r\nIFUData=/data/i\r\nOneShotData=\r\n"
+                             "BankData=\r\n[MAIN]\r\nIntensity=0\r\nSubDigital=1\r\nLASTAMP=3\r\n[OPERATION]\r\n"
+                             "Language=ENGLISH\r\n";
+    const auto upTo = [&whole](const char* text) { return whole.left(whole.indexOf(text) + qstrlen(text)); };
+    QByteArray lineFeeds = whole;
+    lineFeeds.replace("\r\n", "\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int comPort;
+        bool english;
+        bool folders;   // the four folders come from the file
+    } cases[] = {
+        {"whole", whole, 7, true, true},
+        {"whole without the last line end", whole.chopped(2), 7, true, true},
+        {"whole in line feeds without the last one", lineFeeds.chopped(1), 7, true, true},
+        {"serial settings alone", upTo("COM=7\r\n"), 7, false, false},
+        {"serial settings alone without the last line end", upTo("COM=7"), 7, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg::resetSettingIniGlobals();
+        boxes.clear();
+        {
+            QFile file(cfg::settingIniPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        gLngEnglish = LangJapanese;
+        ASSERT_EQ(fnkReadSettingIni(), -1);
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(gIntComPort, c.comPort);
+        EXPECT_EQ(gStrBaudRate, QStringLiteral("19200"));
+        EXPECT_EQ(gLngEnglish, c.english ? LangEnglish : LangJapanese);
+        EXPECT_EQ(gStrLogFolder, c.folders ? QStringLiteral("/data/log") : base() + QStringLiteral("/Log_Data"));
+        EXPECT_EQ(gStrIfuFolder, c.folders ? QStringLiteral("/data/i") : base() + QStringLiteral("/IFU_Data"));
+        EXPECT_TRUE(QDir(programDir.path()).entryList({QStringLiteral("Setting_damaged_*")}).isEmpty());
     }
 }
 

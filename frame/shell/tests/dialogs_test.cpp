@@ -22,8 +22,10 @@
 
 #include <QDir>
 #include <cerrno>
+#include <cstring>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -98,6 +100,28 @@ TEST_F(DialogTest, ConfigurationChangeIsWrittenForTheNextStartOnly)
     EXPECT_EQ(plat::profileGetString(QStringLiteral("REPLACE"), QStringLiteral("DECIMAL"), QString(), specialCharFile()),
               QStringLiteral(","));
     EXPECT_FALSE(dialog.loaded());
+}
+
+// A change that cannot be written is not announced as saved: the file and the system's
+// reason are named, and the run keeps its characters.
+TEST_F(DialogTest, ConfigurationChangeThatCannotBeWrittenNamesTheFileAndTheReason)
+{
+    ASSERT_TRUE(QDir().mkpath(specialCharFile()));   // a folder in the file's place
+    FrmConfiguration dialog;
+    dialog.load();
+    dialog.txtDecimal->setText(QStringLiteral(","));
+    dialog.txtDelimit->setText(QStringLiteral(";"));
+    boxes.answer(plat::MbYes);
+    boxes.answer(plat::MbOk);
+    dialog.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    const QString text = boxes.shown()[1].text;
+    EXPECT_FALSE(text.contains(fncFenwickLoadResString(2657))) << text.toStdString();
+    EXPECT_TRUE(text.contains(specialCharFile())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << text.toStdString();
+    EXPECT_EQ(gStrDecimal, QStringLiteral("."));
+    EXPECT_EQ(gStrDelimit, QStringLiteral(","));
+    EXPECT_TRUE(QFileInfo(specialCharFile()).isDir());
 }
 
 TEST_F(DialogTest, ConfigurationRefusesEqualCharactersAndStaysOpen)
@@ -341,26 +365,49 @@ TEST_F(DialogTest, SaveDisplayReplacesTheBitmapInTheDocumentsFolder)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(DialogTest, ABitmapThatCannotBeWrittenIsReportedAndKeepsTheOldOne)
+// A picture that cannot be written is reported with the file and the system's reason,
+// and an old picture stays as it was.
+TEST_F(DialogTest, ABitmapThatCannotBeWrittenIsReportedWithTheReasonAndKeepsTheOldOne)
 {
-    QTemporaryDir documents;
-    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
-    setDesktopOpener(QStringLiteral("true"));
-    const QString path = shell::screenshotPath();
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Write ? ENOSPC : 0; });
-    main->tmrDisplay.setEnabled(true);
-    main->tmrDisplay.tick();
-    plat::setWriteFaultHook(nullptr);
-    setDesktopOpener(QString());
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("_tmpSS.bmp")));
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("old"));
-    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    const struct {
+        const char* name;
+        bool folderMissing;
+        int error;
+    } cases[] = {
+        {"full disk", false, ENOSPC},
+        {"documents folder missing", true, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir documents;
+        const QString folder = c.folderMissing ? documents.filePath(QStringLiteral("gone")) : documents.path();
+        ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", folder);
+        setDesktopOpener(QStringLiteral("true"));
+        const QString path = shell::screenshotPath();
+        QFile old(path);
+        if (!c.folderMissing) {
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Write ? ENOSPC : 0; });
+        }
+        boxes.clear();
+        main->tmrDisplay.setEnabled(true);
+        main->tmrDisplay.tick();
+        plat::setWriteFaultHook(nullptr);
+        setDesktopOpener(QString());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(c.error)))) << text.toStdString();
+        if (c.folderMissing) {
+            EXPECT_FALSE(QFileInfo::exists(folder));
+        } else {
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("old"));
+            EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        }
+    }
 }
 
 TEST_F(DialogTest, SaveDisplayReportsAViewerThatCannotBeStarted)

@@ -97,7 +97,7 @@ protected:
         }
         QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }
         QString sendOperation(const QString& op, int, const QString&, int) override { return unexpected(op); }
-        QString sendAfterChange(bool) override { return unexpected(QStringLiteral("after change")); }
+        QString sendAfterChange() override { return unexpected(QStringLiteral("after change")); }
         bool probeChannel(int) override { return unexpected(QStringLiteral("probe")).isEmpty(); }
         bool readTypeBlock(int, int16_t) override { return unexpected(QStringLiteral("type block")).isEmpty(); }
         bool readGroup(int, int16_t) override { return unexpected(QStringLiteral("group")).isEmpty(); }
