@@ -26,8 +26,9 @@ QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, dou
 QString fnkSendOperation(lnk::Amplifier& amp, const QString& op, int channel, const QString& info = QStringLiteral("0000"),
                          int noDialog = 0);
 // The after-change operation ("97", channel 0, information "0000") that ends a change of
-// settings; quiet suppresses the response messages.
-QString fnkSendAfterChange(lnk::Amplifier& amp, bool quiet = false);
+// settings, the start-up and a screen switch. Nobody looks at its answer, so its response
+// messages are suppressed for every sender (the default); quiet false lets them appear.
+QString fnkSendAfterChange(lnk::Amplifier& amp, bool quiet = true);
 // Operation with value: "3005" + op + hex2(channel) + hex4(|value|).
 QString fnkSendOperationValue(lnk::Amplifier& amp, const QString& op, int channel, double value);
 // Unit operation "3005" + op + "00" + hex4(argument); 10000 ms, "85" 5000 ms, "86" 60000 ms.

@@ -168,12 +168,17 @@ TEST_F(Builders, AfterChangeIsOperation97ToChannel0WithItsShortTimeout)
     EXPECT_EQ(fnkSendAfterChange(amp()), "0000");
     EXPECT_EQ(port.commands(), QStringList{"300597000000"});
 
-    // Quiet: an amplifier that does not answer costs one frame and 300 ms, and no box.
-    const int64_t start = clock.monotonicMs();
-    EXPECT_EQ(fnkSendAfterChange(amp(), true), "9999");
-    EXPECT_EQ(port.commands(), (QStringList{"300597000000", "300597000000"}));
-    EXPECT_EQ(clock.monotonicMs() - start, 301);
-    EXPECT_TRUE(shown.isEmpty());
+    // Its response messages are always suppressed, also for the start-up's and the
+    // toolbar's send: an amplifier that does not answer costs one frame and 300 ms, and
+    // no box.
+    for (int sent = 2; sent <= 3; ++sent) {
+        const int64_t start = clock.monotonicMs();
+        EXPECT_EQ(sent == 2 ? fnkSendAfterChange(amp()) : fnkSendAfterChange(amp(), true), "9999");
+        EXPECT_EQ(port.commands().size(), sent);
+        EXPECT_EQ(port.commands().last(), "300597000000");
+        EXPECT_EQ(clock.monotonicMs() - start, 301);
+        EXPECT_TRUE(shown.isEmpty());
+    }
 }
 
 TEST_F(Builders, AreaReadHandsBackTheReplyBytes)
