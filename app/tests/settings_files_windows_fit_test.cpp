@@ -90,7 +90,7 @@ QString narrowCaption(long id)
     };
     static const Narrow kNarrow[] = {
         {1001, "測定", "Measurement"},
-        {1002, "判定出力", "Judgement Output"},
+        {1002, "出力", "Output"},
         {1003, "ﾎｰﾙﾄﾞ･ﾄﾘｶﾞ", "Hold / Trigger"},
         {1004, "ｽｹｰﾘﾝｸﾞ", "Scaling"},
         {1006, "表示", "Display"},

@@ -32,6 +32,7 @@
 #include "platform/controls/form.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "texts/form_texts.h"
+#include "wizards/scaling_windows.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -132,6 +133,24 @@ void setLayoutText(QWidget* w)
         w->setWindowTitle(kLayoutText);
 }
 
+testsupport::PlainLink& rowWizardLink()
+{
+    static testsupport::PlainLink link;
+    return link;
+}
+
+wiz::ScalingHost& rowWizardHost()
+{
+    static wiz::ScalingHost host;
+    return host;
+}
+
+wiz::MeasureSession& rowMeasureSession()
+{
+    static wiz::MeasureSession session;
+    return session;
+}
+
 // The dialogs and windows their screens open themselves, made on their own; the others
 // come from the screen registry.
 const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
@@ -162,6 +181,16 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
+        // The scaling wizard's windows over a line of their own that was never opened.
+        {QStringLiteral("frmScaling"), [] { return new wiz::FrmScaling(rowWizardLink().amp(), rowWizardHost()); }},
+        {QStringLiteral("frmScalingSub"), [] { return new wiz::FrmScalingSub(rowWizardLink().amp(), rowWizardHost()); }},
+        {QStringLiteral("frmScaling1"),
+         [] { return new wiz::FrmScaling1(rowWizardLink().amp(), rowMeasureSession(), rowWizardHost()); }},
+        {QStringLiteral("frmScaling2"),
+         [] { return new wiz::FrmScaling2(rowWizardLink().amp(), rowMeasureSession(), rowWizardHost()); }},
+        {QStringLiteral("frmScaling3"), [] { return new wiz::FrmScaling3(rowWizardLink().amp(), rowWizardHost()); }},
+        {QStringLiteral("frmScalingDialog"),
+         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("layout"), QString()); }},
     };
     return windows;
 }
@@ -462,6 +491,101 @@ const std::vector<WindowCase>& monitoringWindows()
           {"txtSec", -1, K::TextBox, "1508", F::Name}}},
     };
     return cases;
+}
+
+// The adjustment wizards' windows.
+const std::vector<WindowCase>& wizardWindows()
+{
+    static const std::vector<WindowCase> cases = {
+        {"frmMonitor",
+         {{"window", -1, K::Label, "2150", F::Name},             {"cmdCancel", -1, K::Button, "202", F::Name},
+          {"cmdSetMaxOutput", -1, K::Button, "2151", F::Name},   {"cmdSettei", -1, K::Button, "2152", F::Name},
+          {"cmdSetVolt", -1, K::Button, "2153", F::Name},        {"cmdSetVolt0", -1, K::Button, "2154", F::Name},
+          {"cmdTojiru", -1, K::Button, "2155", F::Name},         {"Frame1", -1, K::Frame, "2156", F::NameSize},
+          {"Frame2", -1, K::Frame, "2157", F::NameSize},         {"grdSettei", -1, K::Grid, "-", F::NameSize},
+          {"lbl", 0, K::Label, "2158", F::NameSize},             {"lbl", 1, K::Label, "2159", F::NameSize},
+          {"lblHyouji", 0, K::Label, "2160", F::NameSize},       {"lblHyouji", 1, K::Label, "2161", F::NameSize},
+          {"lblHyoujimm", 0, K::Label, "200", F::NameSize},      {"lblHyoujimm", 1, K::Label, "200", F::NameSize},
+          {"lblNyuuryoku", -1, K::Label, "2162", F::Name},       {"lblSyutsuryoku", 0, K::Label, "2163", F::NameSize},
+          {"lblSyutsuryoku", 1, K::Label, "2164", F::NameSize},  {"optSyutsuryoku", 0, K::Option, "2165", F::NameSize},
+          {"optSyutsuryoku", 1, K::Option, "2166", F::NameSize}, {"txtHyouji", 0, K::TextBox, "-", F::Name},
+          {"txtHyouji", 1, K::TextBox, "-", F::Name},            {"txtSyutsuryoku", 0, K::TextBox, "-", F::Name},
+          {"txtSyutsuryoku", 1, K::TextBox, "-", F::Name}}},
+        {"frmRiniaMode",
+         {{"window", -1, K::Label, "686", F::Name},        {"lblDisp", 0, K::Label, "654", F::NameSize},
+          {"lblDisp", 1, K::Label, "655", F::NameSize},     {"lblDisp", 2, K::Label, "674", F::NameSize},
+          {"lblDisp", 3, K::Label, "674", F::NameSize},     {"cmdCancel", -1, K::Button, "202", F::Name},
+          {"cmdOk", -1, K::Button, "201", F::Name},         {"txtStanderd", 0, K::TextBox, "-", F::Name},
+          {"txtStanderd", 1, K::TextBox, "-", F::Name},     {"txtChange", 0, K::TextBox, "-", F::Name},
+          {"txtChange", 1, K::TextBox, "-", F::Name},       {"cmdOut", 0, K::Button, "1002", F::Name},
+          {"cmdOut", 1, K::Button, "1002", F::Name}}},
+        {"frmRiniaProof",
+         {{"window", -1, K::Label, "659", F::Name},              {"frmMaterial", -1, K::Frame, "695", F::Name},
+          {"optMaterial", 0, K::Option, "696", F::NameSize},      {"optMaterial", 1, K::Option, "697", F::NameSize},
+          {"optMaterial", 2, K::Option, "698", F::NameSize},      {"frmDisp", -1, K::Frame, "667", F::Name},
+          {"lblDisp", 2, K::Label, "661", F::NameSize},           {"lblDisp", 3, K::Label, "-", F::NameSize},
+          {"cmdDistance", 0, K::Button, "'0'+662", F::NameSize},  {"cmdDistance", 1, K::Button, "'50'+662", F::NameSize},
+          {"cmdDistance", 2, K::Button, "'100'+662", F::NameSize}, {"lblDistance", 0, K::Label, "668", F::NameSize},
+          {"lblDistance", 1, K::Label, "668", F::NameSize},       {"lblDistance", 2, K::Label, "668", F::NameSize},
+          {"cmdCancel", -1, K::Button, "202", F::Name},           {"cmdOK", -1, K::Button, "204", F::Name}}},
+        {"frmScaling",
+         {{"window", -1, K::Label, "2200", F::Name},         {"cmdJikkou", -1, K::Button, "2201", F::NameSize},
+          {"cmdTojiru", -1, K::Button, "2202", F::NameSize},  {"grdSettei", -1, K::Grid, "-", F::NameSize},
+          {"lblSetumei", -1, K::Label, "2203+CRLF+2204", F::Name}, {"optScaling", 0, K::Option, "2205", F::Name},
+          {"optScaling", 1, K::Option, "2206", F::Name},      {"optScaling", 2, K::Option, "2207", F::Name}}},
+        {"frmScalingSub",
+         {{"window", -1, K::Label, "2450", F::Name},             {"cmdJikkou", -1, K::Button, "2451", F::NameSize},
+          {"cmdModoru", -1, K::Button, "2452", F::NameSize},      {"cmdTojiru", -1, K::Button, "2453", F::NameSize},
+          {"lblSetumei", -1, K::Label, "2454+CRLF+2455", F::Name}, {"optScalingMode", 0, K::Option, "2456", F::NameSize},
+          {"optScalingMode", 1, K::Option, "2457", F::NameSize},  {"optScalingMode", 2, K::Option, "2458", F::NameSize}}},
+        {"frmScaling1",
+         {{"window", -1, K::Label, "-", F::Name},             {"cmdInput", -1, K::Button, "2251", F::NameSize},
+          {"cmdKanryou", -1, K::Button, "2252", F::NameSize},  {"cmdModoru", -1, K::Button, "2253", F::NameSize},
+          {"cmdSettei2", -1, K::Button, "2254", F::Name},      {"cmdTojiru", -1, K::Button, "2255", F::Name},
+          {"Label1", -1, K::Label, "2256", F::Name},           {"Label2", -1, K::Label, "2257", F::Name},
+          {"Label3", -1, K::Label, "2258", F::Name},           {"Label4", -1, K::Label, "2259", F::NameSize},
+          {"labelTitle", -1, K::Label, "2260", F::NameSize},   {"lbldig1mm", 0, K::Label, "200", F::Name},
+          {"lbldig1mm", 1, K::Label, "200", F::Name},          {"optInverse", 0, K::Option, "2261", F::Name},
+          {"optInverse", 1, K::Option, "2262", F::Name}}},
+        {"frmScaling2",
+         {{"window", -1, K::Label, "2300", F::Name},         {"cmdInput", -1, K::Button, "2301", F::Name},
+          {"cmdJikkou", -1, K::Button, "2302", F::Name},      {"cmdTojiru", -1, K::Button, "2303", F::Name},
+          {"grdSettei", -1, K::Grid, "-", F::NameSize},       {"Label1", -1, K::Label, "2304", F::Name},
+          {"Label2", -1, K::Label, "2305", F::Name},          {"Label3", -1, K::Label, "2306", F::NameSize},
+          {"Label4", -1, K::Label, "2307", F::NameSize},      {"Label5", -1, K::Label, "2308", F::NameSize},
+          {"Label6", -1, K::Label, "2309", F::NameSize},      {"labelTitle", -1, K::Label, "2310", F::NameSize},
+          {"lblA1mm", -1, K::Label, "200", F::NameSize},      {"lblB1mm", -1, K::Label, "200", F::NameSize},
+          {"lbldig2mm", 0, K::Label, "200", F::Name},         {"lbldig2mm", 1, K::Label, "200", F::Name}}},
+        {"frmScaling3",
+         {{"window", -1, K::Label, "2350", F::Name},          {"cmdJikkou", 0, K::Button, "2351", F::Name},
+          {"cmdJikkou", 1, K::Button, "2352", F::Name},        {"cmdModoru", -1, K::Button, "2353", F::Name},
+          {"cmdTojiru", -1, K::Button, "2354", F::Name},       {"grdSettei", -1, K::Grid, "-", F::NameSize},
+          {"Frame1", -1, K::Frame, "2355", F::NameSize},       {"Frame2", -1, K::Frame, "2356", F::NameSize},
+          {"Label11", -1, K::Label, "2357", F::NameSize},      {"Label12", -1, K::Label, "2358", F::NameSize},
+          {"Label14", -1, K::Label, "2359", F::NameSize},      {"Label15", -1, K::Label, "2360", F::NameSize},
+          {"Label17", -1, K::Label, "2361", F::NameSize},      {"Label2", 0, K::Label, "2362", F::NameSize},
+          {"Label3", -1, K::Label, "2363", F::NameSize},       {"Label4", -1, K::Label, "2364", F::NameSize},
+          {"Label6", -1, K::Label, "2365", F::NameSize},       {"Label7", -1, K::Label, "2366", F::NameSize},
+          {"Label8", -1, K::Label, "2367", F::NameSize},       {"Label9", -1, K::Label, "2368", F::Name},
+          {"LabelA1Cmnt", -1, K::Label, "2369", F::Name},      {"LabelA2Cmnt", -1, K::Label, "2369", F::Name},
+          {"LabelB1Cmnt", -1, K::Label, "2369", F::Name},      {"LabelB2Cmnt", -1, K::Label, "2369", F::Name},
+          {"labelTitle", -1, K::Label, "2370", F::NameSize},   {"lblA1mm", -1, K::Label, "200", F::NameSize},
+          {"lblA2mm", -1, K::Label, "200", F::NameSize},       {"lblB1mm", -1, K::Label, "200", F::NameSize},
+          {"lblB2mm", -1, K::Label, "200", F::NameSize},       {"optInverse", 0, K::Option, "2371", F::Name},
+          {"optInverse", 1, K::Option, "2372", F::Name}}},
+        {"frmScalingDialog",
+         {{"window", -1, K::Label, "-", F::Name},       {"cmbCancel", -1, K::Button, "202", F::Name},
+          {"cmbOk", -1, K::Button, "201", F::Name},      {"Label1", -1, K::Label, "2401", F::Name},
+          {"Label3", -1, K::Label, "2402", F::Name},     {"Label5", -1, K::Label, "2403", F::Name},
+          {"txtSetTo", -1, K::TextBox, "-", F::Name},    {"txtValue", -1, K::TextBox, "-", F::Name}}},
+    };
+    return cases;
+}
+
+TEST_P(WindowTextRows, AdjustmentWizardWindows)
+{
+    for (const WindowCase& c : wizardWindows())
+        check(c);
 }
 
 TEST_P(WindowTextRows, SettingsSideWindowsAndDialogs)
