@@ -3,7 +3,10 @@
 #include "platform/controls/control_util.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QKeySequence>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,51 @@ void ModeButton::followAction()
         setObjectName(action_->objectName());
         setAccessibleDescription(action_->objectName());
     }
+}
+
+void ModeButton::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNeighbour(false);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNeighbour(true);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (isEnabled())
+                click();
+            return;
+        default:
+            break;
+        }
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+// The next (or previous) button of the row that the keyboard can reach, round the row's
+// ends; the mode shown stays as it is.
+void ModeButton::focusNeighbour(bool forward)
+{
+    QWidget* row = parentWidget();
+    if (!row)
+        return;
+    QList<ModeButton*> buttons;
+    for (ModeButton* button : row->findChildren<ModeButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button == this || (button->isVisible() && button->isEnabled()))
+            buttons.append(button);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const ModeButton* a, const ModeButton* b) { return a->x() < b->x(); });
+    const qsizetype at = buttons.indexOf(this);
+    if (at < 0 || buttons.size() < 2)
+        return;
+    const qsizetype count = buttons.size();
+    buttons.at((at + (forward ? 1 : count - 1)) % count)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 } // namespace shell

@@ -28,8 +28,14 @@ public:
     ModeButton(ModeAction* action, QWidget* parent);
     ModeAction* modeAction() const { return action_; }
 
+protected:
+    // Arrows move the focus along the toolbar's buttons and choose nothing; Space, Enter
+    // and Return choose the button's mode.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void followAction();
+    void focusNeighbour(bool forward);
     ModeAction* action_;
 };
 

@@ -60,6 +60,46 @@ INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
 
+// Arrows on the toolbar move the focus along its buttons, round the row's ends, and
+// switch no screen; Enter, Return and Space choose the button's mode.
+TEST_F(MainWindowFixture, ArrowsOnTheToolbarMoveTheFocusAndChooseNothing)
+{
+    main->show();
+    QApplication::setActiveWindow(main);
+    main->barToolbar_ButtonClick(ScreenLogging);
+    ASSERT_EQ(gBytScreenMode, ScreenLogging);
+    const auto button = [this](int mode) { return main->barToolbar->widgetForAction(main->toolButtons[mode - 1]); };
+    button(ScreenLogging)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), button(ScreenLogging));
+    const struct {
+        Qt::Key key;
+        int focused;   // the mode of the button that has the focus after the key
+    } steps[] = {
+        {Qt::Key_Left, ScreenSettings}, {Qt::Key_Up, ScreenGraph}, {Qt::Key_Left, ScreenMain},
+        {Qt::Key_Up, ScreenIfu},          // round the row's start (AppCfg is not offered)
+        {Qt::Key_Left, ScreenOneShot},
+        {Qt::Key_Down, ScreenIfu},
+        {Qt::Key_Right, ScreenMain},      // round its end
+        {Qt::Key_Down, ScreenGraph},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.focused);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), button(step.focused));
+        EXPECT_EQ(gBytScreenMode, ScreenLogging);
+    }
+    const struct {
+        Qt::Key key;
+        int mode;
+    } chosen[] = {{Qt::Key_Return, ScreenGraph}, {Qt::Key_Enter, ScreenSettings}, {Qt::Key_Space, ScreenMain}};
+    for (const auto& choice : chosen) {
+        SCOPED_TRACE(choice.mode);
+        button(choice.mode)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), choice.key);
+        EXPECT_EQ(gBytScreenMode, choice.mode);
+    }
+}
+
 // The main window is titled by the program from the start, before any screen is shown,
 // not by the design caption of its label file.
 TEST_F(MainWindowFixture, TitledByTheProgramBeforeAnyScreen)
