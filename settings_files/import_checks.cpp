@@ -65,9 +65,12 @@ bool typeHasLoLw(int t)
     return lo && lnk::isAmpType(t) && lo->line[ampType(t)] != 0;
 }
 
+// "Line %1: ", the label of a refused line in the language of the run.
+constexpr long kRefusedLineLabel = 30790;
+
 QString describe(int index, const QString& line)
 {
-    return QStringLiteral("Line %1: %2").arg(index).arg(line.left(120));
+    return fncFenwickLoadResString(kRefusedLineLabel).arg(index) + line.left(120);
 }
 
 } // namespace

@@ -60,11 +60,11 @@ const CodeTexts kGainSelect{{{0, 594}, {1, 595}, {2, 596}, {3, 597}, {4, 598}}, 
 const CodeTexts kPowerWind{{{0, 984}, {1, 985}, {2, 986}, {3, 987}, {4, 988}}, 0};
 const CodeTexts kDisplayFigures{{{0, 587}, {1, 586}, {2, 585}, {3, 584}, {4, 583}, {5, 582}}, 587};
 const CodeTexts kSubdisplay0{{{0, 575}, {1, 576}, {2, 577}, {3, 578}, {4, 579}}, 575};
-// Types 1 to 3 name their volt/mA and "Bunnou" choices with texts of their own: the ids
-// the other groups use mean the threshold, the output value or the resolution there.
-const CodeTexts kSubdisplay1{{{0, 685}, {1, msg::kVoltMilliampValue}, {2, msg::kBunnouValue}, {3, msg::kBunnouValue}}, 0};
-const CodeTexts kSubdisplay2{{{0, 1078}, {1, msg::kBunnouValue}, {2, 1081}, {3, msg::kBunnouValue}, {4, 1090}}, 0};
-const CodeTexts kSubdisplay3{{{0, 1078}, {1, msg::kBunnouValue}, {2, 1090}}, 0};
+// Type 1 names its volt/mA choice with a text of its own: the id the other groups use
+// there means the threshold.
+const CodeTexts kSubdisplay1{{{0, 685}, {1, msg::kVoltMilliampValue}, {2, 2163}, {3, 579}}, 0};
+const CodeTexts kSubdisplay2{{{0, 1078}, {1, 2163}, {2, 1081}, {3, 579}, {4, 1090}}, 0};
+const CodeTexts kSubdisplay3{{{0, 1078}, {1, 2163}, {2, 1090}}, 0};
 const CodeTexts kSubdisplay4{{{0, 909}, {1, 910}, {2, 911}, {4, 912}, {5, 913}, {6, 914}, {7, 915}, {8, 916}}, 0};
 const CodeTexts kSubdisplay5{{{0, 909}, {1, 910}, {2, 911}, {4, 912}, {6, 915}}, 0};
 const CodeTexts kSubdisplay6{{{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}}, 0};

@@ -58,7 +58,7 @@ inline std::vector<OptionMeaning> optionMeanings()
     const QStringList current{QStringLiteral("Current")}, currentJa{QStringLiteral("電流")};
     const QStringList incident{QStringLiteral("Incident")}, incidentJa{QStringLiteral("入光")};
     const QStringList resolution{QStringLiteral("Resolution")}, resolutionJa{QStringLiteral("分解能")};
-    const QStringList bunnou{QStringLiteral("Bunnou")};
+    const QStringList output{QStringLiteral("Output")}, outputJa{QStringLiteral("出力値")};
     const QStringList nowDistance{QStringLiteral("Present"), QStringLiteral("Distance")};
     const QStringList nowDistanceJa{QStringLiteral("現在"), QStringLiteral("距離")};
     const QStringList distance{QStringLiteral("Distance")}, distanceJa{QStringLiteral("距離")};
@@ -73,15 +73,15 @@ inline std::vector<OptionMeaning> optionMeanings()
     sub("optSubDigE", 1, 0, "now value", {QStringLiteral("Present")}, {QStringLiteral("現在値")});
     sub("optSubDigE", 1, 1, "volt/mA value", {QStringLiteral("Volt"), QStringLiteral("mA")},
         {QStringLiteral("電圧"), QStringLiteral("電流")});
-    sub("optSubDigE", 1, 2, "\"Bunnou Value\"", bunnou, bunnou);
-    sub("optSubDigE", 1, 3, "\"Bunnou Value\"", bunnou, bunnou);
+    sub("optSubDigE", 1, 2, "output value", output, outputJa);
+    sub("optSubDigE", 1, 3, "resolution", resolution, resolutionJa);
     sub("optSubDig2", 2, 0, "threshold", threshold, thresholdJa);
-    sub("optSubDig2", 2, 1, "\"Bunnou Value\"", bunnou, bunnou);
+    sub("optSubDig2", 2, 1, "output value", output, outputJa);
     sub("optSubDig2", 2, 2, "incident value", incident, incidentJa);
-    sub("optSubDig2", 2, 3, "\"Bunnou Value\"", bunnou, bunnou);
+    sub("optSubDig2", 2, 3, "resolution", resolution, resolutionJa);
     sub("optSubDig2", 2, 4, "now distance value", nowDistance, nowDistanceJa);
     sub("optSubDig3", 3, 0, "threshold", threshold, thresholdJa);
-    sub("optSubDig3", 3, 1, "\"Bunnou Value\"", bunnou, bunnou);
+    sub("optSubDig3", 3, 1, "output value", output, outputJa);
     sub("optSubDig3", 3, 2, "now distance value", nowDistance, nowDistanceJa);
     sub("optSubDig4", 4, 0, "threshold", threshold, thresholdJa);
     sub("optSubDig4", 4, 1, "voltage value", voltage, voltageJa);

@@ -168,9 +168,9 @@ void pages3to9(QWidget* w)
     for (const char* frame : {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"})
         caption(w, frame, t(1029), FontNameSize);
     options(w, "optSubDig", {{0, 1078}, {1, 1079}, {2, 1080}, {3, 1081}, {4, 1082}});
-    options(w, "optSubDigE", {{0, 685}, {1, msg::kVoltMilliampValue}, {2, msg::kBunnouValue}, {3, msg::kBunnouValue}});
-    options(w, "optSubDig2", {{0, 1078}, {1, msg::kBunnouValue}, {2, 1081}, {3, msg::kBunnouValue}, {4, 1090}});
-    options(w, "optSubDig3", {{0, 1078}, {1, msg::kBunnouValue}, {2, 1090}});
+    options(w, "optSubDigE", {{0, 685}, {1, msg::kVoltMilliampValue}, {2, 2163}, {3, 579}});
+    options(w, "optSubDig2", {{0, 1078}, {1, 2163}, {2, 1081}, {3, 579}, {4, 1090}});
+    options(w, "optSubDig3", {{0, 1078}, {1, 2163}, {2, 1090}});
     options(w, "optSubDig4", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {5, 913}, {6, 914}, {7, 915}, {8, 916}});
     options(w, "optSubDig5", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {6, 915}});
     options(w, "optSubDig6", {{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}});

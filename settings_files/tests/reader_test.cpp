@@ -5,6 +5,9 @@
 #include "settings_files/import_checks.h"
 #include "settings_files/settings_text.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "test_support/startup_test_support.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -112,6 +115,22 @@ TEST_F(Validation, AFileIsRefusedWholeForAnyValueItsFieldsCannotTake)
     gTypParamImage.dblSpanFactor = 10;
     EXPECT_TRUE(validateImportLines(3, linesOf({"SPAN=1.5"}), gTypParamImage).isEmpty());
     EXPECT_FALSE(validateImportLines(3, linesOf({"SPAN=5000"}), gTypParamImage).isEmpty());
+}
+
+// The refusal names the line in the language of the run: in a Japanese run no English
+// word stands beside the file's own text.
+TEST_F(Validation, TheRefusedLineIsNamedInTheLanguageOfTheRun)
+{
+    fnkLoadDefaults(amp(), 1);
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        const QString text = validateImportLines(1, linesOf({"AMP TYPE=1", "AVERAGE=abc"}), gTypParamImage);
+        ASSERT_TRUE(text.endsWith(QStringLiteral("AVERAGE=abc"))) << text.toStdString();
+        const QString label = text.chopped(11);
+        EXPECT_TRUE(label.contains(QLatin1Char('2'))) << text.toStdString();
+        EXPECT_EQ(label.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), english) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -128,6 +128,24 @@ TEST_P(ValueTextMeanings, EveryCodeOfAnOptionGroupIsNamedByItsMeaning)
     }
 }
 
+// Two choices of one group never read alike in the lists (the sub display of each type).
+TEST_P(ValueTextMeanings, NoTwoSubDisplayChoicesOfATypeReadAlike)
+{
+    std::vector<meanings::OptionMeaning> rows;
+    for (const meanings::OptionMeaning& m : meanings::optionMeanings())
+        if (m.value == meanings::ValueText::Subdisplay)
+            rows.push_back(m);
+    for (size_t a = 0; a < rows.size(); ++a)
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            if (rows[a].type != rows[b].type)
+                continue;
+            const QString first = subdisplayText(rows[a].type, rows[a].index);
+            EXPECT_NE(first, subdisplayText(rows[b].type, rows[b].index))
+                << "type " << rows[a].type << ": codes " << rows[a].index << " and " << rows[b].index
+                << " both read \"" << first.toStdString() << "\"";
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ValueTextMeanings, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "English" : "Japanese"; });
 

@@ -39,6 +39,24 @@ TEST_P(OptionCaptionsTest, EveryOptionButtonNamesWhatItsIndexSetsOnEveryType)
     }
 }
 
+// No two buttons of one group read alike on any type's page, in either language.
+TEST_P(OptionCaptionsTest, NoTwoButtonsOfAGroupReadAlike)
+{
+    const std::vector<meanings::OptionMeaning> rows = meanings::optionMeanings();
+    for (int type = 0; type <= 6; ++type) {
+        open(type);
+        for (size_t a = 0; a < rows.size(); ++a)
+            for (size_t b = a + 1; b < rows.size(); ++b) {
+                if (QLatin1String(rows[a].group) != QLatin1String(rows[b].group))
+                    continue;
+                const QString first = buttonText(rows[a]);
+                EXPECT_NE(first, buttonText(rows[b]))
+                    << "type " << type << ", " << rows[a].group << "(" << rows[a].index << ") and (" << rows[b].index
+                    << ") both read \"" << first.toStdString() << "\"";
+            }
+    }
+}
+
 // The list beside the page shows the chosen button's caption as the value: the amplifier
 // value of each sub-display button of the type, read back into the list, names the same
 // meaning as the button.
