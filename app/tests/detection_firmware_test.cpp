@@ -102,6 +102,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutdatedFirmwareTest,
                                            OutdatedCase{"interface unit newer, No", 0, 1600, plat::MbNo, false, true},
                                            OutdatedCase{"both, Yes", 2000, 2000, plat::MbYes, true, true}));
 
+// The offer names an amplifier's firmware and the update's version above its model's base
+// version in TYPE.INI, the version Help > About and the updater show for it; the check
+// itself compares the numbers as read.
+TEST_F(FirmwareCheckTest, OfferNamesTheVersionsAboveTheModelsBase)
+{
+    writeTypeIni("0A=1000,KS-MV6,KS-MV6\n");
+    writeImage("ksmv6.bin", 2600);
+    boxes.answer(plat::MbNo);
+    const QString channelLine = fncFenwickLoadResString(msg::kFirmwareChannelLine);
+    detectThenCheck(unitOf({6}));   // the emulated amplifier runs 1500
+    ASSERT_EQ(gAryAmpVersion.size(), 2u);
+    ASSERT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
+    ASSERT_EQ(gAryAmpBaseVersion[1], QStringLiteral("1.000"));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.contains(channelLine.arg(QStringLiteral("1"), QStringLiteral("KS-MV6"), QStringLiteral("0.500"),
+                                              QStringLiteral("1.600"))))
+        << text.toStdString();
+}
+
 TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
 {
     startEmulator(unitOf({6}));

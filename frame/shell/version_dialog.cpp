@@ -42,12 +42,17 @@ QString shell::ampVersionLines(const std::vector<QString>& versions, const std::
     QStringList lines;
     for (size_t channel = 1; channel < versions.size(); ++channel) {
         const double base = channel < baseVersions.size() ? plat::vbVal(baseVersions[channel]) : 0.0;
-        const double difference = plat::vbVal(versions[channel]) - base;
-        const double thousandths = static_cast<double>(plat::vbRoundHalfEven(difference * 1000).value_or(0)) / 1000;
         lines << plat::vbStr(static_cast<int64_t>(channel)) + fncFenwickLoadResString(2606) + QStringLiteral("   ") +
-                     fncFenwickLoadResString(2605) + withDecimal(plat::vbFormat(thousandths, QStringLiteral("0.000")), decimalChar);
+                     fncFenwickLoadResString(2605) + withDecimal(versionAboveBase(plat::vbVal(versions[channel]), base), decimalChar);
     }
     return lines.join(QStringLiteral("\n"));
+}
+
+QString shell::versionAboveBase(double version, double baseVersion)
+{
+    const double difference = version - baseVersion;
+    const double thousandths = static_cast<double>(plat::vbRoundHalfEven(difference * 1000).value_or(0)) / 1000;
+    return plat::vbFormat(thousandths, QStringLiteral("0.000"));
 }
 
 QString shell::unitVersionText(const QString& unitVersion, const QString& decimalChar)

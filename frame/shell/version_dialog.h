@@ -25,6 +25,9 @@ ProgramVersion programVersion();
 // the last element of the version lists (element 0 is the offline amplifier).
 QString ampVersionLines(const std::vector<QString>& versions, const std::vector<QString>& baseVersions,
                            const QString& decimalChar);
+// An amplifier's version as the user reads it: its firmware (or an image's) version
+// minus the base version of its model, to the thousandth, "0.000" with ".".
+QString versionAboveBase(double version, double baseVersion);
 QString unitVersionText(const QString& unitVersion, const QString& decimalChar);
 QString programVersionText(const ProgramVersion& version, bool formatted, const QString& decimalChar);
 } // namespace shell

@@ -7,6 +7,7 @@
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/version_dialog.h"
 #include "frame/config/view_file_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
@@ -234,15 +235,18 @@ QString shownVersion(const QString& version)
 }
 
 // The line of message 505 that names an outdated amplifier: its channel, its model, the
-// firmware it runs and the version of the update image.
+// firmware it runs and the version of the update image, both above its model's base
+// version, as Help > About and the updater show them.
 QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imageVersion)
 {
     const auto at = static_cast<size_t>(channel);
     const int type = at < gAryAmpType.size() ? gAryAmpType[at] : -1;
     const QString model = lnk::isAmpType(type) ? QString::fromLatin1(lnk::ampTypeRow(type).modelText) : QString();
+    const double base = at < gAryAmpBaseVersion.size() ? plat::vbVal(gAryAmpBaseVersion[at]) : 0.0;
     return fncFenwickLoadResString(msg::kFirmwareChannelLine)
-        .arg(plat::vbStr(static_cast<int64_t>(channel)), model, versionText(static_cast<double>(firmNumber)),
-             shownVersion(imageVersion));
+        .arg(plat::vbStr(static_cast<int64_t>(channel)), model,
+             shell::versionAboveBase(static_cast<double>(firmNumber) / 1000, base),
+             shell::versionAboveBase(plat::vbVal(shownVersion(imageVersion)), base));
 }
 
 // Message 505; Yes hands over to the updater and ends the program. The updater writes
