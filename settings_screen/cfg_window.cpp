@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QThread>
+#include <optional>
 #include <cmath>
 
 using namespace cfgscr;
@@ -515,7 +516,9 @@ void FrmCfg::autoHysteresis()
     // Offline there is no amplifier to find the hysteresis: nothing is read or changed.
     if (gLngOnline == 0)
         return;
-    const ctl::HourglassScope pointer;
+    // The hourglass stays while the amplifier works and reads back, not over the box
+    // that tells it done.
+    std::optional<ctl::HourglassScope> pointer(std::in_place);
     try {
         const int type = model_.type();
         lnk::SettingsAccess& access = model_.access();
@@ -534,9 +537,11 @@ void FrmCfg::autoHysteresis()
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }
     } catch (const std::exception& e) {
+        pointer.reset();
         subReportError(e);
         return;
     }
+    pointer.reset();
     fnkMessageBox(301);
     const typParamImage& im = gTypParamImage;
     model_.t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
