@@ -35,17 +35,25 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QThread>
+#include <optional>
 #include <cmath>
 
 using namespace cfgscr;
 
 namespace {
 
-// Option arrays whose GotFocus selects the focused button.
+// Option arrays whose GotFocus selects the focused button. The others change nothing on
+// the focus alone: tabbing into a group that shows no selection (a value of a hidden or
+// missing choice, such as the AD value of the KR-MV5 sub display) keeps the value.
 bool selectsOnFocus(const QString& name)
 {
-    static const QStringList names = {cfgscr::ctls::optHantei.str(), cfgscr::ctls::optBibun.str(), cfgscr::ctls::optEnzan.str(), cfgscr::ctls::optTimersel.str(),
-                                      cfgscr::ctls::optHisokutei.str(), cfgscr::ctls::optHold.str()};
+    using namespace cfgscr::ctls;
+    static const QStringList names = {
+        optHantei.str(),  optBibun.str(),   optEnzan.str(),    optTimersel.str(),         optHisokutei.str(),
+        optHold.str(),    optSubDig.str(),  optSubDig2.str(),  optRever.str(),            optKeta.str(),
+        optEco.str(),     optZeroset.str(), optKeyLock.str(),  optGein.str(),             optSenfor.str(),
+        optMeaMode.str(), optDisMea.str(),  optRefCH.str(),    optComDetAreaSize.str(),   optOutType.str(),
+    };
     return names.contains(name);
 }
 
@@ -176,11 +184,8 @@ int FrmCfg::selectedPage() const
 
 void FrmCfg::bindEvents()
 {
-    for (auto& [name, array] : options_) {
-        // The groups of pages 3 to 9 all select the focused button.
-        const ControlRow* row = controlRow(name);
-        binder_->bindOptions(name, *array, (row && row->page >= TabScaling) || selectsOnFocus(name));
-    }
+    for (auto& [name, array] : options_)
+        binder_->bindOptions(name, *array, selectsOnFocus(name));
     for (const QString& name : model_.textNames())
         if (ctl::TextBox* box = textBox(name))
             binder_->bindText(name, *box);
@@ -515,7 +520,9 @@ void FrmCfg::autoHysteresis()
     // Offline there is no amplifier to find the hysteresis: nothing is read or changed.
     if (gLngOnline == 0)
         return;
-    const ctl::HourglassScope pointer;
+    // The hourglass stays while the amplifier works and reads back, not over the box
+    // that tells it done.
+    std::optional<ctl::HourglassScope> pointer(std::in_place);
     try {
         const int type = model_.type();
         lnk::SettingsAccess& access = model_.access();
@@ -534,9 +541,11 @@ void FrmCfg::autoHysteresis()
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }
     } catch (const std::exception& e) {
+        pointer.reset();
         subReportError(e);
         return;
     }
+    pointer.reset();
     fnkMessageBox(301);
     const typParamImage& im = gTypParamImage;
     model_.t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);

@@ -27,7 +27,7 @@ constexpr int kClampMax = 55555;
 
 // Where the timer, hysteresis and non-measurement groups sit on the page.
 struct JudgeArrangement {
-    bool arranged;   // false: the page keeps the arrangement it had
+    bool arranged;   // false: the type arranges the page by a rule of its own
     bool timer;
     int hysteresisTop;
     int nonMeasurementTop;
@@ -35,16 +35,21 @@ struct JudgeArrangement {
     bool clamp;
     bool outputLinear;
 };
-constexpr JudgeArrangement kWithTimer{true, true, 2300, 3750, 1215, true, true};
-constexpr JudgeArrangement kKept{false, false, 0, 0, 0, false, false};
+// The hysteresis frame where the window's design has it, below the timer frame.
+constexpr int kHysteresisTop = 2300;
+constexpr JudgeArrangement kWithTimer{true, true, kHysteresisTop, 3750, 1215, true, true};
+constexpr JudgeArrangement kOwnRule{false, false, 0, 0, 0, false, false};
+// Every type places the groups itself, so that a channel's page never keeps what the
+// page of the channel shown before hid or moved (the distance amplifier takes the
+// design's places, as a fresh window has them).
 const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
-    JudgeArrangement{true, true, 2300, 3750, kResetFrameHeightType0, false, false},
+    JudgeArrangement{true, true, kHysteresisTop, 3750, kResetFrameHeightType0, false, false},
     kWithTimer,
     kWithTimer,
     JudgeArrangement{true, false, 500, 2300, 1215, true, true},
-    kKept,
     kWithTimer,
-    kKept,   // the air-particle page, arranged by its own rule
+    kWithTimer,
+    kOwnRule,   // the air-particle page, arranged by its own rule
 };
 } // namespace
 
@@ -176,6 +181,7 @@ void JudgePage::layout()
     if (lnk::ampTypeRow(ty).airParticle) {
         c(ctls::Frame3).hide();
         c(ctls::Frame4).show();
+        c(ctls::Frame4).top = kHysteresisTop;
         c(ctls::Frame13).hide();
         c(ctls::frmSetNum).hide();
         c(ctls::frmOutRinia).hide();

@@ -199,10 +199,6 @@ bool CfgModel::textKeyAccepted(const QString& box, int keyAscii) const
 
 bool CfgModel::textSelectsOnFocus(const QString& box) const
 {
-    // The boxes of pages 0 to 2 select their text on focus; later pages as their rules say.
-    const ControlRow* row = controlRow(box);
-    if (row && row->page < TabScaling)
-        return true;
     const BoxRule* r = ruleOf(box);
     return r && r->selectOnFocus;
 }

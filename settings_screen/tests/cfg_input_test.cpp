@@ -138,6 +138,20 @@ TEST_F(CfgFixture, ValidatePatterns)
     EXPECT_EQ(model->textPage("txtTriga"), 2);
 }
 
+// The measuring-time box of the air-particle amplifier has only its comparison on
+// leaving: the focus does not select its text and Enter is not taken to the OK button.
+TEST_F(CfgFixture, MeasuringTimeBoxOnlyComparesOnLeaving)
+{
+    open(6);
+    EXPECT_FALSE(model->textSelectsOnFocus("txtMeasTime"));
+    EXPECT_EQ(model->textPage("txtMeasTime"), -1);
+    EXPECT_TRUE(model->textSelectsOnFocus("txtTime"));
+    type("txtMeasTime", "");
+    model->textLostFocus("txtMeasTime");
+    EXPECT_EQ(rows[0], gTypParamImage.intMeasTime != 0);   // empty reads as 0
+    EXPECT_EQ(text("txtMeasTime"), "");
+}
+
 TEST_F(CfgFixture, CountBoxTakesDigitsOnly)
 {
     open(2);

@@ -144,6 +144,37 @@ TEST_F(CfgFixture, ClampLevelShowsMaxOrTheValueWithItsUnit)
     EXPECT_TRUE(rows[4]);
 }
 
+// The same window shows the channels one after another: a channel's judgement page
+// must not keep what the previous channel's type hid or moved.
+TEST_F(CfgFixture, JudgePageArrangementDoesNotDependOnThePreviousChannel)
+{
+    struct Case { int before; int type; };
+    const Case cases[] = {{3, 4}, {6, 4}, {0, 4}, {3, 6}};
+    for (const Case& c : cases) {
+        open(c.before);
+        gAryAmpType.assign(2, static_cast<int16_t>(c.type));
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.type));
+        settingsPage(1).layout();
+        const CtlState& hysteresis = model->c("Frame4");
+        if (c.type == 4) {
+            // Timer, hysteresis and non-measurement with its clamp level, as the design
+            // window places them.
+            EXPECT_TRUE(visible("Frame3")) << c.before;
+            EXPECT_TRUE(visible("Frame4")) << c.before;
+            EXPECT_TRUE(visible("Frame13")) << c.before;
+            EXPECT_TRUE(visible("frmSetNum")) << c.before;
+            EXPECT_EQ(hysteresis.top, 2300) << c.before;
+            EXPECT_EQ(model->c("Frame13").top, 3750) << c.before;
+            EXPECT_EQ(model->c("Frame13").height, 1215) << c.before;
+        } else {
+            // Where the design window has it, below the threshold select, not over it.
+            EXPECT_TRUE(visible("fraThreshSel"));
+            EXPECT_EQ(hysteresis.top, 2300) << c.before;
+        }
+    }
+}
+
 TEST_F(CfgFixture, AirParticleSubTypeLocksHysteresisAndPeakHold)
 {
     open(6);

@@ -4,10 +4,12 @@
 
 #include "frame/shell/progress_window.h"
 #include "link/amplifier.h"
+#include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/read_all.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/screen_guards.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/teach_window.h"
@@ -217,6 +219,55 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     const QStringList scalingSent = commandsOf([&] { scaling->onClick(); });
     EXPECT_EQ(log, QStringList{"open frmScaling"});
     EXPECT_EQ(scalingSent, QStringList{QStringLiteral("300597000000")});
+}
+
+// Automatic Hys: "3B" to the channel, then the hysteresis the type keeps it in (type 0
+// also the intensity hysteresis), into the image and the box; the "done" box comes with
+// the usual mouse pointer, not the hourglass of the exchange.
+TEST_F(CfgWindowOnline, AutomaticHysteresisReadsTheTypesParameterAndTellsItDone)
+{
+    struct PointerAtBox : plat::ScriptedMessageBoxes {
+        QList<int> pointers;
+        int show(const plat::MessageBoxRequest& request) override
+        {
+            pointers << ctl::screenMousePointer();
+            return ScriptedMessageBoxes::show(request);
+        }
+    };
+    struct Case {
+        int type;
+        const char* code;
+        double divisor;   // 0: the image's point factor
+        bool intensity;   // the intensity hysteresis is read as well
+    };
+    const Case cases[] = {{0, "C008", 0, true}, {1, "C009", 0, false}, {3, "C009", 0, false}, {5, "C009", 10, false}};
+    for (const Case& c : cases) {
+        open(c.type);
+        auto* button = qobject_cast<ctl::CommandButton*>(find("cmdHisuAuto"));
+        ASSERT_TRUE(button && button->onClick) << c.type;
+        PointerAtBox watch;
+        plat::setMessageBoxService(&watch);
+        const QStringList all = commandsOf([&] { button->onClick(); });
+        plat::setMessageBoxService(&boxes);
+        double device = 0;
+        double intensity = 0;
+        QStringList expected{QStringLiteral("30053B010000")};
+        expected << commandsOf([&] { fnkReadParam(amp(), QString::fromLatin1(c.code), 1, device, FormatSigned); });
+        if (c.intensity)
+            expected << commandsOf([&] { fnkReadParam(amp(), QStringLiteral("C00A"), 1, intensity, FormatSigned); });
+        EXPECT_EQ(all, expected) << c.type;
+        const typParamImage& im = gTypParamImage;
+        EXPECT_DOUBLE_EQ(im.dblHysteresis, device / (c.divisor > 0 ? c.divisor : im.dblPointFactor)) << c.type;
+        if (c.intensity) {
+            EXPECT_DOUBLE_EQ(im.dblIntensityHysteresis, intensity / im.dblPointFactor);
+        }
+        EXPECT_EQ(window->model().t(QStringLiteral("txtHisu")).text,
+                  cfgscr::CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis));
+        ASSERT_EQ(watch.shown().size(), 1) << c.type;
+        EXPECT_TRUE(watch.shown().first().text.contains(settingstest::messageText(301))) << c.type;
+        EXPECT_NE(watch.pointers.first(), ctl::kVbHourglass) << c.type;
+        EXPECT_NE(ctl::screenMousePointer(), ctl::kVbHourglass) << c.type;
+    }
 }
 
 TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheAfterChange)

@@ -59,6 +59,39 @@ TEST_P(OtherPagesWindow, SubDisplayFrameOfEachType)
     EXPECT_TRUE(shown("optSubDig4(7)"));
 }
 
+// An option button that receives the focus (Tab into its group) selects itself only in
+// the groups whose buttons do so; elsewhere the focus alone changes nothing. A type-4
+// sub display of a hidden choice (the AD value) keeps its value when the user tabs
+// through the Display page, whose Tab stop for that group is then its first button.
+TEST_P(OtherPagesWindow, FocusSelectsTheOptionOnlyInTheGroupsThatDoSo)
+{
+    struct Case {
+        int type;
+        int subType;
+        const char* group;
+        int focused;
+        bool selects;
+    };
+    const Case cases[] = {
+        {4, 0, "optSubDig4", 0, false}, {5, 0, "optSubDig5", 0, false}, {6, 0, "optSubDig6", 0, false},
+        {1, 0, "optSubDigE", 0, false}, {0, 0, "optLock", 0, false},    {6, 0, "optSensitivity", 0, false},
+        {1, 0, "optForfend", 0, false}, {6, 1, "optWindControl", 0, false}, {6, 0, "optScaling", 0, false},
+        {0, 0, "optSubDig", 0, true},   {2, 0, "optSubDig2", 0, true},  {0, 0, "optRever", 0, true},
+        {0, 0, "optZeroset", 0, true},  {4, 0, "optMeaMode", 0, true},  {4, 0, "optDisMea", 0, true},
+    };
+    for (const Case& c : cases) {
+        open(c.type, true, c.subType);
+        const QString group = QString::fromLatin1(c.group);
+        // The group shows no selection, as a value of a hidden or missing choice leaves it.
+        window->model().o(group).clear();
+        window->syncControls();
+        auto* button = qobject_cast<ctl::OptionButton*>(find(QStringLiteral("%1(%2)").arg(group).arg(c.focused).toLatin1().constData()));
+        ASSERT_TRUE(button && button->onGotFocus) << c.group;
+        button->onGotFocus();
+        EXPECT_EQ(window->model().o(group).selected(), c.selects ? c.focused : -1) << c.group << " type " << c.type;
+    }
+}
+
 TEST_P(OtherPagesWindow, ScalingBankAndInitializeByType)
 {
     open(3);
