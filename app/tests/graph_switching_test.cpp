@@ -15,7 +15,9 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "platform/com/control_window.h"
 #include "platform/com/igraph.h"
+#include "monitoring/graph/graph_window.h"
 #include "platform/com/variant.h"
 #include "platform/controls/label.h"
 #include "platform/controls/up_down_button.h"
@@ -139,6 +141,32 @@ TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
     EXPECT_EQ(colour, 0x778899u);
 }
 
+
+// The saved state a graph window's form hands its main-plot control: the extent of 500 x
+// 300 pixels in HIMETRIC and the flow graph; its strip control is the on/off chart.
+TEST_F(GraphControlSwitchTest, AGraphWindowHandsItsControlsTheStateItsFormHolds)
+{
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        FrmGrpA* window = mon::grpWindow(n);
+        ASSERT_NE(window, nullptr);
+        qcom::IGraph* plot = window->actGrp1();
+        ASSERT_NE(plot, nullptr);
+        qcom::IControlWindow* control = nullptr;
+        ASSERT_EQ(plot->QueryInterface(qcom::IID_IControlWindow, reinterpret_cast<void**>(&control)), qcom::S_OK);
+        uint32_t cx = 0, cy = 0;
+        control->GetExtent(&cx, &cy);
+        control->Release();
+        EXPECT_EQ(cx, 13229u);
+        EXPECT_EQ(cy, 7937u);
+        int32_t type = -1;
+        plot->get_GraphType(&type);
+        EXPECT_EQ(type, 0);
+        ASSERT_NE(window->actGrp2(), nullptr);
+        window->actGrp2()->get_GraphType(&type);
+        EXPECT_EQ(type, 1);
+    }
+}
 
 // A graph control whose registered library lies outside the program folder is refused;
 // the user is told once which library and why, however many graph windows open.

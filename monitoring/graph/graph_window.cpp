@@ -63,10 +63,11 @@ constexpr int kLegendLine = 20;    // length of a legend line
 constexpr int kFrameEdge = 2;      // thickness of the frame edges above and left of the plot
 constexpr uint32_t kFrameEdgeColour = 0x808080;
 
-// HIMETRIC extents of the two graph controls (13229 x 7937 and 13229 x 2646 twips).
-constexpr uint32_t kGraphWidthHimetric = 23334;
-constexpr uint32_t kPlotHeightHimetric = 14000;
-constexpr uint32_t kStripHeightHimetric = 4667;
+// HIMETRIC extents the window's form holds for its two graph controls: 500 x 300 and
+// 500 x 100 pixels.
+constexpr uint32_t kGraphWidthHimetric = 13229;
+constexpr uint32_t kPlotHeightHimetric = 7937;
+constexpr uint32_t kStripHeightHimetric = 2646;
 
 size_t index(int n)
 {
@@ -198,6 +199,11 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
         }
     };
     onActivate = [this] { onActivated(); };
+    // A window left with its caption above the screen comes back within reach.
+    onDeactivate = [this] {
+        if (windowState() == ctl::kVbNormal && top() < 0)
+            setTop(0);
+    };
     onResize = [this] { onResized(); };
     onQueryUnload = [this](int& cancel, int unloadMode) {
         if (unloadMode != ctl::kVbFormControlMenu)

@@ -103,7 +103,7 @@ FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::Gr
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     picGrp1->setVisible(false);
     plat::FailureReason failure;
-    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &failure))
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7937, 0), &act_, &failure))
         && graphFailures)
         graphFailures->graphControlFailed(failure);
     if (act_.window) {

@@ -510,6 +510,28 @@ TEST_F(GraphWindows, TheUserCannotCloseTheLastWindowOfARun)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(GraphWindows, AWindowLeftAboveTheScreenComesBackWhenItLosesTheFocus)
+{
+    main->show();
+    windows[0]->show();
+    const struct {
+        const char* name;
+        int state;
+        int top;
+        int expectedTop;
+    } cases[] = {
+        {"normal, caption above the screen", ctl::kVbNormal, -300, 0},
+        {"normal, within the screen", ctl::kVbNormal, 450, 450},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows[0]->setWindowState(c.state);
+        windows[0]->setTop(c.top);
+        windows[0]->onDeactivate();
+        EXPECT_EQ(windows[0]->top(), c.expectedTop);
+    }
+}
+
 TEST_F(GraphWindows, ClearingTheWaveAsksOnlyWhenTold)
 {
     const struct {
