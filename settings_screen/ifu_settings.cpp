@@ -161,7 +161,8 @@ plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting)
 namespace {
 
 // A file laid out line for line as the writer lays it out, but stopping before its end
-// or inside its last line, is a written file cut short. (A file made by hand may name
+// or inside its last line (in its key, its value or a section header), is a written
+// file cut short. (A file made by hand may name
 // just the fields it changes, but it does not begin with the writer's lines in the
 // writer's order and then stop.)
 core::FileDamage cutWrittenFile(const QStringList& lines, bool endsWithLineEnd)
@@ -177,11 +178,17 @@ core::FileDamage cutWrittenFile(const QStringList& lines, bool endsWithLineEnd)
     };
     if (lines.isEmpty() || lines.size() > written.size())
         return {};
+    const qsizetype last = lines.size() - 1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString shape = shapeOf(written[i]);
         const bool keyLine = shape != written[i];
-        if (keyLine ? !lines[i].startsWith(shape) : lines[i] != shape)
-            return {};
+        if (keyLine ? lines[i].startsWith(shape) : lines[i] == shape)
+            continue;
+        // A cut inside a line leaves the start of the line the writer wrote: part of its
+        // key or of a section header.
+        if (i == last && !endsWithLineEnd && !lines[i].isEmpty() && shape.startsWith(lines[i]))
+            continue;
+        return {};
     }
     if (lines.size() == written.size() && endsWithLineEnd)
         return {};

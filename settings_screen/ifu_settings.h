@@ -57,8 +57,10 @@ QStringList fileLines(const typIfuSetting& setting);
 // leaves any previous file as it was. On failure the result says why.
 plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting);
 
-// The signs of damage in the file's bytes: NUL characters; a file that ends without a
-// line end inside an area before all of that area's keys, as a file cut short does.
+// The signs of damage in the file's bytes: NUL characters; a file laid out as the save
+// writes one that stops before its end, at a line end or inside a line (a key, a value,
+// a section header); a file that ends without a line end inside an area before all of
+// that area's keys, as a file cut short does.
 core::FileDamage damageOf(const QByteArray& bytes);
 
 enum class ParseResult {

@@ -1,12 +1,14 @@
 #include "frame/config/bank_file_check.h"
 
 #include "frame/config/app_config.h"
+#include "frame/config/app_config_ini.h"
 #include "platform/ini_profile_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace cfg {
 
@@ -54,10 +56,11 @@ bool hasAllKeys(const plat::IniText::Section& section)
     });
 }
 
-// A section the writer wrote and a cut at a line end stopped: no key at all, or a unit
-// section that begins with the writer's first key and stops before its last, in the
-// writer's order.
-bool writtenSectionCut(const plat::IniText::Section& section)
+// A section the writer wrote and a cut at a line end stopped: no key at all, or a bank
+// or unit section that begins with the writer's first key and stops before its last, in
+// the writer's order (a bank section only of a bank the count holds: the writer writes
+// no other).
+bool writtenSectionCut(const plat::IniText::Section& section, bool countedBank)
 {
     const QStringList& keys = keysOfSection(section.name);
     QStringList found;
@@ -66,7 +69,9 @@ bool writtenSectionCut(const plat::IniText::Section& section)
             found << entry.key;
     if (found.isEmpty())
         return true;
-    if (keys.first().compare(QLatin1String("Category"), Qt::CaseInsensitive) != 0 || found.size() >= keys.size())
+    const bool bankOrUnit = keys.first().compare(QLatin1String("Category"), Qt::CaseInsensitive) == 0
+        || (countedBank && keys.first().compare(QLatin1String("Number"), Qt::CaseInsensitive) == 0);
+    if (!bankOrUnit || found.size() >= keys.size())
         return false;
     for (qsizetype i = 0; i < found.size(); ++i)
         if (found[i].compare(keys[i], Qt::CaseInsensitive) != 0)
@@ -78,6 +83,69 @@ bool writtenSectionCut(const plat::IniText::Section& section)
 bool isComment(const QString& key)
 {
     return key.startsWith(QLatin1Char(';'));
+}
+
+const plat::IniText::Section* sectionNamed(const std::vector<plat::IniText::Section>& sections, const QString& name)
+{
+    for (const plat::IniText::Section& section : sections)
+        if (section.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &section;
+    return nullptr;
+}
+
+// The number of banks [SYSTEM] Count gives; none when the key is missing or out of range
+// (the reader then names the key or reports the value).
+std::optional<int32_t> bankCountOf(const std::vector<plat::IniText::Section>& sections)
+{
+    const plat::IniText::Section* system = sectionNamed(sections, QStringLiteral("SYSTEM"));
+    if (!system)
+        return std::nullopt;
+    const auto count = std::find_if(system->entries.begin(), system->entries.end(), [](const plat::IniText::Entry& e) {
+        return e.hasEquals && e.key.compare(QLatin1String("Count"), Qt::CaseInsensitive) == 0;
+    });
+    if (count == system->entries.end() || count->value.isEmpty())
+        return std::nullopt;
+    const int32_t bits = cfgini::toLong(count->value);
+    if (bits < 0 || bits > 3)
+        return std::nullopt;
+    return 1 << bits;
+}
+
+bool isBankSection(const QString& name)
+{
+    const QStringList& keys = keysOfSection(name);
+    return !keys.isEmpty() && keys.first().compare(QLatin1String("Number"), Qt::CaseInsensitive) == 0;
+}
+
+// A bank section of a bank the count holds (all of them when the count is not known):
+// the writer writes no other.
+bool bankInRange(const QString& name, std::optional<int32_t> banks)
+{
+    return !banks || name.mid(1).toInt() < *banks;
+}
+
+// A file cut at a line end among the bank sections, which the writer writes all before
+// any unit section: [SYSTEM] and [COMMON] whole, no unit section, and a bank that the
+// count holds without its section. The first such bank's section; empty otherwise.
+QString bankSectionCutOff(const std::vector<plat::IniText::Section>& sections)
+{
+    const plat::IniText::Section* system = sectionNamed(sections, QStringLiteral("SYSTEM"));
+    const plat::IniText::Section* common = sectionNamed(sections, QStringLiteral("COMMON"));
+    if (!system || !common || !hasAllKeys(*system) || !hasAllKeys(*common))
+        return {};
+    const bool anyUnit = std::any_of(sections.begin(), sections.end(), [](const plat::IniText::Section& s) {
+        const QStringList& keys = keysOfSection(s.name);
+        return !keys.isEmpty() && keys.first().compare(QLatin1String("Category"), Qt::CaseInsensitive) == 0;
+    });
+    const std::optional<int32_t> banks = bankCountOf(sections);
+    if (anyUnit || !banks)
+        return {};
+    for (int32_t n = 0; n < *banks; ++n) {
+        const QString name = QStringLiteral("B%1").arg(n, 2, 10, QLatin1Char('0'));
+        if (!sectionNamed(sections, name))
+            return QLatin1Char('[') + name + QLatin1Char(']');
+    }
+    return {};
 }
 
 
@@ -105,23 +173,32 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
         }
     }
     // A file cut short stops inside the section the cut fell into. The writer never
-    // writes a section without keys, and writes a unit section's keys all, always in the
-    // same order and Category first (a key no reader takes, so a section made by hand
-    // leaves it out): a last section without keys, or a last unit section that begins
-    // with Category and stops before its last key, is a cut even when it ends with its
-    // line end. Any last section that ends without a line end before its keys is one
-    // too. (A file edited by hand may leave keys out and end with its line end. A cut
-    // that falls exactly between two sections leaves every section whole: it is told,
-    // where it can be, from the banks read, by banksCutBetweenSections.)
+    // writes a section without keys, and writes a bank or unit section's keys all, always
+    // in the same order, Number or Category first (Category is a key no reader takes, so
+    // a section made by hand leaves it out): a last section without keys, or a last bank
+    // or unit section that begins with the writer's first key and stops before its last,
+    // is a cut even when it ends with its line end. Any last section that ends without a
+    // line end before its keys is one too. (A file edited by hand may leave keys out, or
+    // give them in its own order, and end with its line end. A cut that falls exactly
+    // between two sections leaves every section whole: it is told, where it can be, from
+    // the bank sections the count needs and from the banks read, by
+    // banksCutBetweenSections.)
     if (sections.empty())
         return check;
     const plat::IniText::Section& last = sections.back();
     const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    const bool inRange = !isBankSection(last.name) || bankInRange(last.name, bankCountOf(sections));
     const bool cut = keysOfSection(last.name).isEmpty() ? false
         : !endsWithLineEnd                                ? !hasAllKeys(last)
-                                                          : writtenSectionCut(last);
-    if (cut)
+                                                          : writtenSectionCut(last, inRange);
+    if (cut) {
         check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
+        return check;
+    }
+    // A cut exactly between two bank sections, or right after [COMMON], leaves every
+    // section whole but the banks after it without a section.
+    if (const QString missing = bankSectionCutOff(sections); !missing.isEmpty())
+        check.damage = {core::FileDamage::LacksSections, missing};
     return check;
 }
 

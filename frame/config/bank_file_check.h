@@ -2,10 +2,12 @@
 // The signs of damage in a bank configuration file, looked for before its keys are
 // taken (file_damage.h): NUL characters; a key that the writer never writes, in any
 // section (a section that is not one of the format's holds only such keys); a file
-// cut short inside its last section: a last section without any key, a last unit section
-// that begins as the writer writes one and stops before its last key, or a last section
-// that ends without a line end before the keys the writer always writes there; and,
-// once the banks are read, a file cut between two sections (banksCutBetweenSections).
+// cut short inside its last section: a last section without any key, a last bank or unit
+// section that begins as the writer writes one and stops before its last key, or a last
+// section that ends without a line end before the keys the writer always writes there;
+// a file cut among its bank sections: [SYSTEM] and [COMMON] whole, no unit section, and
+// fewer bank sections than its Count holds; and, once the banks are read, a file cut
+// between two sections (banksCutBetweenSections).
 // Files written by this program carry none, nor do those of the original system, unless
 // it wrote a bank in use without units after one with units (only from a file made so
 // by hand), which this program refuses as cut.

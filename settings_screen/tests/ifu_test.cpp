@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -109,6 +110,47 @@ TEST(IfuFile, ReaderRulesAndChecks)
         EXPECT_EQ(out.lngWindControl, c.wind);
         EXPECT_EQ(out.typArea[1].intTimeHigh, c.timeHigh);
     }
+}
+
+// A file the save wrote, cut at any byte (inside a key, a value, a section header or a
+// line end), is refused by name or read back as written: the areas after a cut never go
+// to the unit with the values the window held.
+TEST(IfuFile, AFileCutAtAnyByteIsRefusedByNameOrReadAsWritten)
+{
+    typIfuSetting s = defaults();
+    s.lngWindControl = 0;
+    s.typArea[1].intAps[10] = 1;
+    s.typArea[5].intAcu[3] = 1;
+    s.typArea[5].intFbCycle = 599;
+    s.typArea[9].lngClass = 2;
+    s.typArea[9].intTimeHigh = 999;
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.txt"));
+    ASSERT_TRUE(ifu::writeFile(whole, s));
+    const QByteArray bytes = readAll(whole);
+    const QString path = dir.filePath(QStringLiteral("cut.txt"));
+    qsizetype refused = 0;
+    for (qsizetype size = 1; size <= bytes.size(); ++size) {
+        const QByteArray cut = bytes.left(size);
+        SCOPED_TRACE("cut after " + std::to_string(size) + " bytes, ending " + cut.right(12).toStdString());
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(cut), cut.size());
+        }
+        typIfuSetting out = defaults();
+        core::FileDamage damage;
+        const ifu::ParseResult result = ifu::readFile(path, defaults(), out, &damage);
+        if (result == ifu::ParseResult::Damaged) {
+            EXPECT_FALSE(damage.where.isEmpty());
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(result, ifu::ParseResult::Ok);
+        EXPECT_EQ(out, s);
+    }
+    // Only the whole file and the one that lacks the LF of its last CR LF are taken.
+    EXPECT_EQ(refused, bytes.size() - 2);
 }
 
 TEST(IfuFile, AFailedSaveLeavesNoFileBehind)
@@ -287,6 +329,8 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
         // always writes after it.
         {"cut after area 4", bytes.left(bytes.indexOf("\r\n\r\n[Area5]") + 2),
          settingstest::messageText(msg::kDamageLacksSections) + QStringLiteral("[Area5]")},
+        {"cut inside the header of area 5", bytes.left(bytes.indexOf("[Area5]") + 3),
+         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area5]")},
         {"cut after the header of area 5", bytes.left(bytes.indexOf("[Area5]\r\n") + 9),
          settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area5]")},
         {"cut inside the last area", bytes.left(bytes.lastIndexOf("Calc") ),

@@ -16,6 +16,8 @@ const char* const kHeader =
     "MeasureCycle=25\n"
     "[COMMON]\n"
     "PositionMode=1\nPosFileName= view.ini \nName=Line A\nCurrent=0\n";
+// The two banks of kHeader's count, as a file made by hand gives them (keys left out).
+const char* const kBothBanks = "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\nTriggerMode=0\n";
 
 class BankFileTest : public ProgramDirTest {
 protected:
@@ -262,7 +264,7 @@ TEST_F(BankFileTest, BadHeaderValuesAreReported)
         clearReports();
         QString text = kHeader;
         text.replace(from, to);
-        writeFile("f.ini", text);
+        writeFile("f.ini", text + kBothBanks);
         EXPECT_EQ(loadIntoCopy("f.ini"), 0);
         EXPECT_EQ(reports(), 1);
     }
@@ -321,14 +323,14 @@ TEST_F(BankFileTest, OnlyPlainViewFileNamesAreAccepted)
         clearReports();
         QString text = kHeader;
         text.replace(" view.ini ", named);
-        writeFile("f.ini", text + "[B00]\nNumber=0\n");
+        writeFile("f.ini", text + kBothBanks);
         ASSERT_EQ(loadIntoCopy("f.ini"), -1);
         EXPECT_EQ(gTypAppConfigCopy.strPosFileName, kDefaultPosFileName);
         ASSERT_EQ(reports(), 1) << named.toStdString();
         EXPECT_TRUE(reportTexts().first().endsWith(named)) << reportTexts().first().toStdString();
     }
     clearReports();
-    writeFile("f.ini", QString(kHeader) + "[B00]\nNumber=0\n");
+    writeFile("f.ini", QString(kHeader) + kBothBanks);
     ASSERT_EQ(loadIntoCopy("f.ini"), -1);
     EXPECT_EQ(gTypAppConfigCopy.strPosFileName, "view.ini");
     EXPECT_EQ(reports(), 0);

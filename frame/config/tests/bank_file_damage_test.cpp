@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace cfgtest;
@@ -146,6 +148,7 @@ TEST_F(BankFileDamageTest, AFileCutAtALineEndInsideASectionIsRefusedWhole)
         QString where;
     } cases[] = {
         {"after a bank's header", through("[B01]\r\n"), QStringLiteral("[B01]")},
+        {"after a bank's Number", through("[B01]\r\nNumber=1\r\n"), QStringLiteral("[B01]")},
         {"after a unit's header", through("[B01-U00]\r\n"), QStringLiteral("[B01-U00]")},
         {"after a unit's Category", through("[B01-U00]\r\nCategory=0\r\n"), QStringLiteral("[B01-U00]")},
         {"after the last unit's Item", own.left(own.indexOf("\r\n", lastItem) + 2), {}},
@@ -318,7 +321,7 @@ TEST_F(BankFileDamageTest, ABankLeftWithoutUnitsAfterOneWithUnitsIsRefusedAndWha
                         "[B03]\nNumber=3\nTriggerMode=0\n"),
          "[B03-U00]"},
         {"an earlier bank without units", handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\n[B01-U08]\nItem=30\n"), {}},
-        {"no bank with units", handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\n"), {}},
+        {"no bank with units", handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\nTriggerMode=1\n"), {}},
         {"a later bank without Number", handMade(1, 0, "") + bank0, {}},
         {"a later bank numbered -1", handMade(1, 0, "[B01]\nNumber=-1\n") + bank0, {}},
         {"a bank numbered -1 before a bank without units", handMade(1, 1, "[B00]\nNumber=-1\n[B01]\nNumber=1\nTriggerMode=0\n"), {}},
@@ -383,4 +386,100 @@ TEST_F(BankFileDamageTest, ALastBankConfigurationCutBetweenSectionsIsPutAsideAtT
 
     ASSERT_EQ(fnkWriteBankConfig(last, true), -1);
     EXPECT_EQ(readBytes("LastBankConfigENG.ini"), whole);
+}
+
+namespace {
+
+// What a read of a bank file sets, as text for comparing: the header fields and every
+// bank in range with its units.
+QString setText(const typAppConfig& r, const BankArray& banks)
+{
+    QStringList t;
+    for (const int32_t v : {r.lngAmpCount, r.lngCalcNeighbor, r.lngKeyLock, r.lngShowDigit, r.lngShowReverse,
+                            r.lngBankChange, r.lngBankBits, r.lngMeasureCycle, int32_t{r.bytPositionMode},
+                            r.lngCurrentBank})
+        t << QString::number(v);
+    t << r.strPosFileName << r.strGroupName;
+    for (int32_t n = 0; n < (1 << std::clamp(r.lngBankBits, 0, 3)); ++n) {
+        const typBank& b = banks[n];
+        t << QStringLiteral("B%1 %2 %3 %4 %5 %6 %7")
+                 .arg(n)
+                 .arg(b.lngNumber)
+                 .arg(b.strName)
+                 .arg(b.lngTriggerMode)
+                 .arg(b.lngTriggerDetect)
+                 .arg(b.lngTriggerCh)
+                 .arg(b.lngTriggerLevel);
+        for (int32_t m = 0; m < kSlotCount; ++m) {
+            const typBankUnit& u = b.typUnit[m];
+            QString unit = QStringLiteral("U%1 %2 %3 %4 [%5]").arg(m).arg(u.lngUnit).arg(u.lngItem).arg(u.lngPairCount).arg(u.strReplaceString);
+            for (int p = 0; p < std::max(u.lngPairCount, 0); ++p)
+                unit += QStringLiteral(" %1=%2").arg(u.lngPair[p][0]).arg(u.lngPair[p][1]);
+            t << unit;
+        }
+    }
+    return t.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// The last bank configuration the end writes from the delivered banks, cut at every line
+// end, between CR and LF, before a line end and inside every line: each cut is refused
+// and named, or reads as the whole file does. Only the cuts that cannot be told from a
+// file the format lets a user write read otherwise: right after the bank sections (the
+// last bank's last value perhaps cut short), and among the last bank's units once it
+// keeps one.
+TEST_F(BankFileDamageTest, ALastBankConfigurationCutAnywhereIsRefusedOrReadAsWritten)
+{
+    for (const char* name : {"AppConfigENG.ini", "ParameterENG.ini", "DefaultBankConfigENG.ini", "SpecialCharacter.ini"})
+        ASSERT_TRUE(QFile::copy(deliveredFile(QLatin1String(name)), path(QLatin1String(name)))) << name;
+    struct English {
+        English() { gLngEnglish = 1; }
+        ~English() { gLngEnglish = 0; }
+    } english;
+    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    QString last = QStringLiteral("LastBankConfigENG.ini");
+    ASSERT_EQ(fnkWriteBankConfig(last, true), -1);
+    const QByteArray whole = readBytes("LastBankConfigENG.ini");
+    ASSERT_EQ(gTypAppConfig.lngBankBits, 2);
+    put("bank.ini", whole);
+    ASSERT_EQ(fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true), -1);
+    const QString asWritten = setText(gTypAppConfigCopy, gTypBankCopy);
+
+    // Where the cuts that cannot be told lie.
+    const qsizetype lastLevel = whole.indexOf("TriggerLevel=", whole.indexOf("[B03]")) + qstrlen("TriggerLevel=");
+    const qsizetype firstUnit = whole.indexOf("[B00-U");
+    const qsizetype lastBankFirstUnitEnd
+        = whole.indexOf("ReplaceString=", whole.indexOf("[B03-U")) + qstrlen("ReplaceString=");
+    ASSERT_GT(lastLevel, 0);
+    ASSERT_GT(firstUnit, lastLevel);
+    ASSERT_GT(lastBankFirstUnitEnd, firstUnit);
+
+    std::vector<qsizetype> cuts;
+    for (qsizetype start = 0; start < whole.size();) {
+        const qsizetype cr = whole.indexOf("\r\n", start);
+        ASSERT_GE(cr, 0);
+        if (cr > start + 1)
+            cuts.push_back(start + (cr - start) / 2);
+        cuts.insert(cuts.end(), {cr, cr + 1, cr + 2});
+        start = cr + 2;
+    }
+    int refused = 0;
+    for (const qsizetype at : cuts) {
+        const QByteArray cut = whole.left(at);
+        SCOPED_TRACE("cut after " + std::to_string(at) + " bytes, ending " + cut.right(24).toStdString());
+        put("bank.ini", cut);
+        cfg::clearReadFailure();
+        const int result = fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true);
+        if (result == 0) {
+            ++refused;
+            EXPECT_TRUE(cfg::readFailure().contains(QDir::toNativeSeparators(path("bank.ini")))) << cfg::readFailure().toStdString();
+            continue;
+        }
+        if ((at >= lastLevel && at <= firstUnit) || at >= lastBankFirstUnitEnd)
+            continue;
+        EXPECT_EQ(setText(gTypAppConfigCopy, gTypBankCopy), asWritten);
+    }
+    EXPECT_GT(refused, int(cuts.size()) / 2);
+    EXPECT_EQ(reports(), 0) << reportTexts().join("|").toStdString();
 }
