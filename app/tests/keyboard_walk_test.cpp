@@ -21,6 +21,7 @@
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
+#include "platform/controls/qt_message_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/message_box.h"
 
@@ -32,6 +33,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,7 @@ public:
 
 class KeyboardWalk : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
 protected:
+    virtual ampsim::SystemConfig systemConfig() const { return ampsim::defaultConfig(); }
     void SetUp() override
     {
         DetectionFixture::SetUp();
@@ -75,7 +78,7 @@ protected:
         runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
         plat::setMessageBoxService(&yes);
         ctl::setFileDialogService(&files);
-        sim = std::make_unique<testsupport::EmulatorOnPort>(ampsim::defaultConfig(), 1);
+        sim = std::make_unique<testsupport::EmulatorOnPort>(systemConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
         steps = std::make_unique<ProgramStartupSteps>(link);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
@@ -567,6 +570,129 @@ TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
     EXPECT_GT(commandCount(), beforeRun);   // the run read the live values
     EXPECT_EQ(end.ends, 0);
 }
+
+// The boxes shown as the program shows them, each answered where its focus is: a
+// question by Alt+Y, a notice by Enter.
+class BoxesAnsweredByKeys {
+public:
+    BoxesAnsweredByKeys()
+    {
+        plat::setMessageBoxService(&shown_);
+        timer_.callOnTimeout([this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (!box || !focus || focus->window() != box || answered_.contains(box))
+                return;
+            answered_ << box;
+            texts << box->text();
+            if (box->button(QMessageBox::Yes))
+                QTest::keyClick(focus, Qt::Key_Y, Qt::AltModifier);
+            else
+                QTest::keyClick(focus, Qt::Key_Return);
+        });
+        timer_.start(50);
+    }
+    ~BoxesAnsweredByKeys() { plat::resetMessageBoxService(); }
+    QStringList texts;
+
+private:
+    ctl::QtMessageBoxService shown_;
+    QList<QPointer<QMessageBox>> answered_;
+    QTimer timer_;
+};
+
+// After a box closes the window system activates the main window again (the offscreen
+// platform leaves that to the program) and the program's event loop goes on.
+void mainWindowBack(QWidget* main)
+{
+    if (QApplication::activeWindow() != main) {
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A settings page written by its OK, the question answered by Alt+Y and the notice that
+// it was written by Enter: the keyboard is on OK again, so that a screen reader names it
+// and Tab goes on from there.
+TEST_P(KeyboardWalk, AfterAPageIsWrittenTheFocusIsOnItsOkAgain)
+{
+    BoxesAnsweredByKeys boxes;   // shown from here on, as in the program
+    press(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), named(QStringLiteral("tabSettei")))) << focusName().toStdString();
+    auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+    ASSERT_NE(tabs, nullptr);
+    const QString ok = QStringLiteral("cmdSettei(%1)").arg(tabs->selectedIndex() - 1);
+    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), [](QWidget* w) {
+        return qobject_cast<ctl::OptionButton*>(w) || qobject_cast<QComboBox*>(w);
+    })) << focusName().toStdString();
+    press(Qt::Key_Down);
+    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), named(ok))) << focusName().toStdString();
+    const int before = commandCount();
+    press(Qt::Key_Return);
+    mainWindowBack(main);
+    ASSERT_EQ(boxes.texts.size(), 2) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    const QStringList sent = commandsSince(before);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const QString& c) { return c.startsWith(QLatin1String("0202")); }));
+    EXPECT_EQ(focusName().toStdString(), ok.toStdString()) << "in " << focusWindow().toStdString();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
+}
+
+// Ctrl+F10 (twice) and Ctrl+F5 size the screen window in use; the keyboard stays on the
+// control that had it, in that window or in a docked panel beside it.
+TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
+{
+    const struct {
+        Qt::Key screenKey;
+        const char* window;
+        const char* control;
+    } places[] = {{Qt::Key_4, "frmLog", "cmdRun"},
+                  {Qt::Key_2, "frmGrpSensor", "imgStart(0)"},
+                  {Qt::Key_2, "frmGrp_A", "scrollGrp"}};
+    for (const auto& place : places) {
+        press(place.screenKey, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(place.window), named(QString::fromLatin1(place.control))))
+            << place.control << ": " << focusName().toStdString();
+        for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_F10, Qt::Key_F5}) {
+            press(key, Qt::ControlModifier);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(focusName().toStdString(), std::string(place.control))
+                << place.control << " after Ctrl+" << (key == Qt::Key_F10 ? "F10" : "F5") << ": on " << focusWindow().toStdString();
+        }
+    }
+}
+
+// A unit of two channels: the channel chosen by the arrows in the channel list of the
+// settings screen; the keyboard stays on the list.
+class KeyboardWalkTwoChannels : public KeyboardWalk {
+protected:
+    ampsim::SystemConfig systemConfig() const override
+    {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels.push_back(config.channels.front());
+        return config;
+    }
+};
+
+TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
+{
+    press(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmCommon"), named(QStringLiteral("cmbCurCH")))) << focusName().toStdString();
+    for (const auto& [key, channel] : {std::pair{Qt::Key_Down, 2}, std::pair{Qt::Key_Up, 1}, std::pair{Qt::Key_Down, 2}}) {
+        press(key);
+        mainWindowBack(main);
+        EXPECT_EQ(gIntCurCh, channel);
+        EXPECT_EQ(focusName().toStdString(), "cmbCurCH")
+            << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel << ": on " << focusWindow().toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkTwoChannels, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::Values("ENGLISH", "JAPANESE"),
                          [](const auto& info) { return std::string(info.param); });

@@ -15,6 +15,7 @@
 #include "frame/shell/main_window.h"
 #include "frame/shell/mode_screen.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/focus_kept.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
@@ -22,7 +23,9 @@
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <exception>
@@ -84,10 +87,15 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
     };
     // Choosing a channel (the one already current included) changes to it; while the
     // list is being filled nothing may start.
+    // The screen is made again for the channel and its panels shown anew, which takes the
+    // focus: the keyboard stays on the list it was chosen in.
     cmbCurCH->onClick = [this] {
         if (fillingChannels_)
             return;
+        const QPointer<QWidget> list = QApplication::focusWidget() == cmbCurCH ? cmbCurCH : nullptr;
         subCHChange();
+        if (list)
+            ctl::returnFocusTo(list);
     };
 }
 

@@ -29,9 +29,11 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/controls/focus_order.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
@@ -281,9 +283,14 @@ void FrmGrpA::onResized()
         QCoreApplication::processEvents();
     mon::redrawWindow(*this, 255);
     if (isVisible()) {
-        Chart2D1->setFocus();
-        if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
-            scrollGrp->setFocus();
+        // The keyboard goes to the scroll bar, unless it is on a control of this window
+        // already: a window resized by the user keeps it there.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !isAncestorOf(focus) || !ctl::isTabStop(focus)) {
+            Chart2D1->setFocus();
+            if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
+                scrollGrp->setFocus();
+        }
         if (windowState() == ctl::kVbNormal)
             mon::showGraphSidePanels();
     }

@@ -20,4 +20,12 @@ private:
     QPointer<QWidget> was_;
 };
 
+// Gives the keyboard back to a control that was in use before a box or a change of
+// the screen took it away: at once when the control can take it, else as soon as its
+// window is enabled again (code that locked the window while it asked releases it after
+// the box). Should the window system or the layout then put the focus in another window,
+// or on no control, once the pending events are handled, the control takes it back; a
+// control of its own window chosen since keeps it.
+void returnFocusTo(QWidget* control);
+
 } // namespace ctl

@@ -56,21 +56,21 @@ MdiMainForm::MdiMainForm(const QString& name) : FormWindow<QMainWindow>(name), a
 void MdiMainForm::resizeKeepingFocus(Form& form, int state)
 {
     // A window of another size lays the panels beside it out again, and each panel shown
-    // again takes the focus: the keyboard stays in the window the key acted on, on the
-    // control it was on (its first control when the focus was elsewhere).
-    QPointer<QWidget> was = QApplication::focusWidget();
-    if (was && !form.isAncestorOf(was))
-        was = nullptr;
+    // again takes the focus, as does the window's own control used last: the keyboard
+    // stays on the control it was on, in the window or in a panel beside it (the window's
+    // first control when no control had it).
+    const QPointer<QWidget> was = QApplication::focusWidget();
     form.setWindowState(state);
     const auto back = [target = QPointer<Form>(&form), was] {
         if (!target || !target->visible())
             return;
-        if (QWidget* now = QApplication::focusWidget(); now && now != was && target->isAncestorOf(now))
-            return;
-        if (was && target->isAncestorOf(was) && isTabStop(was))
-            was->setFocus(Qt::OtherFocusReason);
-        else
+        QWidget* now = QApplication::focusWidget();
+        if (was && isTabStop(was)) {
+            if (now != was)
+                was->setFocus(Qt::OtherFocusReason);
+        } else if (!now || !target->isAncestorOf(now)) {
             focusFirstStop(target);
+        }
     };
     back();
     // The layout may go on once the events it posted are handled.

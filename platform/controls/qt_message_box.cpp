@@ -1,11 +1,35 @@
 #include "platform/controls/qt_message_box.h"
 
+#include "platform/controls/focus_kept.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace ctl {
 
+QtMessageBoxService::QtMessageBoxService()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        watch_ = QObject::connect(app, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+            if (now && !qobject_cast<QMessageBox*>(now->window()))
+                inUse_ = now;
+        });
+}
+
+QtMessageBoxService::~QtMessageBoxService() { QObject::disconnect(watch_); }
+
 int QtMessageBoxService::show(const plat::MessageBoxRequest& r)
+{
+    // The control that has the focus, or had it last when the caller's window was
+    // disabled before the box (which leaves no control with the focus).
+    const QPointer<QWidget> inUse = QApplication::focusWidget() ? QApplication::focusWidget() : inUse_.data();
+    const int answer = ask(r);
+    if (inUse && !qobject_cast<QMessageBox*>(inUse->window()))
+        returnFocusTo(inUse);
+    return answer;
+}
+
+int QtMessageBoxService::ask(const plat::MessageBoxRequest& r)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
