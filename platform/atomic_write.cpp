@@ -57,7 +57,7 @@ WriteResult failure(const QString& path, WriteStep step, int error)
     r.error = error;
     r.failure = FailureReason(ReasonId::FileNotReplaced, {QDir::toNativeSeparators(path)})
                     .because(FailureReason(stepReason(step)))
-                    .because(FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(error))}));
+                    .because(systemReason(error));
     r.reason = reasonText(r.failure);
     return r;
 }

@@ -1,5 +1,8 @@
 #include "platform/failure_reason.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace plat {
 
 namespace {
@@ -43,6 +46,21 @@ FailureReason FailureReason::because(const FailureReason& cause) const
     FailureReason chained = *this;
     chained.parts += cause.parts;
     return chained;
+}
+
+FailureReason systemReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return FailureReason(ReasonId::PermissionDenied);
+    case EROFS: return FailureReason(ReasonId::ReadOnlyFileSystem);
+    case ENOSPC:
+    case EDQUOT: return FailureReason(ReasonId::NoSpaceLeft);
+    case ENOENT: return FailureReason(ReasonId::NoSuchFileOrFolder);
+    case EISDIR: return FailureReason(ReasonId::IsFolder);
+    case ENAMETOOLONG: return FailureReason(ReasonId::NameTooLong);
+    default: return FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(error))});
+    }
 }
 
 QString englishReasonWords(ReasonId id)
@@ -92,6 +110,12 @@ QString englishReasonWords(ReasonId id)
     case ReasonId::LinkToNonRegularFile:
         return QStringLiteral("a link to something that is not a regular file (a device, pipe, socket or folder)");
     case ReasonId::NotRegularFile: return QStringLiteral("not a regular file (a device, pipe, socket or folder)");
+    case ReasonId::PermissionDenied: return QStringLiteral("Permission denied");
+    case ReasonId::ReadOnlyFileSystem: return QStringLiteral("Read-only file system");
+    case ReasonId::NoSpaceLeft: return QStringLiteral("No space left on device");
+    case ReasonId::NoSuchFileOrFolder: return QStringLiteral("No such file or folder");
+    case ReasonId::IsFolder: return QStringLiteral("Is a folder");
+    case ReasonId::NameTooLong: return QStringLiteral("File name too long");
     case ReasonId::SystemMessage: return QStringLiteral("%1");
     }
     return QString();

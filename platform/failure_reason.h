@@ -49,6 +49,13 @@ enum class ReasonId {
     LinkToProgramFile,              // %1 the file the link leads to
     LinkToNonRegularFile,
     NotRegularFile,
+    // The common refusals of the system (errno), in the words of the run's language.
+    PermissionDenied,               // EACCES, EPERM
+    ReadOnlyFileSystem,             // EROFS
+    NoSpaceLeft,                    // ENOSPC, EDQUOT
+    NoSuchFileOrFolder,             // ENOENT
+    IsFolder,                       // EISDIR
+    NameTooLong,                    // ENAMETOOLONG
     // The system's own message (errno, the loader), already in the system's language.
     SystemMessage,                  // %1 the message
 };
@@ -72,6 +79,10 @@ struct FailureReason {
     // This reason followed by the reason behind it.
     FailureReason because(const FailureReason& cause) const;
 };
+
+// Why the system refused, from its error number: a reason of its own for the common
+// refusals, the system's own message for any other.
+FailureReason systemReason(int error);
 
 // This floor's English words for an id, with %1, %2 ... where its values go.
 QString englishReasonWords(ReasonId id);

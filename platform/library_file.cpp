@@ -36,11 +36,6 @@ bool readAt(int fd, void* buffer, uint64_t size, uint64_t offset)
     return true;
 }
 
-FailureReason systemReason(int error)
-{
-    return FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(error))});
-}
-
 // a + b without wrapping; false when it would.
 bool endOf(uint64_t offset, uint64_t size, uint64_t& end)
 {

@@ -1,4 +1,5 @@
 #include "settings_files/load_settings.h"
+#include "frame/core/reason_texts.h"
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -57,7 +58,7 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
     const plat::GuardedRead read = plat::readGuarded(path);
     if (!read.ok) {
         if (read.refusal == plat::ReadRefusal::None)
-            messages.reportError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(read.error)));
+            messages.reportError(path + QStringLiteral(": ") + core::systemReasonText(read.error));
         else
             messages.messageBox(read.refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
                                                                               : msg::kFileNotRegularNotRead,

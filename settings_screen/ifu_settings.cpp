@@ -147,9 +147,8 @@ plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting)
         none.ok = false;
         none.failedStep = plat::WriteStep::Target;
         none.error = ENOENT;
-        none.reason = QString::fromLocal8Bit(std::strerror(ENOENT));
-        none.failure = plat::FailureReason(plat::ReasonId::FileNotReplaced, {path})
-                           .because(plat::FailureReason(plat::ReasonId::SystemMessage, {none.reason}));
+        none.failure = plat::FailureReason(plat::ReasonId::FileNotReplaced, {path}).because(plat::systemReason(ENOENT));
+        none.reason = plat::reasonText(plat::systemReason(ENOENT));
         return none;
     }
     QByteArray bytes;

@@ -1,3 +1,4 @@
+#include "frame/core/reason_texts.h"
 #include "frame/startup/detection.h"
 #include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
@@ -131,7 +132,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatCannotBeReadOrIsDamagedIsNamed)
         QString text;
     } cases[] = {
         {"a folder", [&] { return QDir().mkpath(table); },
-         fncFenwickLoadResString(msg::kFileCouldNotBeRead) + "\n" + table + " (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")"},
+         fncFenwickLoadResString(msg::kFileCouldNotBeRead) + "\n" + table + " (" + core::systemReasonText(EISDIR) + ")"},
         {"UTF-16", [&] {
              QFile f(table);
              return f.open(QIODevice::WriteOnly) && f.write(utf16) == utf16.size();

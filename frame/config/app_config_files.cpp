@@ -1,5 +1,6 @@
 // Loading the application configuration files into configuration set 0.
 #include "frame/config/app_config_files.h"
+#include "frame/core/reason_texts.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_index.h"
@@ -334,7 +335,7 @@ int fnkLoadAppConfig()
             fnkMessageBox(0, vbExclamation,
                           fncFenwickLoadResString(msg::kFileCouldNotBeRead) + QLatin1Char('\n')
                               + QDir::toNativeSeparators(plat::programFile(last)) + QStringLiteral(" (")
-                              + QString::fromLocal8Bit(std::strerror(EISDIR)) + QStringLiteral(")\n\n")
+                              + core::systemReasonText(EISDIR) + QStringLiteral(")\n\n")
                               + fncFenwickLoadResString(msg::kStartsWithDeliveredBanks));
         if (plat::fileExists(plat::programFile(last))
             && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1) {

@@ -1,4 +1,5 @@
 #include "frame/config/config_read_check.h"
+#include "frame/core/reason_texts.h"
 
 #include "frame/core/language_library.h"
 #include "platform/file_size_guard.h"
@@ -40,7 +41,7 @@ void note(long id, const QString& path, const QString& detail = {})
 
 QString systemReason(int error)
 {
-    return QStringLiteral("(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    return QStringLiteral("(") + core::systemReasonText(error) + QLatin1Char(')');
 }
 
 } // namespace

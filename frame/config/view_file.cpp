@@ -1,5 +1,6 @@
 // Reader and writer of the view file.
 #include "frame/config/view_file.h"
+#include "frame/core/reason_texts.h"
 #include "frame/config/writer_key_order.h"
 
 #include "frame/config/app_config_ini.h"
@@ -256,7 +257,7 @@ int fnkWriteViewFile(const QString& fullPath)
     // as the bank file and Setting.INI are; that and a failed write are told once.
     if (plat::isReadOnly(fullPath)) {
         fnkMessageBox(msg::kFileNotWritten, vbCritical, QDir::toNativeSeparators(fullPath),
-                      QString::fromLocal8Bit(std::strerror(EACCES)));
+                      core::systemReasonText(EACCES));
         return 0;
     }
     cfgini::IniWriter out(fullPath, true);

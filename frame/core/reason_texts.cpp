@@ -42,6 +42,12 @@ long core::reasonTextId(plat::ReasonId id)
     case ReasonId::LinkToProgramFile: return msg::kReasonLinkToProgramFile;
     case ReasonId::LinkToNonRegularFile: return msg::kReasonLinkToNonRegularFile;
     case ReasonId::NotRegularFile: return msg::kReasonNotRegularFile;
+    case ReasonId::PermissionDenied: return msg::kReasonPermissionDenied;
+    case ReasonId::ReadOnlyFileSystem: return msg::kReasonReadOnlyFileSystem;
+    case ReasonId::NoSpaceLeft: return msg::kReasonNoSpaceLeft;
+    case ReasonId::NoSuchFileOrFolder: return msg::kReasonNoSuchFileOrFolder;
+    case ReasonId::IsFolder: return msg::kReasonIsFolder;
+    case ReasonId::NameTooLong: return msg::kReasonNameTooLong;
     case ReasonId::SystemMessage: return msg::kReasonSystemMessage;
     }
     return 0;
@@ -50,4 +56,9 @@ long core::reasonTextId(plat::ReasonId id)
 QString core::reasonText(const plat::FailureReason& reason)
 {
     return plat::reasonText(reason, [](plat::ReasonId id) { return fncFenwickLoadResString(core::reasonTextId(id)); });
+}
+
+QString core::systemReasonText(int error)
+{
+    return core::reasonText(plat::systemReason(error));
 }

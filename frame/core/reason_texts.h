@@ -15,4 +15,7 @@ long reasonTextId(plat::ReasonId id);
 // words stand while no language library is loaded.
 QString reasonText(const plat::FailureReason& reason);
 
+// Why the system refused (an errno), in the language of the run.
+QString systemReasonText(int error);
+
 } // namespace core

@@ -22,7 +22,7 @@ namespace {
 
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return core::systemReasonText(error);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frame/startup/detection.h"
+#include "frame/core/reason_texts.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
@@ -125,7 +126,7 @@ void readTypeTable()
     const plat::GuardedRead read = plat::readGuarded(path);
     if (!read.ok && read.error != ENOENT) {
         fnkMessageBox(msg::kFileCouldNotBeRead, vbExclamation,
-                      path + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(read.error)) + QLatin1Char(')'));
+                      path + QStringLiteral(" (") + core::systemReasonText(read.error) + QLatin1Char(')'));
         return;
     }
     if (const core::FileDamage damage = core::nulCharacters(read.bytes)) {

@@ -241,15 +241,23 @@ void mon::setWaveGrid()
 
 FrmGrpInfo* mon::createGrpCursor(ctl::MdiMainForm* mainWindow)
 {
-    if (!cursorWindow())
+    if (!cursorWindow()) {
         cursorWindow() = new FrmGrpInfo(QStringLiteral("frmGrpCursor"), QStringLiteral("grdCursor"), mainWindow);
+        // Made on its first use (the screen switch places it): loaded then, so that it
+        // has the texts of the run's language before it is ever shown.
+        cursorWindow()->load();
+    }
     return cursorWindow().data();
 }
 
 FrmGrpInfo* mon::createGrpScale(ctl::MdiMainForm* mainWindow)
 {
-    if (!scaleWindow())
+    if (!scaleWindow()) {
         scaleWindow() = new FrmGrpInfo(QStringLiteral("frmGrpScale"), QStringLiteral("grdScale"), mainWindow);
+        // Made on its first use (the screen switch places it): loaded then, so that it
+        // has the texts of the run's language before it is ever shown.
+        scaleWindow()->load();
+    }
     return scaleWindow().data();
 }
 

@@ -122,7 +122,7 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
     const QByteArray dst = QFile::encodeName(to);
     if (plat::pathExists(to)) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(EEXIST));
+            *reason = core::systemReasonText(EEXIST);
         return false;
     }
     if (std::rename(src.constData(), dst.constData()) == 0)
@@ -130,7 +130,7 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
     const int error = errno;
     if (error != EXDEV) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(error));
+            *reason = core::systemReasonText(error);
         return false;
     }
     // Another file system: copy, then remove the source once the copy is whole.
@@ -148,7 +148,7 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
                           : QString();
     if (ok && ::fsync(out.handle()) != 0) {
         ok = false;
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+        failure = core::systemReasonText(errno);
     }
     out.close();
     in.close();
@@ -190,7 +190,7 @@ FileNotice removeNonFile(const QString& path)
     FileNotice note{path, path, false, QString()};
     note.notAFile = true;
     if (!QFile::remove(path))
-        note.reason = QString::fromLocal8Bit(std::strerror(errno));
+        note.reason = core::systemReasonText(errno);
     return note;
 }
 
@@ -276,7 +276,7 @@ CopyResult copyLogFile(const QString& from, const QString& to)
     CopyResult result;
     auto failed = [&](int error) {
         result.outcome = CopyResult::Failed;
-        result.reason = QString::fromLocal8Bit(std::strerror(error));
+        result.reason = core::systemReasonText(error);
         return result;
     };
     const QByteArray source = QFile::encodeName(from);

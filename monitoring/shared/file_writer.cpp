@@ -2,6 +2,7 @@
 
 #include "frame/core/error_texts.h"
 #include "frame/core/globals_text.h"
+#include "frame/core/reason_texts.h"
 #include "lang/message_ids.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
@@ -44,7 +45,7 @@ namespace {
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return core::systemReasonText(error);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 [[noreturn]] void raiseErrno(int error, const QString& path)
 {
     throw plat::VbError(errorNumberOfErrno(error),
-                        path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)),
+                        path + QStringLiteral(": ") + core::systemReasonText(error),
                         QStringLiteral("wave file"));
 }
 

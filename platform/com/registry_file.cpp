@@ -90,7 +90,7 @@ bool RegistryFile::load(const QString& path, plat::FailureReason* error)
             *error = read.refusal == plat::ReadRefusal::TooLarge ? plat::FailureReason(ReasonId::RegistryTooLarge)
                    : read.refusal == plat::ReadRefusal::NotAFile
                        ? plat::FailureReason(ReasonId::RegistryNotRegularFile)
-                       : plat::FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(read.error))});
+                       : plat::systemReason(read.error);
         }
         return false;
     }

@@ -3,9 +3,39 @@
 #include "platform/controls/focus_kept.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace ctl {
+
+namespace {
+
+// The title bar shows the whole title beside the window's icon and its three buttons.
+int titleBarWidth(const QWidget& box, const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), metrics.height() + 8);
+    return metrics.horizontalAdvance(title) + 4 * button;
+}
+
+// A box is at least as wide as its title bar needs: a short text under a longer title
+// would otherwise cut the title.
+void widenForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int room = titleBarWidth(box, title) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(std::max(room, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
+} // namespace
 
 QtMessageBoxService::QtMessageBoxService()
 {
@@ -63,6 +93,7 @@ int QtMessageBoxService::ask(const plat::MessageBoxRequest& r)
     box.setDefaultButton(choices[def].button);
     // Escape answers Cancel/No where the box has one, else the only button.
     box.setEscapeButton(choices.size() > 1 ? choices[1].button : choices[0].button);
+    widenForTitle(box, r.title);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& c : choices)
         if (c.button == pressed)

@@ -1,5 +1,6 @@
 // Save and Load Settings as a whole: dialogs, the file on disk, the checks, and what OK
 // applies and records.
+#include "frame/core/reason_texts.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_config.h"
@@ -201,7 +202,7 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
         int injected;
         QString reason;
     } cases[] = {
-        {"a full disk", dir.filePath(QStringLiteral("full.txt")), ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {"a full disk", dir.filePath(QStringLiteral("full.txt")), ENOSPC, core::systemReasonText(ENOSPC)},
         {"a pipe", pipe, 0, QStringLiteral("not written")},
     };
     for (const auto& c : cases) {

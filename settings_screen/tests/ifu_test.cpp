@@ -1,5 +1,6 @@
 // The interface unit's settings: the text file byte for byte, its reader's rules and
 // checks, and the window's logic against the emulated unit.
+#include "frame/core/reason_texts.h"
 #include "settings_screen/ifu_editor.h"
 #include "settings_screen/ifu_settings.h"
 #include "settings_screen/ifu_unit.h"
@@ -161,7 +162,7 @@ TEST(IfuFile, AFailedSaveLeavesNoFileBehind)
     // A blank name is no file: the reason the message shows is the system's.
     const plat::WriteResult blank = ifu::writeFile(QStringLiteral("  "), defaults());
     EXPECT_FALSE(blank);
-    EXPECT_EQ(plat::reasonText(plat::failureWithoutPath(blank)), QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(plat::reasonText(plat::failureWithoutPath(blank)), QStringLiteral("No such file or folder"));
 }
 
 class IfuUnitTest : public settingstest::UnitFixture {
@@ -603,9 +604,9 @@ TEST_F(IfuUnitTest, AFailedSaveNamesTheFileAndTheReason)
         int injected;   // errno of a failed write, 0 for none
         QString reason;
     } cases[] = {
-        {"a full disk", dir.filePath(QStringLiteral("ifu.txt")), ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {"a full disk", dir.filePath(QStringLiteral("ifu.txt")), ENOSPC, core::systemReasonText(ENOSPC)},
         {"no such folder", dir.filePath(QStringLiteral("missing/ifu.txt")), 0,
-         QString::fromLocal8Bit(std::strerror(ENOENT))},
+         core::systemReasonText(ENOENT)},
         {"a pipe", pipe, 0, QStringLiteral("not written")},
         {"a device", device, 0, QStringLiteral("not written")},
         {"a folder", folder, 0, QStringLiteral("not written")},

@@ -1,5 +1,6 @@
 // Loading the configuration files: required keys, list limits, definitions, default
 // and last banks, the special characters and the channel-count check.
+#include "frame/core/reason_texts.h"
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/config_read_check.h"
@@ -411,7 +412,7 @@ TEST_F(AppConfigFilesTest, ABankFileWithoutReadPermissionIsNamedWithTheSystemsRe
     QFile::setPermissions(path("LastBankConfigENG.ini"), QFile::WriteOwner);
     EXPECT_EQ(fnkLoadAppConfig(), 0);
     EXPECT_EQ(cfg::readFailure(), fncFenwickLoadResString(msg::kFileCouldNotBeRead) + "\n" +
-                                      path("LastBankConfigENG.ini") + " (" + QString::fromLocal8Bit(std::strerror(EACCES)) + ")");
+                                      path("LastBankConfigENG.ini") + " (" + core::systemReasonText(EACCES) + ")");
 }
 
 TEST_F(AppConfigFilesTest, LanguageChoosesTheFiles)

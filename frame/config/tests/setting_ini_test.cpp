@@ -1,6 +1,7 @@
 // Setting.INI: the reading rules of every key with their defaults and mends, the
 // default folders, the language rule of the reading, and the exit writing with its
 // failure message.
+#include "frame/core/reason_texts.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_rule.h"
 #include "frame/config/setting_ini.h"
@@ -349,7 +350,7 @@ TEST_F(SettingIniTest, AFailedWriteNamesTheFileAndTheSystemsReason)
     const QString text = boxes.shown().first().text;
     EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(cfg::settingIniPath())))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel) + QString::fromLocal8Bit(std::strerror(EISDIR))))
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel) + core::systemReasonText(EISDIR)))
         << text.toStdString();
 }
 

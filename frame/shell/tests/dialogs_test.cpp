@@ -1,4 +1,5 @@
 // The Data Folder, Configuration and Version dialogs, the help viewer and Save Display.
+#include "frame/core/reason_texts.h"
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
@@ -118,7 +119,7 @@ TEST_F(DialogTest, ConfigurationChangeThatCannotBeWrittenNamesTheFileAndTheReaso
     const QString text = boxes.shown()[1].text;
     EXPECT_FALSE(text.contains(fncFenwickLoadResString(2657))) << text.toStdString();
     EXPECT_TRUE(text.contains(specialCharFile())) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(core::systemReasonText(EISDIR))) << text.toStdString();
     EXPECT_EQ(gStrDecimal, QStringLiteral("."));
     EXPECT_EQ(gStrDelimit, QStringLiteral(","));
     EXPECT_TRUE(QFileInfo(specialCharFile()).isDir());
@@ -399,7 +400,7 @@ TEST_F(DialogTest, ABitmapThatCannotBeWrittenIsReportedWithTheReasonAndKeepsTheO
         ASSERT_EQ(boxes.shown().size(), 1);
         const QString text = boxes.shown().first().text;
         EXPECT_TRUE(text.contains(path)) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(c.error)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(core::systemReasonText(c.error))) << text.toStdString();
         if (c.folderMissing) {
             EXPECT_FALSE(QFileInfo::exists(folder));
         } else {

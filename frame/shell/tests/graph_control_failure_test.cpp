@@ -84,8 +84,8 @@ TEST_F(ReasonTextsTest, AChainedReasonFillsEachLanguagesPlaces)
     EXPECT_EQ(core::reasonText(refused), QString::fromUtf8(cases[0].expected));
 }
 
-// A failed replacement of a file: the file, the step or the refusal, then the system's own
-// text as it comes, in the words of each language; the English reason the logs read stays.
+// A failed replacement of a file: the file, the step or the refusal, then the system's
+// reason, in the words of each language; the English reason the logs read stays.
 TEST_F(ReasonTextsTest, AFailedWriteReadsInEachLanguage)
 {
     QTemporaryDir dir;
@@ -108,7 +108,7 @@ TEST_F(ReasonTextsTest, AFailedWriteReadsInEachLanguage)
     } cases[] = {
         {true, full + QStringLiteral(": cannot flush to disk: ") + noSpace,
          folder + QStringLiteral(": not written: not a regular file (a device, pipe, socket or folder)")},
-        {false, full + QString::fromUtf8(": ディスクへ書き出せません: ") + noSpace,
+        {false, full + QString::fromUtf8(": ディスクへ書き出せません: ディスクの空き容量が足りません"),
          folder + QString::fromUtf8(": 書き込みませんでした: 通常のファイルではありません (デバイス、パイプ、ソケット、フォルダー)")},
     };
     for (const auto& c : cases) {
@@ -118,6 +118,46 @@ TEST_F(ReasonTextsTest, AFailedWriteReadsInEachLanguage)
         // A message that names the file already gives the reason without it.
         EXPECT_EQ(core::reasonText(plat::failureWithoutPath(refused)), c.refused.mid(folder.size() + 2));
     }
+}
+
+// The system's common refusals read in the words of each language; any other keeps the
+// system's own message.
+TEST_F(ReasonTextsTest, TheSystemsCommonRefusalsReadInEachLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refused.csv"));
+    const QString io = QString::fromLocal8Bit(std::strerror(EIO));
+    const struct {
+        int error;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {EACCES, "Permission denied", "アクセスが拒否されました"},
+        {EPERM, "Permission denied", "アクセスが拒否されました"},
+        {EROFS, "Read-only file system", "読み取り専用のファイルシステムです"},
+        {ENOSPC, "No space left on device", "ディスクの空き容量が足りません"},
+        {EDQUOT, "No space left on device", "ディスクの空き容量が足りません"},
+        {ENOENT, "No such file or folder", "ファイルまたはフォルダーがありません"},
+        {EISDIR, "Is a folder", "フォルダーです"},
+        {ENAMETOOLONG, "File name too long", "ファイル名が長すぎます"},
+        {EIO, nullptr, nullptr},
+    };
+    static int injectedError = 0;
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Write ? injectedError : 0; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        injectedError = c.error;
+        const plat::WriteResult refused = plat::writeFileAtomically(path, "1,2\r\n");
+        ASSERT_FALSE(refused);
+        for (bool english : {true, false}) {
+            ASSERT_TRUE(loadLanguage(english));
+            const QString expected = c.english ? QString::fromUtf8(english ? c.english : c.japanese) : io;
+            const QString text = core::reasonText(plat::failureWithoutPath(refused));
+            EXPECT_TRUE(text.endsWith(QStringLiteral(": ") + expected)) << text.toStdString();
+            EXPECT_EQ(core::systemReasonText(c.error), expected);
+        }
+    }
+    plat::setWriteFaultHook(nullptr);
 }
 
 class GraphControlFailureTest : public ReasonTextsTest {

@@ -3,6 +3,8 @@
 #include "monitoring/graph/graph_info_panels.h"
 #include "test_support/graph_screen_support.h"
 #include "platform/controls/grid.h"
+#include "frame/core/language_library.h"
+#include "platform/testsupport/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,37 @@ protected:
 private:
     int judgeFirst_ = 0;
 };
+
+// Both panels are loaded when they are made (the screen switch only places them): their
+// captions are those of the run's language before they are first shown.
+TEST_F(GraphInfoPanels, CaptionsAreInTheLanguageOfTheRunOnceMade)
+{
+    plat::testsupport::ScopedEnv program("QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR"));
+    delete cursor;
+    delete scale;
+    const struct {
+        bool english;
+        const char* cursorCaption;
+        const char* scaleCaption;
+    } cases[] = {
+        {false, "< カーソル情報 >", "< 波形情報 >"},
+        {true, "< Cursor Information >", "< Wave Information >"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "Japanese");
+        ASSERT_TRUE(core::loadResLibraryFor(c.english));
+        cursor = mon::createGrpCursor(nullptr);
+        scale = mon::createGrpScale(nullptr);
+        EXPECT_FALSE(cursor->visible());
+        EXPECT_EQ(cursor->caption(), QString::fromUtf8(c.cursorCaption));
+        EXPECT_EQ(scale->caption(), QString::fromUtf8(c.scaleCaption));
+        delete cursor;
+        delete scale;
+        core::resetLanguageLibrary();
+    }
+    cursor = mon::createGrpCursor(nullptr);
+    scale = mon::createGrpScale(nullptr);
+}
 
 TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
 {

@@ -1,5 +1,6 @@
 // The working and log folders of the logging run: names, free names, moves and the
 // leftovers of an earlier run.
+#include "frame/core/reason_texts.h"
 #include "monitoring/logging/log_files.h"
 #include "platform/atomic_write.h"
 
@@ -257,7 +258,7 @@ TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)
     r = logfiles::copyLogFile(from, to);
     plat::setWriteFaultHook(nullptr);
     EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
-    EXPECT_TRUE(r.reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << r.reason.toStdString();
+    EXPECT_TRUE(r.reason.contains(core::systemReasonText(ENOSPC))) << r.reason.toStdString();
     EXPECT_FALSE(r.reason.contains(to)) << r.reason.toStdString();
     EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.csv")});
@@ -266,7 +267,7 @@ TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)
     QFile::setPermissions(to, QFileDevice::ReadOwner);
     r = logfiles::copyLogFile(from, to);
     EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
-    EXPECT_EQ(r.reason, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(r.reason, core::systemReasonText(EACCES));
     EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
 }
 
@@ -294,7 +295,7 @@ TEST(LogFiles, CopyOfALargeFileIsWholeOrNothing)
     const logfiles::CopyResult r = logfiles::copyLogFile(from, to);
     plat::setWriteFaultHook(nullptr);
     EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
-    EXPECT_TRUE(r.reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << r.reason.toStdString();
+    EXPECT_TRUE(r.reason.contains(core::systemReasonText(ENOSPC))) << r.reason.toStdString();
     EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.csv")});
 }

@@ -1,5 +1,6 @@
 // The logging screen's window: saving the copy of a run's file, the stop-time label with
 // its input button, and the unit of its trend and of the file a run started there writes.
+#include "frame/core/reason_texts.h"
 #include "frame/config/app_config.h"
 #include "link/amplifier.h"
 #include "link/measure_reading.h"
@@ -139,7 +140,7 @@ TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(dialogs.requests().size(), 2);
     ASSERT_EQ(boxes.shown().size(), 2);
-    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString reason = core::systemReasonText(EACCES);
     for (const auto& box : boxes.shown()) {
         EXPECT_TRUE(box.text.contains(locked)) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(reason)) << box.text.toStdString();
@@ -168,7 +169,7 @@ TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
     screen.Output_Log();
     plat::setWriteFaultHook(nullptr);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+    EXPECT_TRUE(boxes.shown()[0].text.contains(core::systemReasonText(ENOSPC)))
         << boxes.shown()[0].text.toStdString();
     QFile kept(target);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

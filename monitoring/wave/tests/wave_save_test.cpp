@@ -1,5 +1,6 @@
 // The wave-file panel's actions on the graph's state: Save Wave with its dialogs and
 // messages, the wave save dialog's answer, and Load Wave into the graph.
+#include "frame/core/reason_texts.h"
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/monitoring_services.h"
@@ -305,7 +306,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString device = path("device.csv");
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
-    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString full = core::systemReasonText(ENOSPC);
     const struct {
         const char* what;
         QString file;
