@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace plat { class SerialPort; }
 
@@ -61,6 +63,7 @@ public:
     bool readAllSettings() override;
     bool setCalculationMode(long mode) override;
     void waitLinkFree(long limitMs) override;
+    void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
 
     // --- The serial line and the last reply ----------------------------------------
     plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
@@ -82,6 +85,8 @@ public:
     // refuses the write, and the exchange says so through lineLostInExchange).
     bool lineAnswered = false;
     bool lineLostInExchange = false;
+    // What the lost-line box adds about the work under way (setLostLineNote).
+    std::function<QString()> lostLineNote;
 
     // One exchange runs at a time (the busy flag): the parser and the buffer of a frame
     // that is not plain ASCII keep their storage from exchange to exchange.

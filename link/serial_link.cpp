@@ -214,7 +214,9 @@ bool lnk::restoreLostLine(lnk::Amplifier& amp)
     if (!amp.lostLineReported && gIntSilentRetry != -1) {
         amp.lostLineReported = true;
         // The box says that the program now closes: one box, no quit question after it.
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, amp.comm->linePath());
+        // The work under way says how far it went.
+        const QString note = amp.lostLineNote ? amp.lostLineNote() : QString();
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, amp.comm->linePath(), note);
         lnk::linkCloseProgram(amp, false);
     }
     return false;
@@ -347,6 +349,7 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
 
     bool answered = false;     // an intact "00"/"0F" reply to the request came
     bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet
+    bool lineGone = false;     // the line went away while the reply was awaited
     QString damagedEndCode;
 
     // The reply array moves to the module state (the parser is not read for it again and
@@ -390,8 +393,15 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
             const int64_t left = deadline - plat::tickMs();
             if (left < 0)
                 continue;
-            if (!amp.comm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX))))
+            if (!amp.comm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)))) {
+                // Nothing can come over a line that went away: the main program's
+                // transaction opens it again or tells the user once, never "no reply".
+                if (cfg.repeatAndRetry && amp.comm->lineLost()) {
+                    lineGone = true;
+                    leave = true;
+                }
                 continue;
+            }
             const qsizetype got = amp.comm->readInto(input, kReadChunk);
             if (got > 0 && !parserReady) {
                 parser.reset(options);
@@ -459,6 +469,11 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
     // Shared by a copy (a plain assignment would call into the library for the same).
     endCode = QString(parser.endCode());
     amp.lineAnswered = parser.done();
+    if (lineGone && !answered) {
+        amp.lineAnswered = false;
+        amp.lineLostInExchange = true;
+        return {};
+    }
     // An intact reply to the request gives its response code; every other ending is
     // worked out apart.
     if (answered)

@@ -5,6 +5,7 @@
 // test hands in one of its own or a fake.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace lnk {
 
@@ -32,6 +33,10 @@ public:
     // Waits until no exchange is under way, at most limitMs, letting events run; a link
     // without exchanges of its own (a fake) has nothing to wait for.
     virtual void waitLinkFree(long /*limitMs*/) {}
+    // What the box of a line lost under the coming exchanges adds to its text (how far
+    // the work under way went); an empty function adds nothing. A link that cannot lose
+    // its line (a fake) keeps nothing.
+    virtual void setLostLineNote(std::function<QString()> /*note*/) {}
 
 protected:
     ~SettingsAccess() = default;

@@ -10,6 +10,7 @@
 #include "link/group_readers.h"
 #include "link/link_hooks.h"
 #include "link/read_all.h"
+#include "lang/message_ids.h"
 #include "settings_files/file_layout.h"
 
 #include <map>
@@ -262,13 +263,19 @@ public:
         return true;
     }
 
+    // The parameter writes the amplifier took so far.
+    int written() const { return written_; }
+
 private:
     static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !lnk::endRequested; }
 
     // The commands of the run, each to the context's channel.
     QString write(const QString& code, double value, bool byteForm)
     {
-        return settings_.writeParam(code, ctx_.channel, value, byteForm ? 1 : 0);
+        const QString answer = settings_.writeParam(code, ctx_.channel, value, byteForm ? 1 : 0);
+        if (answer == QLatin1String("0000"))
+            ++written_;
+        return answer;
     }
     QString operation(const QString& op) { return settings_.sendOperation(op, ctx_.channel, QStringLiteral("0000"), 0); }
     QString read(const QString& code, double& value) { return settings_.readParam(code, ctx_.channel, value, 0); }
@@ -524,7 +531,43 @@ private:
     double hold_ = 0;
     double focusOutput1_ = 0;
     double comparison_ = 0;
+    int written_ = 0;
 };
+
+// An amplifier that takes every command: a run over it counts the parameter writes the
+// file gives, as far as its first value that is no number.
+class TakesEverything final : public lnk::SettingsAccess, public FileMessages, public MainScreens {
+public:
+    QString readParam(const QString&, int, double& value, int) override
+    {
+        value = 0;
+        return QStringLiteral("0000");
+    }
+    QString writeParam(const QString&, int, double, int) override { return QStringLiteral("0000"); }
+    QString sendOperation(const QString&, int, const QString&, int) override { return QStringLiteral("0000"); }
+    QString sendAfterChange() override { return QStringLiteral("0000"); }
+    bool probeChannel(int) override { return true; }
+    bool readTypeBlock(int, int16_t) override { return true; }
+    bool readGroup(int, int16_t) override { return true; }
+    bool readAllSettings() override { return true; }
+    bool setCalculationMode(long) override { return true; }
+    long messageBox(long, long, const QString&) override { return 1; }
+    void reportError(const QString&) override {}
+    void appEnd() override {}
+    void refreshScreens() override {}
+    void clearLiveGraph() override {}
+    void intensityModeWritten(int32_t, int32_t) override {}
+};
+
+// How many parameter writes a run of the file makes when every command goes through
+// (the threshold pairs write both levels whatever the amplifier holds).
+int writesOfFile(int ampType, const ImportLines& lines, const OnlineContext& context)
+{
+    TakesEverything amplifier;
+    Run run(ampType, lines, context, amplifier, amplifier, amplifier);
+    run.run();
+    return run.written();
+}
 
 } // namespace
 
@@ -543,7 +586,17 @@ bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineCont
 {
     if (!lnk::isAmpType(ampType))
         return false;
-    return Run(ampType, lines, context, settings, messages, screens).run();
+    // A line lost part way says how many of the file's settings the amplifier took.
+    const int total = writesOfFile(ampType, lines, context);
+    Run run(ampType, lines, context, settings, messages, screens);
+    settings.setLostLineNote([&run, total] {
+        return fncFenwickLoadResString(msg::kApplyWrittenBeforeLineLost).arg(run.written()).arg(total);
+    });
+    struct ForgetNote {
+        lnk::SettingsAccess& settings;
+        ~ForgetNote() { settings.setLostLineNote({}); }
+    } forget{settings};
+    return run.run();
 }
 
 bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyProgress& progress)

@@ -8,11 +8,15 @@
 #include "link/link_close.h"
 #include "link/read_all.h"
 #include "monitoring/graph/graph_acquisition.h"
+#include "settings_files/online_apply.h"
+#include "settings_files/settings_files_services.h"
+#include "settings_files/settings_text.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "wizards/analog_points_session.h"
 
 #include <QFile>
 #include <optional>
+#include <thread>
 
 using detecttest::DetectionFixture;
 
@@ -37,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        joinPuller();
         // The close the lost line asked for is not carried into the next test.
         lnk::closeDeclined();
         lnk::clearFailureTold();
@@ -57,7 +62,39 @@ protected:
         QFile::remove(linkPath);
     }
 
+    // The cable pulled while the amplifiers keep the reply to the n-th request of a kind
+    // (a command prefix): the program is waiting for that reply when the line goes.
+    void pullTheCableAwaiting(const char* pattern, int n)
+    {
+        // The wait for the reply runs on the real clock.
+        plat::setClock(nullptr);
+        ampsim::FaultRule silent(pattern, ampsim::FaultKind::NoReply);
+        silent.skip = n - 1;
+        silent.count = 1;
+        sim->addFault(silent);
+        const size_t before = sim->commands().size();
+        puller = std::thread([this, pattern, n, before] {
+            for (int waited = 0; waited < 20000; waited += 5) {
+                const auto commands = sim->commands();
+                int seen = 0;
+                for (size_t i = before; i < commands.size(); ++i)
+                    seen += commands[i].rfind(pattern, 0) == 0 ? 1 : 0;
+                if (seen >= n)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            pullTheCable();
+        });
+    }
+    void joinPuller()
+    {
+        if (puller.joinable())
+            puller.join();
+    }
+
     virtual int ampType() const { return 6; }
+
+    std::thread puller;
 
     plat::FakeClock clock;
     QString linkPath;
@@ -103,6 +140,58 @@ TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_TRUE(boxes.shown()[1].text.contains(linkPath));
     EXPECT_TRUE(boxes.shown()[1].text.contains(fncFenwickLoadResString(30101)));
+    EXPECT_EQ(end.ends, 1);
+}
+
+// The start's read of every setting, the line lost while the program waits for a reply
+// halfway through: the lost line is the one box, no "no reply" before it.
+TEST_F(LostLineMessagesTest, AReadOfAllSettingsLosingItsLineShowsOneBox)
+{
+    gIntCurCh = 1;
+    gAryAmpType.assign(2, 6);
+    boxes.clear();
+    pullTheCableAwaiting("0201", 4);
+    EXPECT_FALSE(fnkReadAllSettings(link));
+    joinPuller();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(linkPath));
+    EXPECT_TRUE(boxes.shown().first().text.contains(fncFenwickLoadResString(30101)));
+    EXPECT_EQ(end.ends, 1);
+}
+
+// Load Settings' apply of a file of 21 settings, the line lost while the third write
+// waits for its reply: one box, which says that two of the 21 were written.
+class LostLineUnderAnApplyTest : public LostLineMessagesTest {
+protected:
+    struct QuietFileServices final : sfile::FileMessages, sfile::MainScreens {
+        long messageBox(long, long, const QString&) override { return 1; }
+        void reportError(const QString& d) override { reported.append(d); }
+        void appEnd() override {}
+        void refreshScreens() override {}
+        void clearLiveGraph() override {}
+        void intensityModeWritten(int32_t, int32_t) override {}
+        QStringList reported;
+    } quiet;
+};
+
+TEST_F(LostLineUnderAnApplyTest, AnApplyLosingItsLineSaysHowManySettingsWereWritten)
+{
+    QFile file(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/settings_files/tests/golden/type6.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const sfile::ImportLines lines = sfile::splitImportLines(file.readAll());
+    gIntCurCh = 1;
+    gAryAmpType.assign(2, 6);
+    sfile::OnlineContext context;
+    boxes.clear();
+    pullTheCableAwaiting("0202", 3);
+    EXPECT_FALSE(sfile::writeSettingsOnline(6, lines, context, link, quiet, quiet));
+    joinPuller();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().first().text;
+    EXPECT_TRUE(text.contains(linkPath)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 of the 21 settings"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(30101)));
+    EXPECT_TRUE(quiet.reported.isEmpty());
     EXPECT_EQ(end.ends, 1);
 }
 

@@ -168,7 +168,11 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = t(1627) + t(1620);
         break;
     case 30100:
-        m.text = t(30100) + kNl + i1 + kNl + t(30101);
+        m.text = t(30100) + kNl + i1 + kNl;
+        // How far the work under way went when the line was lost, when it says.
+        if (i2Given)
+            m.text += i2 + kNl;
+        m.text += t(30101);
         break;
     case 30102:
     case 30121:
