@@ -131,11 +131,16 @@ void HoldPage::layout()
     const typParamImage& im = img();
     const int ty = type();
     OptionGroup& hold = o(ctls::optHold);
+    // The hold frame an air-particle channel hid comes back, and the Click of the hold
+    // opens or closes the trigger and delay even when the hold shown before (for a
+    // channel of another type) was the same.
+    c(ctls::Frame2).show();
     for (int i = 0; i <= 7; ++i)
         hold.button(i).show();
     for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
         c(n).show();
     c(ctls::fraPeakHold).hide();
+    hold.clear();
     hold.select(im.lngHold);
     o(ctls::optPeakHold).select(im.intPeakHold);
     auto delay = [&] {
