@@ -160,6 +160,8 @@ void HoldPage::layout()
         o(ctls::optTriga).select(im.lngTrigger);
         t(ctls::txtTriga).text.clear();
         c(ctls::lblTrigaTan).setCaption(text(200));
+        // The hysteresis unit as well: a channel shown before in intensity mode left it blank.
+        c(ctls::lblSelfTrigHisMM).setCaption(text(200));
         if ((o(ctls::optTriga).isSelected(1) || o(ctls::optTriga).isSelected(2)) && !hold.isSelected(0)) {
             fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
             fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));

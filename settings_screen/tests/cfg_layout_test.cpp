@@ -189,9 +189,11 @@ TEST_F(CfgFixture, EveryPageLaysOutAChannelAsAFreshWindowDoes)
         bool visible;
         bool enabled;
         int top;             // -1: not looked at
+        const char* caption = nullptr;
     };
     const Setup plain = [](typParamImage&) {};
     const Setup comparison = [](typParamImage& im) { im.lngHold = 1; im.lngDifferentialFunction = 2; };
+    const Setup intensity = [](typParamImage& im) { im.lngIntensityMode = 1; };
     const Setup offAndKeep = [](typParamImage& im) { im.lngHold = 0; im.lngResetFunction = 0; };
     const Case cases[] = {
         // Differentiation of the KR-MV5 where the design window has it, open to change.
@@ -216,6 +218,8 @@ TEST_F(CfgFixture, EveryPageLaysOutAChannelAsAFreshWindowDoes)
         {6, plain, 5, "cmdMonitor", true, true, -1},
         // The gain choice where the design window has it.
         {2, plain, 0, "Frame17", true, true, 2160},
+        // The self-trigger hysteresis keeps its unit (closed with the hold OFF).
+        {1, intensity, 3, "lblSelfTrigHisMM", true, false, -1, "t200"},
     };
     for (const Case& c : cases) {
         open(c.before);
@@ -237,6 +241,9 @@ TEST_F(CfgFixture, EveryPageLaysOutAChannelAsAFreshWindowDoes)
         const std::string what = std::string(c.control) + " type " + std::to_string(c.type) + " after " + std::to_string(c.before);
         EXPECT_EQ(state.visible, c.visible) << what;
         EXPECT_EQ(state.enabled, c.enabled) << what;
+        if (c.caption) {
+            EXPECT_EQ(state.caption, QString::fromLatin1(c.caption)) << what;
+        }
         if (c.top >= 0) {
             // An unset top is the design's.
             EXPECT_EQ(state.top < 0 ? c.top : state.top, c.top) << what;
