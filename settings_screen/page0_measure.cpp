@@ -119,6 +119,8 @@ namespace {
 // end above the page's OK and Cancel (top 5820), which stay reachable.
 constexpr int kThreeWayFrameHeight = 960;
 constexpr int kRow = 270;
+// Where the design window has the differentiation choice (the KR-MV5 shows it there).
+constexpr int kDifferentiationTop = 1080;
 } // namespace
 
 void MeasurePage::build(PageBuilder& b) const
@@ -151,7 +153,7 @@ void MeasurePage::build(PageBuilder& b) const
     b.frame(ctls::frmRinia, ctls::fraSettei_0, 120, 1260, 3165, 1000);
     b.button(ctls::cmdBegin, ctls::frmRinia, 240, 300, 1200, 375);
     b.button(ctls::cmdRiniamode, ctls::frmRinia, 1500, 300, 1620, 375);
-    b.frame(ctls::Frame20, ctls::fraSettei_0, 120, 1080, 3600, kThreeWayFrameHeight);
+    b.frame(ctls::Frame20, ctls::fraSettei_0, 120, kDifferentiationTop, 3600, kThreeWayFrameHeight);
     for (int i = 0; i < 3; ++i)
         b.option(ctls::optBibun2, i, ctls::Frame20, 240, 270 + i * kRow, 1000, 255);
     b.textBox(ctls::txtBibun2, ctls::Frame20, 1320, 510, 900);
@@ -328,9 +330,15 @@ void MeasurePage::layout()
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame27, ctls::frmSca,
                               ctls::frmAdmit, ctls::lblAnnotation})
             c(n).hide();
+        // Placed and opened here: a type-2 channel shown before may have moved the frame
+        // down or closed it while its comparison was chosen.
         c(ctls::Frame20).show();
+        c(ctls::Frame20).enable();
+        c(ctls::Frame20).top = kDifferentiationTop;
         o(ctls::optBibun2).button(0).show();
         o(ctls::optBibun2).button(1).show();
+        o(ctls::optBibun2).button(0).enable();
+        o(ctls::optBibun2).button(1).enable();
         o(ctls::optBibun2).select(im.lngDifferentialFunction);
         clearBox(ctls::txtBibun2.str());
         if (im.lngDifferentialFunction == 1)

@@ -149,6 +149,9 @@ void JudgePage::layout()
         t(ctls::txtHisu).text = numText(im.dblHysteresis);
         c(ctls::lblHisu).setCaption(text(settingsFacts(ty).hysteresisUnitText));
     }
+    // The Click opens or closes the clamp level even when the choice shown before (for
+    // a channel of another type) was the same.
+    o(ctls::optHisokutei).clear();
     o(ctls::optHisokutei).select(im.lngResetFunction);
     if (settingsFacts(ty).clampLevel) {
         if (!o(ctls::optHisokutei).isSelected(1)) {

@@ -131,11 +131,16 @@ void HoldPage::layout()
     const typParamImage& im = img();
     const int ty = type();
     OptionGroup& hold = o(ctls::optHold);
+    // The hold frame an air-particle channel hid comes back, and the Click of the hold
+    // opens or closes the trigger and delay even when the hold shown before (for a
+    // channel of another type) was the same.
+    c(ctls::Frame2).show();
     for (int i = 0; i <= 7; ++i)
         hold.button(i).show();
     for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
         c(n).show();
     c(ctls::fraPeakHold).hide();
+    hold.clear();
     hold.select(im.lngHold);
     o(ctls::optPeakHold).select(im.intPeakHold);
     auto delay = [&] {
@@ -155,6 +160,8 @@ void HoldPage::layout()
         o(ctls::optTriga).select(im.lngTrigger);
         t(ctls::txtTriga).text.clear();
         c(ctls::lblTrigaTan).setCaption(text(200));
+        // The hysteresis unit as well: a channel shown before in intensity mode left it blank.
+        c(ctls::lblSelfTrigHisMM).setCaption(text(200));
         if ((o(ctls::optTriga).isSelected(1) || o(ctls::optTriga).isSelected(2)) && !hold.isSelected(0)) {
             fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
             fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));

@@ -1,6 +1,7 @@
 // Page 3 of the settings window: the scaling of the air-particle amplifier on the page
 // itself, or the button that opens the scaling wizard.
 
+#include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
@@ -105,11 +106,12 @@ void ScalingPage::layout()
         c(ctls::cmdSettei_3).show();
         c(ctls::cmdCancel_3).show();
     } else {
+        // Opened or closed on every layout (a channel shown before may have closed it);
+        // offline there is no amplifier for the wizard.
+        const bool wizard = kScalingWizard.of(type()) && gLngOnline == 1;
         c(ctls::Frame6).show();
-        if (!kScalingWizard.of(type())) {
-            c(ctls::Frame6).disable();
-            c(ctls::cmdScaling).disable();
-    }
+        c(ctls::Frame6).enable(wizard);
+        c(ctls::cmdScaling).enable(wizard);
     }
 }
 

@@ -2,6 +2,7 @@
 // has nothing to apply).
 
 #include "link/amp_catalogue.h"
+#include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 
@@ -27,10 +28,11 @@ void MonitorFocusPage::layout()
 {
     c(ctls::cmdSettei_4).hide();
     c(ctls::cmdCancel_4).hide();
-    if (lnk::ampTypeRow(type()).airParticle) {
-        c(ctls::Frame18).disable();
-        c(ctls::cmdMonitor).disable();
-    }
+    // Opened again for a channel after an air-particle channel closed it; offline there
+    // is no amplifier to read.
+    const bool monitorFocus = !lnk::ampTypeRow(type()).airParticle && gLngOnline == 1;
+    c(ctls::Frame18).enable(monitorFocus);
+    c(ctls::cmdMonitor).enable(monitorFocus);
 }
 
 } // namespace

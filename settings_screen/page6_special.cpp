@@ -45,6 +45,16 @@ const SpecialFrames& specialFrames(int type)
     return kSpecialFrames.of(type);
 }
 
+// Where the design window has the gain choice.
+constexpr int kGainTop = 2160;
+
+// The gain choice's top for the type: its own, or the design's, so that a channel never
+// keeps the place a channel of another type shown before gave it.
+int gainTopOf(const SpecialFrames& frames)
+{
+    return frames.gainTop != 0 ? frames.gainTop : kGainTop;
+}
+
 // The forfend group belongs to channel 1 of a unit of more than one channel.
 bool forfendReachable()
 {
@@ -97,8 +107,7 @@ void SpecialPage::arrange()
     const bool other = !settingsFacts(ty).sensingMode;
     const SpecialFrames& special = specialFrames(ty);
     c(ctls::Frame17).show(!other);
-    if (special.gainTop != 0)
-        c(ctls::Frame17).top = special.gainTop;
+    c(ctls::Frame17).top = gainTopOf(special);
     if (!special.warning)
         c(ctls::frmZerori).show(kFrameArrangement.of(ty).zeroOffset);
     c(ctls::Frame19).show(other && !special.sensorForm);
@@ -110,7 +119,7 @@ void SpecialPage::build(PageBuilder& b) const
 {
     b.framedOptions(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900, ctls::optZeroset, 3200);
     b.framedOptions(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900, ctls::optKeyLock, 3200);
-    b.framedOptions(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700, ctls::optGein, 3200);
+    b.framedOptions(ctls::Frame17, ctls::fraSettei_6, 120, kGainTop, 3600, 1700, ctls::optGein, 3200);
     b.framedNumber(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtZerori, 1200, ctls::UpZerori,
                    ctls::lblZerori, 1000);
     b.framedNumber(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtWamingLv, 1200,
@@ -142,8 +151,7 @@ void SpecialPage::layout()
     o(ctls::optZeroset).select(im.lngZeroResetFunction);
     o(ctls::optKeyLock).select(im.lngKeyLockFunction);
     const SpecialFrames& f = specialFrames(ty);
-    if (f.gainTop != 0)
-        c(ctls::Frame17).top = f.gainTop;
+    c(ctls::Frame17).top = gainTopOf(f);
     if (f.gain)
         gain.select(im.lngGainSelect);
     if (f.zeroOffset)

@@ -175,6 +175,82 @@ TEST_F(CfgFixture, JudgePageArrangementDoesNotDependOnThePreviousChannel)
     }
 }
 
+// Every page, laid out for a channel after the window showed a channel of another type,
+// looks as it does in a window opened on that channel: nothing that the previous
+// type hid, greyed or moved stays so.
+TEST_F(CfgFixture, EveryPageLaysOutAChannelAsAFreshWindowDoes)
+{
+    using Setup = void (*)(typParamImage&);
+    struct Case {
+        int before;
+        Setup beforeImage;   // the previous channel's settings
+        int type;
+        const char* control;
+        bool visible;
+        bool enabled;
+        int top;             // -1: not looked at
+        const char* caption = nullptr;
+    };
+    const Setup plain = [](typParamImage&) {};
+    const Setup comparison = [](typParamImage& im) { im.lngHold = 1; im.lngDifferentialFunction = 2; };
+    const Setup intensity = [](typParamImage& im) { im.lngIntensityMode = 1; };
+    const Setup offAndKeep = [](typParamImage& im) { im.lngHold = 0; im.lngResetFunction = 0; };
+    const Case cases[] = {
+        // Differentiation of the KR-MV5 where the design window has it, open to change.
+        {2, comparison, 4, "Frame20", true, true, 1080},
+        {2, comparison, 4, "optBibun2(0)", true, true, -1},
+        // The hold choice of every type that has one.
+        {6, plain, 0, "Frame2", true, true, -1},
+        {6, plain, 1, "Frame2", true, true, -1},
+        {6, plain, 4, "Frame2", true, true, -1},
+        // With the hold OFF the trigger and the delay stay closed.
+        {0, offAndKeep, 1, "frmTriga", true, false, -1},
+        {0, offAndKeep, 1, "optTriga(1)", true, false, -1},
+        {0, offAndKeep, 1, "frmDhirei", true, false, -1},
+        {0, offAndKeep, 4, "frmTriga2", true, false, -1},
+        // With "Keep" the clamp level stays closed.
+        {0, offAndKeep, 1, "optSetNum(0)", true, false, -1},
+        {0, offAndKeep, 1, "txtSetNum", true, false, -1},
+        // The scaling wizard and the monitor focus open for the types that have them.
+        {3, plain, 0, "Frame6", true, true, -1},
+        {3, plain, 1, "cmdScaling", true, true, -1},
+        {6, plain, 0, "Frame18", true, true, -1},
+        {6, plain, 5, "cmdMonitor", true, true, -1},
+        // The gain choice where the design window has it.
+        {2, plain, 0, "Frame17", true, true, 2160},
+        // The self-trigger hysteresis keeps its unit (closed with the hold OFF).
+        {1, intensity, 3, "lblSelfTrigHisMM", true, false, -1, "t200"},
+    };
+    for (const Case& c : cases) {
+        open(c.before);
+        c.beforeImage(gTypParamImage);
+        for (int page = 0; page <= 9; ++page)
+            settingsPage(page).layout();
+        gAryAmpType.assign(2, static_cast<int16_t>(c.type));
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.type));
+        gTypParamImage.lngHold = 0;
+        gTypParamImage.lngResetFunction = 0;
+        model->arrangeFrames();
+        for (int page = 0; page <= 9; ++page)
+            settingsPage(page).layout();
+        const QString name = QString::fromLatin1(c.control);
+        const qsizetype bracket = name.indexOf(QLatin1Char('('));
+        const CtlState& state = bracket < 0 ? model->c(name)
+                                            : model->o(name.left(bracket)).button(name.mid(bracket + 1).chopped(1).toInt());
+        const std::string what = std::string(c.control) + " type " + std::to_string(c.type) + " after " + std::to_string(c.before);
+        EXPECT_EQ(state.visible, c.visible) << what;
+        EXPECT_EQ(state.enabled, c.enabled) << what;
+        if (c.caption) {
+            EXPECT_EQ(state.caption, QString::fromLatin1(c.caption)) << what;
+        }
+        if (c.top >= 0) {
+            // An unset top is the design's.
+            EXPECT_EQ(state.top < 0 ? c.top : state.top, c.top) << what;
+        }
+    }
+}
+
 TEST_F(CfgFixture, AirParticleSubTypeLocksHysteresisAndPeakHold)
 {
     open(6);
