@@ -2,6 +2,7 @@
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_kept.h"
 #include "platform/controls/focus_order.h"
 #include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
@@ -314,17 +315,6 @@ void Form::show()
     }
 }
 
-namespace {
-// The form a control belongs to (nullptr outside the forms).
-const Form* formOf(const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (const auto* form = qobject_cast<const Form*>(w))
-            return form;
-    return nullptr;
-}
-} // namespace
-
 void Form::showModal()
 {
     if (visible())
@@ -345,20 +335,11 @@ void Form::showModal()
     modalLoop_ = nullptr;
     if (!sub_)
         setWindowModality(before);
-    if (opener && opener->window() != this && !isAncestorOf(opener) && isTabStop(opener)) {
-        if (QWidget* top = opener->window(); !top->isActiveWindow())
-            top->activateWindow();
-        opener->setFocus(Qt::OtherFocusReason);
-        // The opener's code may bring other windows to the front once the window is
-        // closed (the side panels): the focus stays with the opener unless that code put
-        // it on a control of the opener's own window.
-        QTimer::singleShot(0, opener, [opener] {
-            QWidget* now = QApplication::focusWidget();
-            const Form* home = formOf(opener.data());
-            if (opener && isTabStop(opener) && now != opener && (!now || formOf(now) != home))
-                opener->setFocus(Qt::OtherFocusReason);
-        });
-    }
+    // The opener's code may bring other windows to the front once the window is closed
+    // (the side panels): the focus stays with the opener unless that code put it on a
+    // control of the opener's own window.
+    if (opener && opener->window() != this && !isAncestorOf(opener))
+        returnFocusTo(opener);
 }
 
 void Form::hide()
