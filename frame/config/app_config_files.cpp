@@ -7,6 +7,7 @@
 #include "frame/config/app_config_ini.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/config_read_check.h"
+#include "frame/config/delivered_file_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
@@ -257,9 +258,18 @@ int fnkReadParameterIni(const QString& fileName)
 
 int fnkReadDefaultBanks(const QString& fileName)
 {
-    for (int t = 0; t < 3; ++t)
-        if (fnkReadDefaultBank(fileName, gTypAppConfig.lngDefaultBank[t], gTypDefaultBank[t], true) != -1)
+    for (int t = 0; t < 3; ++t) {
+        const int32_t number = gTypAppConfig.lngDefaultBank[t];
+        if (fnkReadDefaultBank(fileName, number, gTypDefaultBank[t], true) != -1)
             return 0;
+        // The delivered file holds the bank of every trigger mode: one without it was
+        // cut short, and its trigger mode would start from an empty bank.
+        if (gTypDefaultBank[t].lngNumber == -1) {
+            cfg::noteMissingKey(plat::programFile(fileName), QStringLiteral("B") + twoDigits(number),
+                                QStringLiteral("Number"));
+            return 0;
+        }
+    }
     return -1;
 }
 
@@ -309,8 +319,14 @@ int fnkLoadAppConfig()
     };
     try {
         cfg::sizeConfigModel();
+        // A delivered file is read only when it holds what its reader needs: one cut
+        // short would start the run on less than the configuration.
+        const auto whole = [](const QString& name, cfg::DeliveredFile kind) {
+            return cfg::checkDeliveredFile(kind, plat::programFile(name));
+        };
         const QString appConfig = cfg::appConfigFileName();
-        if (!readable(appConfig, true) || fnkReadAppConfigIni(appConfig) != -1)
+        if (!readable(appConfig, true) || !whole(appConfig, cfg::DeliveredFile::AppConfig)
+            || fnkReadAppConfigIni(appConfig) != -1)
             return failed(appConfig);
 
         const QString defaults = cfg::defaultBankConfigFileName();
@@ -355,9 +371,15 @@ int fnkLoadAppConfig()
         }
 
         const QString parameter = cfg::parameterFileName();
-        if (!readable(parameter, true) || fnkReadParameterIni(parameter) != -1)
+        if (!readable(parameter, true) || !whole(parameter, cfg::DeliveredFile::Parameter)
+            || fnkReadParameterIni(parameter) != -1)
             return failed(parameter);
-        if (!readable(kSpecialCharFileName, false) || fnkReadSpecialChar(kSpecialCharFileName) != -1)
+        // A missing SpecialCharacter.ini gives the default characters; one that is there
+        // must be whole.
+        if (!readable(kSpecialCharFileName, false)
+            || (plat::fileExists(plat::programFile(kSpecialCharFileName))
+                && !whole(kSpecialCharFileName, cfg::DeliveredFile::SpecialCharacter))
+            || fnkReadSpecialChar(kSpecialCharFileName) != -1)
             return failed(kSpecialCharFileName);
 
         subCopyConfig(gTypAppConfig, gTypBank, gTypCfgTable, gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy,

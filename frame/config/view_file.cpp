@@ -7,6 +7,7 @@
 #include "frame/config/bank_config_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/core/ctrl_ini_file.h"
+#include "frame/config/delivered_file_check.h"
 #include "frame/core/file_damage.h"
 #include "frame/core/messages.h"
 #include "platform/atomic_write.h"
@@ -217,7 +218,11 @@ int fnkLoadViewFile(const QString& fullPath)
     // keeps its default, and the next write starts a whole file.
     bool damaged = false;
     if (const plat::GuardedRead read = plat::readGuarded(fullPath); read.ok) {
-        if (const core::FileDamage damage = cfg::viewFileDamage(read.bytes)) {
+        core::FileDamage damage = cfg::viewFileDamage(read.bytes);
+        // The delivered file holds every key: one that lacks any was cut short.
+        if (!damage && isDeliveredViewFile(fullPath))
+            damage = cfg::deliveredViewFileLack(read.bytes);
+        if (damage) {
             damaged = true;
             QString text = core::damagedFileText(fullPath, damage);
             QString kept;

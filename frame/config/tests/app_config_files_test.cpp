@@ -44,15 +44,16 @@ const char* const kParameter =
     "ShowReverse=4,Rev,0,0,-1,1,0,0,0,1,0,0,OFF@ON,,0,,0,0,1\n"
     "BankChange=5,Method,0,0,-1,1,0,0,0,1,0,0,Soft@Ext,,0,,0,0,1\n"
     "MeasureCycle=6,Cycle,0,0,-1,0,0,0,1,1000,0,0,,ms,0,7,0,0,1\n"
-    "[CATEGORY]\nTrigger=TRG\nGraph=GRP\nFeature=FTR\nCalc=CLC\nJudge=JDG\n"
+    "[CATEGORY]\nTrigger=TRG\nGraph=GRP\nFeature=FTR\nCalc=CLC\nJudge=JDG\nTermConfig=TRM\n"
     "[TRG]\nCOMMON=1,Trig,Trig2,0,0,1\nKey00=0,Mode,0,0,-1,1,0,0,0,2,0,0,A@B@C,,0,,0,0,1\n"
-    "Key01=1,Detect\nKey02=2,Level,0,0,-1,0,0,0,-9,9,0,0,,V,0,,0,0,10,extra,fields\n"
-    "[GRP]\nCOMMON=10,Wave\nKey00=0,Input,0,0,-1,3\n"
-    "[FTR]\nCOMMON=20,Peak\nKey00=0,Ch,0,0,-1,0\n"
+    "Key01=1,Detect\nKey02=2,Level,0,0,-1,0,0,0,-9,9,0,0,,V,0,,0,0,10,extra,fields\nDESC=Trig\n"
+    "[GRP]\nCOMMON=10,Wave\nKey00=0,Input,0,0,-1,3\nDESC=Wave\n"
+    "[FTR]\nCOMMON=20,Peak\nKey00=0,Ch,0,0,-1,0\nDESC=Peak\n"
     "[CLC]\nCOMMON=30,Add\nKey00=0,A\nKey01=1,B\nKey02=2,C\nKey03=3,D\nKey04=4,E\nKey06=6,G\n"
     "Chk00= A and B differ , KEY00 , <> , KEY01 \nChk01=Positive,KEY00,>,0\nChk03=never read,0\n"
     "DESC=Adds A, and B\n"
-    "[JDG]\nCOMMON=40,Judge\nKey00=0,Calc,0,0,-1,4\nKey01=1,HIGH,0,0,-1,0,0,0,-99,99,0,0,,,0,,0,0,10\n";
+    "[JDG]\nCOMMON=40,Judge\nKey00=0,Calc,0,0,-1,4\nKey01=1,HIGH,0,0,-1,0,0,0,-99,99,0,0,,,0,,0,0,10\nDESC=Judge\n"
+    "[TRM]\nCOMMON=50,Term\nKey00=0,Func,0,0,-1,1,0,0,0,1,0,0,A@B,,0,,0,0,1\nDESC=Term\n";
 
 const char* const kBanks =
     "[SYSTEM]\nAmpCount=1\nCalcNeighbor=0\nKeyLock=0\nShowDigit=5\nShowReverse=0\nBankChange=0\nCount=2\n"
@@ -160,8 +161,27 @@ TEST_F(AppConfigFilesTest, ParameterDefinitions)
     EXPECT_EQ(calc.typCheck[0].lngTokenCount, 3);
     EXPECT_EQ(calc.typCheck[0].strToken[2], "KEY01");
     EXPECT_EQ(calc.strDesc, "Adds A, and B");
-    EXPECT_EQ(g.typCategory[CatTermConfig].lngItemCount, -1);   // no such category key
+    EXPECT_EQ(g.typCategory[CatTermConfig].lngItemCount, 1);
     EXPECT_EQ(g.typCategory[CatCalc].lngItemCount, 1);
+
+    // The reader itself takes a category key that is not there as no items and an item
+    // section without DESC as an empty description; the load refuses such a file, as
+    // every delivered one holds them (cut short otherwise).
+    QString text = kParameter;
+    text.replace("TermConfig=TRM\n", "").replace("DESC=Judge\n", "");
+    writeFile("ParameterENG.ini", text);
+    cfg::sizeConfigModel();
+    ASSERT_EQ(fnkReadParameterIni("ParameterENG.ini"), -1);
+    EXPECT_EQ(gTypCfgTable[0].typCategory[CatTermConfig].lngItemCount, -1);
+    EXPECT_EQ(gTypCfgTable[0].typCategory[CatJudge].typItem[0].strDesc, "");
+    cfg::clearReadFailure();
+    EXPECT_EQ(fnkLoadAppConfig(), 0);
+    EXPECT_TRUE(cfg::readFailure().endsWith("[CATEGORY] TermConfig")) << cfg::readFailure().toStdString();
+    text.replace("Judge=JDG\n", "Judge=JDG\nTermConfig=TRM\n");
+    writeFile("ParameterENG.ini", text);
+    cfg::clearReadFailure();
+    EXPECT_EQ(fnkLoadAppConfig(), 0);
+    EXPECT_TRUE(cfg::readFailure().endsWith("[JDG] DESC")) << cfg::readFailure().toStdString();
 }
 
 TEST_F(AppConfigFilesTest, RequiredKeysFailTheLoadSilently)
@@ -182,17 +202,26 @@ TEST_F(AppConfigFilesTest, RequiredKeysFailTheLoadSilently)
     EXPECT_TRUE(reports() == 0);
 }
 
-TEST_F(AppConfigFilesTest, OptionalKeysMayBeMissing)
+// The reader goes on without its optional keys; the load refuses a file without them,
+// naming the first one missing: every delivered file holds them all, and one cut short
+// would start the run without terminal inputs, judgement conditions or unit rows.
+TEST_F(AppConfigFilesTest, OptionalKeysMayBeMissingForTheReaderButNotForTheLoad)
 {
     QString text = kAppConfig;
     for (const char* key : {"Group", "Category", "DefaultBankByTrigger", "TermItem", "TermID", "RowsJudge",
                             "JUDGE_CONDITION"})
         text.replace(QRegularExpression(QString("\n") + key + "=[^\n]*"), QString());
     writeFile("AppConfigENG.ini", text);
-    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    cfg::sizeConfigModel();
+    ASSERT_EQ(fnkReadAppConfigIni("AppConfigENG.ini"), -1);
     EXPECT_EQ(gTypAppConfig.lngTermCount, -1);
     EXPECT_EQ(gTypAppConfig.lngJudgeCondCount, -1);
     EXPECT_EQ(gTypAppConfig.rowsInMode(CatJudge, 0), 0);
+    cfg::clearReadFailure();
+    EXPECT_EQ(fnkLoadAppConfig(), 0);
+    EXPECT_TRUE(cfg::readFailure().endsWith(path("AppConfigENG.ini") + " [COMMON] Group"))
+        << cfg::readFailure().toStdString();
+    EXPECT_TRUE(reports() == 0);
 }
 
 TEST_F(AppConfigFilesTest, MissingFilesFailTheLoad)

@@ -7,6 +7,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
+#include "frame/config/tests/delivered_dir.h"
 #include "platform/ini_profile.h"
 #include "platform/vb_number.h"
 
@@ -20,21 +21,6 @@
 using namespace cfgtest;
 
 namespace {
-
-// The delivered files in the source tree: from the environment of the test run, else
-// found from this file's place (frame/config/tests).
-QString deliveredDir()
-{
-    QString source = qEnvironmentVariable("QEL_SOURCE_DIR");
-    if (source.isEmpty()) {
-        QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-        dir.cdUp();
-        dir.cdUp();
-        dir.cdUp();
-        source = dir.absolutePath();
-    }
-    return source + QStringLiteral("/dist/files");
-}
 
 class DeliveredFilesTest : public ProgramDirTest, public ::testing::WithParamInterface<int> {
 protected:
