@@ -353,7 +353,9 @@ TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
     EXPECT_EQ(gTypGrpStart, started);
 }
 
-TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
+// No window shows the judgement strip: every one collapses it and gives its plot the
+// strip's room, the first as well.
+TEST_F(GraphWindows, EveryWindowGivesItsPlotTheJudgementStripsRoom)
 {
     gBytScreenMode = 1;   // a window sizes itself as a graph screen wherever it is
     main->show();
@@ -362,10 +364,12 @@ TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
         w->move(0, 0, 700 * 15.0, 600 * 15.0);
         w->move(0, 0, 617 * 15.0, 515 * 15.0);
     }
-    EXPECT_EQ(windows[0]->picGrp1->width(), 500);
-    EXPECT_EQ(windows[0]->picGrp1->height(), 279);
-    EXPECT_EQ(windows[1]->picGrp1->height(), 403);
-    EXPECT_EQ(windows[1]->picGrp2->height(), 1);
+    for (FrmGrpA* w : windows) {
+        EXPECT_EQ(w->picGrp1->width(), 500) << w->Form_No;
+        EXPECT_EQ(w->picGrp1->height(), 403) << w->Form_No;
+        EXPECT_EQ(w->picGrp2->height(), 1) << w->Form_No;
+        EXPECT_FALSE(w->picGrp2->isVisible()) << w->Form_No;
+    }
 }
 
 // The frame edges above and left of the plot and the tick lines of the vertical labels
