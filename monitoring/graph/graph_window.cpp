@@ -57,6 +57,8 @@ constexpr int kPlotTop = 31;
 constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 310;
 constexpr int kScrollHeight = 17;
+// The share of the design plot's height a collapsed judgement strip leaves to the plot.
+constexpr double kCollapsedStripRoom = 0.3;
 constexpr int kLabelWidth = 62;
 constexpr int kLabelHeight = 15;
 constexpr int kLegendEntries = 8;
@@ -330,9 +332,9 @@ void FrmGrpA::subGrpWindowLayout()
     double fy = graphScreen ? (heightPx - 205) / kPlotHeight : 1;
     if (fx <= 0 || fy <= 0)
         return;
-    if (isVisible())
-        fy = picGrp2->height() != 1 ? fy - 0.1 : fy + 0.3;
-    fy = std::max(fy, 0.0);
+    // No window shows the judgement strip: the plot takes the strip's room, also in a
+    // window sized while hidden (placed before it is shown), which shows this layout.
+    fy += kCollapsedStripRoom;
     const int plotWidth = static_cast<int>(std::lround(kPlotWidth * fx));
     const int plotHeight = static_cast<int>(std::lround(kPlotHeight * fy));
     picGrp1->setGeometry(kPlotLeft, kPlotTop, plotWidth, plotHeight);
