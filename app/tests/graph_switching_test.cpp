@@ -541,6 +541,16 @@ TEST_F(GraphSwitchTest, GraphButtonBringsTheGraphPanelsBackAfterAMaximisedScreen
     EXPECT_EQ(gBytScreenMode, ScreenGraph);
     EXPECT_TRUE(visible("frmGrpSensor"));
     EXPECT_FALSE(visible("frmCfgSub"));
+    // Closed maximised and opened again by the button: maximised, with its panels.
+    graph->unload(ctl::kVbFormControlMenu);
+    ASSERT_FALSE(graph->visible());
+    ASSERT_FALSE(visible("frmGrpSensor"));
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(graph->visible());
+    EXPECT_EQ(graph->windowState(), ctl::kVbMaximized);
+    for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"})
+        EXPECT_TRUE(visible(panel)) << panel;
     graph->setWindowState(ctl::kVbNormal);
 }
 
