@@ -18,8 +18,10 @@
 #include "platform/com/control_window.h"
 #include "platform/com/igraph.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_placing.h"
 #include "platform/com/variant.h"
 #include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/paths.h"
 
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <optional>
 
 using namespace mainwin_test;
@@ -405,6 +408,150 @@ TEST_F(GraphSwitchTest, GraphWindowsLeaveTheSidePanelsFree)
     QCoreApplication::processEvents();
     ASSERT_LT(bank->left(), panelsLeft);
     expectBesidePanels("main window narrower");
+}
+
+// Every graph window the program sizes gives its chart the room of the judgement strip,
+// which no window shows: the windows of one row show charts of one height, high enough
+// for the vertical labels to stand apart, with the time labels inside the window, at
+// the size the main window opens at and on larger screens.
+TEST_F(GraphSwitchTest, GraphWindowsOfOneRowShowChartsOfOneHeight)
+{
+    const QSize sizes[] = {{1066, 800}, {1280, 1024}, {1590, 1150}, {1920, 1200}};
+    main->setWindowState(ctl::kVbNormal);
+    for (const int count : {2, 4, 5}) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(QStringLiteral("%1 windows, main window %2x%3")
+                             .arg(count).arg(size.width()).arg(size.height()).toStdString());
+            main->move(0, 0, size.width() * 15, size.height() * 15);
+            QCoreApplication::processEvents();
+            // No stored places: the windows stand side by side.
+            gAryGrpWidth.fill(0);
+            mon::resetWindowPlacing();
+            gIntGrpWindowCount = gIntDisplayNumber = count;
+            gBytScreenMode = ScreenGraph;
+            subSwitchScreen(ScreenGraph, 0);
+            QCoreApplication::processEvents();
+            std::map<int, int> chartOfRow;   // a row's top, the height of its charts
+            for (int n = 0; n < count; ++n) {
+                FrmGrpA* w = mon::grpWindow(n);
+                ASSERT_TRUE(w && w->visible()) << "window " << n + 1;
+                const int chart = w->picGrp1->height();
+                EXPECT_GE(chart, 4 * w->lblScaleY(0)->height()) << "window " << n + 1 << " of " << w->height() / 15;
+                EXPECT_LE(w->lblScaleX(0)->geometry().bottom(), w->QWidget::height()) << "window " << n + 1;
+                const auto row = chartOfRow.emplace(w->top(), chart).first;
+                EXPECT_EQ(chart, row->second) << "window " << n + 1;
+            }
+        }
+    }
+}
+
+// Arranged below the other screens (the room of a 1280 x 1024 screen), Graph_1 shows a
+// chart as high as the others'.
+TEST_F(GraphSwitchTest, ArrangedGraphWindowsShowChartsOfOneHeight)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1280 * 15, 1024 * 15);
+    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    for (const unsigned char mode : {ScreenSettings, ScreenLogging, ScreenGraph}) {
+        gBytScreenMode = mode;
+        subSwitchScreen(mode, 0);
+    }
+    fnkArrangeDisplay();
+    QCoreApplication::processEvents();
+    FrmGrpA* first = mon::grpWindow(0);
+    FrmGrpA* second = mon::grpWindow(1);
+    ASSERT_TRUE(first && first->visible() && second && second->visible());
+    EXPECT_GE(first->picGrp1->height(), 4 * first->lblScaleY(0)->height()) << "window of " << first->height() / 15;
+    if (first->top() == second->top() && first->height() == second->height()) {
+        EXPECT_EQ(first->picGrp1->height(), second->picGrp1->height());
+    }
+}
+
+// Back to the open graph screen by its button while the screen left is maximised (or
+// was, and was closed so): the graph's panels stand beside its windows, with Start and
+// Save Wave, and the panels of the screen left are hidden.
+TEST_F(GraphSwitchTest, GraphButtonBringsTheGraphPanelsBackAfterAMaximisedScreen)
+{
+    const struct {
+        unsigned char mode;
+        const char* window;
+        const char* panel;   // a panel of that screen, nullptr when it has only the bank panel
+        bool closed;
+    } cases[] = {
+        {ScreenSettings, "frmCfg", "frmCfgSub", false}, {ScreenSettings, "frmCfg", "frmCfgSub", true},
+        {ScreenMain, "frmDigMain", "frmDigEditSub", false}, {ScreenLogging, "frmLog", nullptr, false},
+        {ScreenLogging, "frmLog", nullptr, true},
+    };
+    gIntGrpWindowCount = gIntDisplayNumber = 1;
+    main->barToolbar_ButtonClick(ScreenGraph);
+    ASSERT_TRUE(visible("frmGrp_A#0") && visible("frmGrpSensor") && visible("frmGrpSub"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.closed ? " maximised and closed" : " maximised"));
+        main->barToolbar_ButtonClick(c.mode);
+        ctl::Form* other = screen(c.window);
+        ASSERT_TRUE(other && other->visible());
+        ASSERT_FALSE(visible("frmGrpSensor"));
+        other->setWindowState(ctl::kVbMaximized);   // Ctrl+F10
+        if (c.panel) {
+            ASSERT_TRUE(visible(c.panel));
+        }
+        if (c.closed)
+            other->hide();
+        QCoreApplication::processEvents();
+
+        main->barToolbar_ButtonClick(ScreenGraph);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gBytScreenMode, ScreenGraph);
+        EXPECT_TRUE(visible("frmGrp_A#0"));
+        for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub", "frmCfgBank"})
+            EXPECT_TRUE(visible(panel)) << panel;
+        if (c.panel) {
+            EXPECT_FALSE(visible(c.panel)) << c.panel;
+        }
+        if (!c.closed) {
+            // And back to the maximised screen: its panels come back, the graph's go.
+            main->barToolbar_ButtonClick(c.mode);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(visible("frmGrpSensor"));
+            if (c.panel) {
+                EXPECT_TRUE(visible(c.panel)) << c.panel;
+            }
+        }
+        other->setWindowState(ctl::kVbNormal);
+        other->hide();
+    }
+
+    // A maximised graph window keeps its panels beside it too.
+    main->barToolbar_ButtonClick(ScreenGraph);
+    ctl::Form* graph = screen("frmGrp_A#0");
+    graph->setWindowState(ctl::kVbMaximized);
+    main->barToolbar_ButtonClick(ScreenSettings);
+    ASSERT_TRUE(visible("frmCfgSub"));
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->windowState(), ctl::kVbMaximized);
+    for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"})
+        EXPECT_TRUE(visible(panel)) << panel;
+    EXPECT_FALSE(visible("frmCfgSub"));
+    // The same by a click on the maximised window.
+    main->barToolbar_ButtonClick(ScreenSettings);
+    ASSERT_TRUE(visible("frmCfgSub"));
+    graph->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gBytScreenMode, ScreenGraph);
+    EXPECT_TRUE(visible("frmGrpSensor"));
+    EXPECT_FALSE(visible("frmCfgSub"));
+    // Closed maximised and opened again by the button: maximised, with its panels.
+    graph->unload(ctl::kVbFormControlMenu);
+    ASSERT_FALSE(graph->visible());
+    ASSERT_FALSE(visible("frmGrpSensor"));
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(graph->visible());
+    EXPECT_EQ(graph->windowState(), ctl::kVbMaximized);
+    for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"})
+        EXPECT_TRUE(visible(panel)) << panel;
+    graph->setWindowState(ctl::kVbNormal);
 }
 
 TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)

@@ -482,46 +482,9 @@ void subActivateScreen(unsigned char mode)
     if (gIntOpenDialogs != 0)
         return;
     try {
-        auto maximised = [](const char* name) {
-            ctl::Form* f = shell::screenIfCreated(QString::fromLatin1(name));
-            return f && f->windowState() == ctl::kVbMaximized;
-        };
-        ctl::Form* active = shell::activeGraphWindow();
-        switch (mode) {
-        case ScreenMain:
-            if (maximised("frmDigMain"))
-                return;
-            break;
-        case ScreenSettings:
-            if (maximised("frmCfg"))
-                return;
-            break;
-        case ScreenLogging:
-            if (maximised("frmLog"))
-                return;
-            break;
-        case ScreenIfu:
-            if (maximised("frmIFUSetting"))
-                return;
-            break;
-        case ScreenGraph:
-            if (maximised("frmDigMain") || maximised("frmCfg") || maximised("frmLog") || maximised("frmIFUSetting")) {
-                for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
-                    if (ctl::Form* graph = shell::graphWindow(i))
-                        graph->show();
-                if (active && active->visible())
-                    active->activate();
-                return;
-            }
-            if (active && active->visible() && active->windowState() == ctl::kVbMaximized) {
-                active->activate();
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-
+        // A maximised screen fills the room left of the panel column and leaves the other
+        // screens' windows as they are: whatever screen is maximised, the panels of the
+        // mode come back beside its screen and those of the other modes go.
         for (const QString& name : shell::sidePanelNames())
             shell::hideForm(name);
         if (mode != ScreenSettings)
@@ -535,15 +498,16 @@ void subActivateScreen(unsigned char mode)
                 ctl::Form* edit = form("frmDigEditSub");
                 if (edit) {
                     edit->setTop(bankHeight);
-                    if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbNormal && !edit->visible())
+                    if (shell::formState(QStringLiteral("frmDigMain")) != ctl::kVbMinimized && !edit->visible())
                         edit->show();
                 }
             }
             if (ctl::Form* dig = form("frmDigMain"))
                 dig->activate();
             break;
-        case ScreenGraph:
-            if (active && active->windowState() == ctl::kVbNormal) {
+        case ScreenGraph: {
+            ctl::Form* active = shell::activeGraphWindow();
+            if (active && active->windowState() != ctl::kVbMinimized) {
                 int top = bankHeight;
                 for (const char* name : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
                     if (ctl::Form* panel = form(name)) {
@@ -552,7 +516,9 @@ void subActivateScreen(unsigned char mode)
                         top += panel->height();
                     }
                 }
-                if (gIntGrpType == 0)
+                // The wave information stands over the windows' room: not over a maximised
+                // window, which fills it.
+                if (gIntGrpType == 0 && active->windowState() == ctl::kVbNormal)
                     show("frmGrpScale");
             }
             for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
@@ -561,20 +527,17 @@ void subActivateScreen(unsigned char mode)
             if (active)
                 active->activate();
             break;
+        }
         case ScreenSettings: {
-            const int state = shell::formState(QStringLiteral("frmCfg"));
-            if (state == ctl::kVbNormal || state == ctl::kVbMinimized) {
-                hide("frmCfgBank");
-                int top = 0;
-                const QList<const char*> panels = gLngOnline != 0
-                                                      ? QList<const char*>{"frmCommon", "frmCfgSensor", "frmCfgSub"}
-                                                      : QList<const char*>{"frmCommonOffline", "frmCfgSub"};
-                for (const char* name : panels) {
-                    if (ctl::Form* panel = form(name)) {
-                        panel->setTop(top);
-                        panel->show();
-                        top += panel->height();
-                    }
+            int top = 0;
+            const QList<const char*> panels = gLngOnline != 0
+                                                  ? QList<const char*>{"frmCommon", "frmCfgSensor", "frmCfgSub"}
+                                                  : QList<const char*>{"frmCommonOffline", "frmCfgSub"};
+            for (const char* name : panels) {
+                if (ctl::Form* panel = form(name)) {
+                    panel->setTop(top);
+                    panel->show();
+                    top += panel->height();
                 }
             }
             if (ctl::Form* cfg = form("frmCfg")) {

@@ -57,6 +57,8 @@ constexpr int kPlotTop = 31;
 constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 310;
 constexpr int kScrollHeight = 17;
+// The share of the design plot's height a collapsed judgement strip leaves to the plot.
+constexpr double kCollapsedStripRoom = 0.3;
 constexpr int kLabelWidth = 62;
 constexpr int kLabelHeight = 15;
 constexpr int kLegendEntries = 8;
@@ -120,8 +122,8 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
     scrollGrp->setValue(16);
     scrollGrp->setGeometry(kPlotLeft, kPlotTop + kPlotHeight, kPlotWidth, kScrollHeight);
     picGrp2 = new ctl::PictureBox(QStringLiteral("picGrp2"), this);
-    // The judgement strip has no height of its own in the design; windows 1..4 collapse
-    // it to one pixel when they are first sized.
+    // The judgement strip has no height of its own in the design; every window collapses
+    // it to one pixel when it is first sized.
     picGrp2->setScaleUnit(ctl::ScaleUnit::Pixels);
     picGrp2->setGeometry(kPlotLeft, kPlotTop + kPlotHeight + kScrollHeight, kPlotWidth, 0);
     picGrp2->setVisible(false);
@@ -242,15 +244,17 @@ void FrmGrpA::onActivated()
             if (fnkCompareConfig10() == -1)
                 fnkMessageBox(20507, vbInformation);
             gBytScreenMode = 2;
-            if (windowState() == ctl::kVbNormal) {
-                subActivateScreen(2);
-            } else if (windowState() == ctl::kVbMaximized) {
+            if (windowState() == ctl::kVbMaximized) {
                 if (isVisible())
                     QCoreApplication::processEvents();
                 subGrpWindowLayout();
                 if (isVisible())
                     QCoreApplication::processEvents();
             }
+            // A maximised window leaves the panel column in view: the graph's panels
+            // stand there beside it as beside a normal one.
+            if (windowState() != ctl::kVbMinimized)
+                subActivateScreen(2);
         }
         core::lowerSideWindowsRaised();
         if (FrmGrpSetting* panel = mon::grpSetting())
@@ -267,15 +271,14 @@ void FrmGrpA::onResized()
     const unsigned char mode = gBytScreenMode;
     gBytScreenMode = 2;
     shell::activeGraphNumber = Form_No;
-    // Only the first window shows the judgement strip.
-    if (Form_No != 0) {
-        picGrp2->setGeometry(picGrp2->x(), picGrp2->y(), picGrp2->width(), 1);
-        if (act2_.window)
-            act2_.window->setVisible(false);
-        picGrp2->setVisible(false);
-        for (int i = 0; i < lblOnOff.count(); ++i)
-            lblOnOff(i)->setVisible(false);
-    }
+    // No window shows the judgement strip: each collapses it, so that its plot takes the
+    // strip's room and the windows of one size show charts of one height.
+    picGrp2->setGeometry(picGrp2->x(), picGrp2->y(), picGrp2->width(), 1);
+    if (act2_.window)
+        act2_.window->setVisible(false);
+    picGrp2->setVisible(false);
+    for (int i = 0; i < lblOnOff.count(); ++i)
+        lblOnOff(i)->setVisible(false);
     if (isVisible())
         QCoreApplication::processEvents();
     subGrpWindowLayout();
@@ -329,9 +332,9 @@ void FrmGrpA::subGrpWindowLayout()
     double fy = graphScreen ? (heightPx - 205) / kPlotHeight : 1;
     if (fx <= 0 || fy <= 0)
         return;
-    if (isVisible())
-        fy = picGrp2->height() != 1 ? fy - 0.1 : fy + 0.3;
-    fy = std::max(fy, 0.0);
+    // No window shows the judgement strip: the plot takes the strip's room, also in a
+    // window sized while hidden (placed before it is shown), which shows this layout.
+    fy += kCollapsedStripRoom;
     const int plotWidth = static_cast<int>(std::lround(kPlotWidth * fx));
     const int plotHeight = static_cast<int>(std::lround(kPlotHeight * fy));
     picGrp1->setGeometry(kPlotLeft, kPlotTop, plotWidth, plotHeight);

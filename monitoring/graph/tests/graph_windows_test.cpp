@@ -353,19 +353,31 @@ TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
     EXPECT_EQ(gTypGrpStart, started);
 }
 
-TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
+// No window shows the judgement strip: every one collapses it and gives its plot the
+// strip's room, the first as well, and a window sized while hidden (placed before it is
+// shown) as well.
+TEST_F(GraphWindows, EveryWindowGivesItsPlotTheJudgementStripsRoom)
 {
     gBytScreenMode = 1;   // a window sizes itself as a graph screen wherever it is
     main->show();
-    for (FrmGrpA* w : windows) {
-        w->show();
-        w->move(0, 0, 700 * 15.0, 600 * 15.0);
-        w->move(0, 0, 617 * 15.0, 515 * 15.0);
+    for (const bool sizedHidden : {false, true}) {
+        SCOPED_TRACE(sizedHidden ? "sized while hidden" : "sized while shown");
+        for (FrmGrpA* w : windows) {
+            w->setVisible(!sizedHidden);
+            w->move(0, 0, 700 * 15.0, 600 * 15.0);
+            w->move(0, 0, 617 * 15.0, 515 * 15.0);
+            w->show();
+            QCoreApplication::processEvents();
+        }
+        for (FrmGrpA* w : windows) {
+            EXPECT_EQ(w->picGrp1->width(), 500) << w->Form_No;
+            EXPECT_EQ(w->picGrp1->height(), 403) << w->Form_No;
+            EXPECT_EQ(w->picGrp2->height(), 1) << w->Form_No;
+            EXPECT_FALSE(w->picGrp2->isVisible()) << w->Form_No;
+        }
+        for (FrmGrpA* w : windows)
+            w->move(0, 0, 617 * 15.0, 300 * 15.0);
     }
-    EXPECT_EQ(windows[0]->picGrp1->width(), 500);
-    EXPECT_EQ(windows[0]->picGrp1->height(), 279);
-    EXPECT_EQ(windows[1]->picGrp1->height(), 403);
-    EXPECT_EQ(windows[1]->picGrp2->height(), 1);
 }
 
 // The frame edges above and left of the plot and the tick lines of the vertical labels
