@@ -8,38 +8,12 @@
 #include "frame/config/bank_config_file.h"
 #include "frame/config/config_read_check.h"
 #include "fuzz/qel_frame_config/fuzz_support.h"
+#include "test_support/bank_set_text.h"
 #include "test_support/written_file_cuts.h"
 
 #include <QRegularExpression>
-#include <QStringList>
-
-#include <algorithm>
 
 namespace {
-
-// What a read of a bank file set, as text: the header and every bank in range.
-QString setText(const typAppConfig& r, const BankArray& banks)
-{
-    QStringList t;
-    for (const int32_t v : {r.lngAmpCount, r.lngCalcNeighbor, r.lngKeyLock, r.lngShowDigit, r.lngShowReverse,
-                            r.lngBankChange, r.lngBankBits, r.lngMeasureCycle, int32_t{r.bytPositionMode},
-                            r.lngCurrentBank})
-        t << QString::number(v);
-    t << r.strPosFileName << r.strGroupName;
-    for (int32_t n = 0; n < (1 << std::clamp(r.lngBankBits, 0, 3)); ++n) {
-        const typBank& b = banks[n];
-        t << QStringLiteral("B%1 %2 %3 %4 %5 %6 %7").arg(n).arg(b.lngNumber).arg(b.strName).arg(b.lngTriggerMode)
-                 .arg(b.lngTriggerDetect).arg(b.lngTriggerCh).arg(b.lngTriggerLevel);
-        for (int32_t m = 0; m < kSlotCount; ++m) {
-            const typBankUnit& u = b.typUnit[m];
-            QString unit = QStringLiteral("U%1 %2 %3 %4 [%5]").arg(m).arg(u.lngUnit).arg(u.lngItem).arg(u.lngPairCount).arg(u.strReplaceString);
-            for (int p = 0; p < std::max(u.lngPairCount, 0); ++p)
-                unit += QStringLiteral(" %1=%2").arg(u.lngPair[p][0]).arg(u.lngPair[p][1]);
-            t << unit;
-        }
-    }
-    return t.join(QLatin1Char('\n'));
-}
 
 // A cut no reader can tell from a file the format allows.
 bool untold(const QByteArray& whole, qsizetype at)
@@ -89,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || gTypAppConfigBackup.lngCurrentBank != gTypAppConfig.lngCurrentBank)
         abort();
 
-    const QString asWritten = setText(gTypAppConfigBackup, gTypBankBackup);
+    const QString asWritten = banktext::setText(gTypAppConfigBackup, gTypBankBackup);
     const QByteArray whole = fuzzsupport::readBack(out);
     const qsizetype at = cuts::cutPlace(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size), whole.size());
     if (untold(whole, at))
@@ -98,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::writeBytes(cut, whole.left(at));
     cfg::clearReadFailure();
     if (fnkLoadBankConfig(gTypAppConfigBackup, gTypBankBackup, gTypCfgTableBackup, cut, false) == -1
-            ? setText(gTypAppConfigBackup, gTypBankBackup) != asWritten
+            ? banktext::setText(gTypAppConfigBackup, gTypBankBackup) != asWritten
             : !cfg::readFailure().contains(QDir::toNativeSeparators(cut)))
         abort();
     return 0;

@@ -8,6 +8,7 @@
 #include "frame/config/config_read_check.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
+#include "test_support/bank_set_text.h"
 #include "test_support/written_file_cuts.h"
 #include "lang/message_ids.h"
 
@@ -389,40 +390,7 @@ TEST_F(BankFileDamageTest, ALastBankConfigurationCutBetweenSectionsIsPutAsideAtT
     EXPECT_EQ(readBytes("LastBankConfigENG.ini"), whole);
 }
 
-namespace {
-
-// What a read of a bank file sets, as text for comparing: the header fields and every
-// bank in range with its units.
-QString setText(const typAppConfig& r, const BankArray& banks)
-{
-    QStringList t;
-    for (const int32_t v : {r.lngAmpCount, r.lngCalcNeighbor, r.lngKeyLock, r.lngShowDigit, r.lngShowReverse,
-                            r.lngBankChange, r.lngBankBits, r.lngMeasureCycle, int32_t{r.bytPositionMode},
-                            r.lngCurrentBank})
-        t << QString::number(v);
-    t << r.strPosFileName << r.strGroupName;
-    for (int32_t n = 0; n < (1 << std::clamp(r.lngBankBits, 0, 3)); ++n) {
-        const typBank& b = banks[n];
-        t << QStringLiteral("B%1 %2 %3 %4 %5 %6 %7")
-                 .arg(n)
-                 .arg(b.lngNumber)
-                 .arg(b.strName)
-                 .arg(b.lngTriggerMode)
-                 .arg(b.lngTriggerDetect)
-                 .arg(b.lngTriggerCh)
-                 .arg(b.lngTriggerLevel);
-        for (int32_t m = 0; m < kSlotCount; ++m) {
-            const typBankUnit& u = b.typUnit[m];
-            QString unit = QStringLiteral("U%1 %2 %3 %4 [%5]").arg(m).arg(u.lngUnit).arg(u.lngItem).arg(u.lngPairCount).arg(u.strReplaceString);
-            for (int p = 0; p < std::max(u.lngPairCount, 0); ++p)
-                unit += QStringLiteral(" %1=%2").arg(u.lngPair[p][0]).arg(u.lngPair[p][1]);
-            t << unit;
-        }
-    }
-    return t.join(QLatin1Char('\n'));
-}
-
-} // namespace
+using banktext::setText;
 
 // The last bank configuration the end writes from the delivered banks, cut at every line
 // end, between CR and LF, before a line end and inside every line: each cut is refused
