@@ -1,6 +1,7 @@
 #include "settings_files/load_settings.h"
 #include "frame/core/reason_texts.h"
 
+#include "frame/core/file_damage.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -14,6 +15,7 @@
 #include "link/read_all.h"
 #include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
+#include "settings_files/cut_file_check.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/import_state.h"
 #include "settings_files/offline_apply.h"
@@ -64,6 +66,12 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
                                                                               : msg::kFileNotRegularNotRead,
                                 vbExclamation, path);
         return LoadOutcome::Failed;
+    }
+    // A file cut short (or no settings file at all) is refused by name before any of
+    // its lines is taken.
+    if (const core::FileDamage damage = settingsFileDamage(read.bytes, t)) {
+        messages.messageBox(0, vbExclamation, core::damagedFileText(path, damage));
+        return LoadOutcome::Refused;
     }
     const ImportLines lines = splitImportLines(read.bytes);
     setImportLines(lines);

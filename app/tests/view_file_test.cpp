@@ -3,6 +3,7 @@
 // at their defaults, the writer's order and merge, and the bytes of a whole file.
 #include "test_support/app_config_fixture.h"
 #include "test_support/startup_test_support.h"
+#include "test_support/written_file_cuts.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
@@ -507,6 +508,49 @@ TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
     clearReports();
     ASSERT_EQ(fnkLoadViewFile(path("whole.ini")), -1);
     EXPECT_EQ(reports(), 0);
+}
+
+// The view file the end writes (values below 1, negative, the largest, an exponent),
+// cut at every length: named as damaged and not read, or read as the whole file reads.
+// Only a cut at a line end inside the first section reads otherwise: it cannot be told
+// from a file made by hand that names a few keys (an empty one reads as no file).
+TEST_F(ViewFileTest, AWrittenViewFileCutAtEveryByteIsNamedOrReadAsWritten)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(false));
+    setNonDefaults();
+    fnkWriteViewFile(path("whole.ini"));
+    const QByteArray whole = readBytes("whole.ini");
+    const cuts::Reader read = [this](const QByteArray& bytes) {
+        for (const QString& old : QDir(dir.path()).entryList({"v*.ini"}, QDir::Files))
+            QFile::remove(path(old));
+        {
+            QFile f(path("v.ini"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                return cuts::Read{true, QStringLiteral("not written"), {}};
+        }
+        cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+        mon::resetGraphViewGlobals();
+        mon::resetLogViewGlobals();
+        clearReports();
+        cuts::Read r;
+        r.refused = fnkLoadViewFile(path("v.ini")) != -1 || reports() > 0;
+        r.refusal = reportTexts().join(QLatin1Char('|'));
+        r.model = snapshot().replace(QStringLiteral(",|,"), QStringLiteral("\n"));
+        return r;
+    };
+    const cuts::Read asWritten = read(whole);
+    ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+    ASSERT_EQ(gLngLastMode, 4);
+    const qsizetype firstSectionEnd = whole.indexOf("\r\n[", 1);
+    ASSERT_GT(firstSectionEnd, 0);
+    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, QDir::toNativeSeparators(path("v.ini")),
+                                                [&whole, firstSectionEnd](qsizetype at) {
+                                                    const bool lineEnd = at == 0 || whole.at(at - 1) == '\n' || whole.at(at) == '\n';
+                                                    return lineEnd && at <= firstSectionEnd + 2;
+                                                });
+    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(s.refused, whole.size() * 9 / 10);
 }
 
 // A damaged view file delivered with the program is named, but never renamed, moved or

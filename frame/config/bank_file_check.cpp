@@ -79,6 +79,29 @@ bool writtenSectionCut(const plat::IniText::Section& section, bool countedBank)
     return true;
 }
 
+// A bank or unit section holding the writer's keys, all of them, in the writer's order:
+// its last line is the writer's last key, whose value a cut inside that line shortened
+// when the file has no line end after it.
+bool laidOutAsWritten(const plat::IniText::Section& section, bool countedBank)
+{
+    const QStringList& keys = keysOfSection(section.name);
+    const bool bankOrUnit = !keys.isEmpty()
+        && (keys.first().compare(QLatin1String("Category"), Qt::CaseInsensitive) == 0
+            || (countedBank && keys.first().compare(QLatin1String("Number"), Qt::CaseInsensitive) == 0));
+    if (!bankOrUnit)
+        return false;
+    QStringList found;
+    for (const plat::IniText::Entry& entry : section.entries)
+        if (!entry.key.startsWith(QLatin1Char(';')))
+            found << entry.key;
+    if (found.size() != keys.size())
+        return false;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (found[i].compare(keys[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
 // A comment line, which the profile functions pass over.
 bool isComment(const QString& key)
 {
@@ -178,7 +201,9 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
     // a section made by hand leaves it out): a last section without keys, or a last bank
     // or unit section that begins with the writer's first key and stops before its last,
     // is a cut even when it ends with its line end. Any last section that ends without a
-    // line end before its keys is one too. (A file edited by hand may leave keys out, or
+    // line end before its keys is one too, and so is a last bank or unit section laid out
+    // key for key as the writer writes it that ends without a line end: its last value
+    // may be cut short. (A file edited by hand may leave keys out, or
     // give them in its own order, and end with its line end. A cut that falls exactly
     // between two sections leaves every section whole: it is told, where it can be, from
     // the bank sections the count needs and from the banks read, by
@@ -187,9 +212,15 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
         return check;
     const plat::IniText::Section& last = sections.back();
     const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    // A file that stops inside a section header ("[B00-U") ends with a section the
+    // writer never writes, of no key and without its "]".
+    if (!endsWithLineEnd && last.entries.empty() && !text.lines().at(last.headerLine).contains(QLatin1Char(']'))) {
+        check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name};
+        return check;
+    }
     const bool inRange = !isBankSection(last.name) || bankInRange(last.name, bankCountOf(sections));
     const bool cut = keysOfSection(last.name).isEmpty() ? false
-        : !endsWithLineEnd                                ? !hasAllKeys(last)
+        : !endsWithLineEnd                                ? !hasAllKeys(last) || laidOutAsWritten(last, inRange)
                                                           : writtenSectionCut(last, inRange);
     if (cut) {
         check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};

@@ -63,6 +63,7 @@ core::FileDamage settingIniDamage(const QByteArray& bytes)
     }
     // The keys in file order; a line without "=" inside a section is no key at all.
     std::vector<std::pair<QString, QString>> keys;
+    QString lastValue;
     for (const plat::IniText::Section& section : sections) {
         for (const plat::IniText::Entry& entry : section.entries) {
             if (entry.key.isEmpty() || isComment(entry.key))
@@ -70,14 +71,30 @@ core::FileDamage settingIniDamage(const QByteArray& bytes)
             if (!entry.hasEquals)
                 return {core::FileDamage::UnknownKeys, bracketed(section.name) + QLatin1Char(' ') + entry.key.left(40)};
             keys.emplace_back(section.name, entry.key);
+            lastValue = entry.value;
         }
     }
+    // A file that stops inside a section header ("[FOLD") ends with a section of no key
+    // and without its "]": no file is written so.
+    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    if (!endsWithLineEnd && !sections.empty() && sections.back().entries.empty()
+        && !text.lines().at(sections.back().headerLine).contains(QLatin1Char(']')))
+        return {core::FileDamage::EndsInsideSection, QLatin1Char('[') + sections.back().name};
     // Laid out as the program writes a new file, key for key, up to where it stops?
-    // Whether its last line has a line end says nothing: an editor may save a whole
-    // file without one, so the keys alone decide.
+    // Whether its last line has a line end says little: an editor may save a whole file
+    // without one, so the keys decide, and of the last line only its value.
     const auto& written = writtenKeys();
-    if (!startsAsWritten(keys, written) || keys.size() == written.size())
+    if (!startsAsWritten(keys, written))
         return {};
+    if (keys.size() == written.size()) {
+        // Whole, but without the line end of its last line: the language word the writer
+        // writes there may have been cut ("ENGL" reads as Japanese).
+        const QString word = lastValue.trimmed();
+        if (endsWithLineEnd || word.compare(QLatin1String("ENGLISH"), Qt::CaseInsensitive) == 0
+            || word.compare(QLatin1String("JAPANESE"), Qt::CaseInsensitive) == 0)
+            return {};
+        return {core::FileDamage::EndsInsideLine, written.back().second + QLatin1Char('=') + lastValue.left(40)};
+    }
     // A file of the serial settings alone is as likely made by hand as cut: only a file
     // whose [FOLDER] began (its header or its first key) is taken for a written one.
     const bool folderBegan = keys.size() > kFirstFolderKey

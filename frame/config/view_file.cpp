@@ -177,7 +177,12 @@ core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
     }
     if (unknown > tableKeys)
         return firstUnknown;
-    return cutShort(text, bytes.endsWith('\n') || bytes.endsWith('\r'));
+    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    // A file that stops inside or right after a section header ("[EDI") ends with a
+    // section of no key and without the line end the writer writes after every line.
+    if (!endsWithLineEnd && !text.sections().empty() && text.sections().back().entries.empty())
+        return {core::FileDamage::EndsInsideSection, QLatin1Char('[') + text.sections().back().name + QLatin1Char(']')};
+    return cutShort(text, endsWithLineEnd);
 }
 
 int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems)

@@ -25,6 +25,10 @@ QString damagedFileText(const QString& path, const FileDamage& damage)
     case FileDamage::EndsInsideSection: reason = msg::kDamageEndsInsideSection; break;
     case FileDamage::LacksSections: reason = msg::kDamageLacksSections; break;
     case FileDamage::UnknownKeys: reason = msg::kDamageUnknownKeys; break;
+    case FileDamage::LacksKeys: reason = msg::kDamageLacksKeys; break;
+    case FileDamage::EndsInsideLine: reason = msg::kDamageEndsInsideLine; break;
+    case FileDamage::Empty: reason = msg::kReasonFileEmpty; break;
+    case FileDamage::NoKeys: reason = msg::kReasonNoKnownKeys; break;
     }
     return fncFenwickLoadResString(msg::kFileDamagedNotUsed) + QLatin1Char('\n')
         + fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(path) + QLatin1Char('\n')

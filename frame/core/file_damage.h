@@ -5,17 +5,28 @@
 // rest without a word, and writing it back or to a unit would make the loss lasting.
 // Only signs that no file written by this program or by the original system carries
 // are taken: NUL characters, a section that ends before the keys its writer always
-// writes, a file that ends before sections its writer always writes (cut at a line
-// end), keys its writer never writes.
+// writes, a file that ends before sections or keys its writer always writes (cut at a
+// line end), a file laid out as its writer writes it whose last line has no line end
+// (cut inside it), keys its writer never writes, an empty file or one without any key.
 #include <QByteArray>
 #include <QString>
 
 namespace core {
 
 struct FileDamage {
-    enum Kind { None, NulCharacters, EndsInsideSection, LacksSections, UnknownKeys };
+    enum Kind {
+        None,
+        NulCharacters,
+        EndsInsideSection,
+        LacksSections,
+        UnknownKeys,
+        LacksKeys,        // where: the first key missing
+        EndsInsideLine,   // where: the start of the last line
+        Empty,
+        NoKeys,
+    };
     Kind kind = None;
-    QString where;   // the byte of the first NUL, the section, or the section and key
+    QString where;   // the byte of the first NUL, the section, the section and key, or the key
     explicit operator bool() const { return kind != None; }
 };
 

@@ -7,16 +7,26 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace fuzzsupport {
 
+// The texts of the boxes shown since a target last cleared them.
+inline QStringList& shownTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+
 class SilentBoxes : public plat::MessageBoxService {
 public:
     int show(const plat::MessageBoxRequest& request) override
     {
+        if (shownTexts().size() < 16)
+            shownTexts().append(request.text);
         return request.defaultButton == 2 ? plat::MbNo : plat::MbOk;
     }
 };
@@ -63,6 +73,38 @@ inline QString writeInput(const char* name, const uint8_t* data, size_t size)
         abort();
     f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     return path;
+}
+
+inline QByteArray readBack(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        abort();
+}
+
+// Removes the files a reader put aside as damaged (<stem>_damaged_...).
+inline void removePutAside(const QString& stem)
+{
+    QDir folder(workFolder());
+    for (const QString& name : folder.entryList({stem + QStringLiteral("_damaged_*")}, QDir::Files))
+        folder.remove(name);
+}
+
+// Whether a box shown since the last clear names the file.
+inline bool namedInABox(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    for (const QString& text : shownTexts())
+        if (text.contains(native))
+            return true;
+    return false;
 }
 
 } // namespace fuzzsupport

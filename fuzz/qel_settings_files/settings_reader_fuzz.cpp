@@ -1,19 +1,22 @@
 // Feeds arbitrary bytes to the settings-file reader as a file of one amplifier type:
 // lines, validation, comparison rows and the offline apply. A file the validation
 // accepts must apply without a failure, and the file written from the result must hold
-// every line of the type.
+// every line of the type; that file, cut short where the input says, is refused as cut
+// or holds the lines of the whole file.
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_services.h"
 #include "link/param_image.h"
 #include "platform/serial_port.h"
 #include "settings_files/compare_rows.h"
+#include "settings_files/cut_file_check.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/file_writer.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/offline_apply.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
+#include "test_support/written_file_cuts.h"
 
 #include <QCoreApplication>
 #include <cstdint>
@@ -99,9 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     sfile::FileExtras extras;
     extras.ampTypeCode = type;
-    const sfile::ImportLines written =
-        sfile::splitImportLines(sfile::composeSettingsFile(type, gTypParamImage, extras));
-    if (written.count() != sfile::fileLineCount(type))
+    extras.withComment = (size & 8) != 0;
+    extras.commentBlock = QStringLiteral("#");
+    const QByteArray whole = sfile::composeSettingsFile(type, gTypParamImage, extras);
+    const sfile::ImportLines written = sfile::splitImportLines(whole);
+    if (written.count() != sfile::fileLineCount(type) || sfile::settingsFileDamage(whole, type))
+        abort();
+    const QByteArray cut = whole.left(cuts::cutPlace(bytes.constData(), bytes.size(), whole.size()));
+    if (!sfile::settingsFileDamage(cut, type) && sfile::splitImportLines(cut).lines != written.lines)
         abort();
     return 0;
 }

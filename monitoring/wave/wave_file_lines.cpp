@@ -6,7 +6,24 @@
 #include "platform/vb_error.h"
 #include "lang/message_ids.h"
 
+#include <QFile>
+
 namespace wave {
+
+namespace {
+
+bool endsWithLineEnd(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+        return true;
+    if (!f.seek(f.size() - 1))
+        return true;
+    char last = 0;
+    return !f.getChar(&last) || last == '\n' || last == '\r';
+}
+
+} // namespace
 
 FileLines readWaveFileLines(const QString& path, int maxLines)
 {
@@ -31,6 +48,7 @@ FileLines readWaveFileLines(const QString& path, int maxLines)
                 break;
         }
         in.CloseFile();
+        read.lastLineEnded = endsWithLineEnd(path);
     } catch (const plat::VbError& error) {
         switch (in.boundMet()) {
         case clsFilein::Bound::Line: read.refusal = LinesRefusal::LineTooLong; break;
@@ -43,6 +61,13 @@ FileLines readWaveFileLines(const QString& path, int maxLines)
         read.lines.clear();
     }
     return read;
+}
+
+core::FileDamage cutInsideLastLine(const FileLines& read)
+{
+    if (read.refusal != LinesRefusal::None || read.lastLineEnded || read.lines.isEmpty())
+        return {};
+    return {core::FileDamage::EndsInsideLine, read.lines.last().left(40)};
 }
 
 void tellRefusal(const FileLines& read, const QString& path, long unreadableMessage)

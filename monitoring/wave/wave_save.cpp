@@ -1,5 +1,7 @@
 #include "monitoring/wave/wave_save.h"
 
+#include "frame/core/file_damage.h"
+
 #include "frame/config/app_config.h"
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file_globals.h"
@@ -332,6 +334,11 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
     }
     if (read.verdict != DatVerdict::Ok) {
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
+        return false;
+    }
+    // A file cut inside its last row reads as a shorter value: refused by name.
+    if (const core::FileDamage cut = cutInsideLastLine(text)) {
+        core::showDamagedFile(path, cut);
         return false;
     }
     if (!applyWaveDat(amp, read.file, path, shown, steps, graph, clearingAgreed))

@@ -15,6 +15,8 @@
 #include "settings_files/tests/settings_files_fixture.h"
 #include "test_support/emulator_port.h"
 #include "test_support/startup_test_support.h"
+#include "test_support/written_file_cuts.h"
+#include "settings_files/file_layout.h"
 #include "frame/core/language_library.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
@@ -436,3 +438,55 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
 }
 
 } // namespace
+
+// A file the save wrote (with a comment block, values below 1, negative and large), cut
+// at every length, is refused by a message naming it, or loaded with the lines of the
+// whole file: a cut that drops keys of the type's layout, or stops inside a line, never
+// reaches the comparison window. On channel 2, the types whose layouts end differently:
+// type 0 (a file without AMP TYPE counts as type 0), type 2 (the longest) and type 6
+// (AMP TYPE last).
+TEST_F(SaveLoad, AWrittenFileCutAtEveryByteIsRefusedByNameOrLoadedWhole)
+{
+    const QString path = dir.filePath(QStringLiteral("cut.txt"));
+    for (const int t : {0, 2, 6}) {
+        SCOPED_TRACE("type " + std::to_string(t));
+        useType(t, 2);
+        fnkLoadDefaults(amp(), static_cast<int16_t>(t));
+        int n = 0;
+        for (const FileKey* key : fileLayout(t))
+            if (key->field.f64 && key->special == Special::None && key->factor == Factor::None) {
+                ++n;   // below 1, negative, and the largest a value of the line takes
+                gTypParamImage.*(key->field.f64) = (n % 2 ? -1 : 1) * (n % 5 ? 0.0625 * n : 65535);
+            }
+        FileExtras extras;
+        extras.ampTypeCode = t;
+        extras.zeroResetLevel = -32768;
+        extras.withComment = true;
+        extras.commentBlock = QStringLiteral("#first\r\n#");
+        const QByteArray whole = composeSettingsFile(t, gTypParamImage, extras);
+
+        ScriptedLoad d;
+        d.path = [&] { return path; };
+        const cuts::Reader read = [&](const QByteArray& bytes) {
+            writeAll(path, bytes);
+            messages.clear();
+            messageInserts.clear();
+            errors.clear();
+            resetImportState();
+            cuts::Read r;
+            const LoadOutcome outcome = importSettings(amp(), t, d, *this);
+            r.refused = outcome != LoadOutcome::Shown;
+            r.refusal = (messageInserts + errors).join(QLatin1Char('|'));
+            for (int i = 1; i <= gIntImportLineCount; ++i)
+                r.model += gAryImportLines.at(i) + QLatin1Char('\n');
+            return r;
+        };
+        const cuts::Read asWritten = read(whole);
+        ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+        ASSERT_EQ(gIntImportLineCount, fileLineCount(t));
+        const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, path);
+        EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+        // All but the one without the LF of the last CR LF.
+        EXPECT_EQ(s.refused, whole.size() - 1);
+    }
+}

@@ -8,6 +8,8 @@
 #include "frame/config/config_read_check.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
+#include "test_support/bank_set_text.h"
+#include "test_support/written_file_cuts.h"
 #include "lang/message_ids.h"
 
 #include <QDir>
@@ -388,40 +390,7 @@ TEST_F(BankFileDamageTest, ALastBankConfigurationCutBetweenSectionsIsPutAsideAtT
     EXPECT_EQ(readBytes("LastBankConfigENG.ini"), whole);
 }
 
-namespace {
-
-// What a read of a bank file sets, as text for comparing: the header fields and every
-// bank in range with its units.
-QString setText(const typAppConfig& r, const BankArray& banks)
-{
-    QStringList t;
-    for (const int32_t v : {r.lngAmpCount, r.lngCalcNeighbor, r.lngKeyLock, r.lngShowDigit, r.lngShowReverse,
-                            r.lngBankChange, r.lngBankBits, r.lngMeasureCycle, int32_t{r.bytPositionMode},
-                            r.lngCurrentBank})
-        t << QString::number(v);
-    t << r.strPosFileName << r.strGroupName;
-    for (int32_t n = 0; n < (1 << std::clamp(r.lngBankBits, 0, 3)); ++n) {
-        const typBank& b = banks[n];
-        t << QStringLiteral("B%1 %2 %3 %4 %5 %6 %7")
-                 .arg(n)
-                 .arg(b.lngNumber)
-                 .arg(b.strName)
-                 .arg(b.lngTriggerMode)
-                 .arg(b.lngTriggerDetect)
-                 .arg(b.lngTriggerCh)
-                 .arg(b.lngTriggerLevel);
-        for (int32_t m = 0; m < kSlotCount; ++m) {
-            const typBankUnit& u = b.typUnit[m];
-            QString unit = QStringLiteral("U%1 %2 %3 %4 [%5]").arg(m).arg(u.lngUnit).arg(u.lngItem).arg(u.lngPairCount).arg(u.strReplaceString);
-            for (int p = 0; p < std::max(u.lngPairCount, 0); ++p)
-                unit += QStringLiteral(" %1=%2").arg(u.lngPair[p][0]).arg(u.lngPair[p][1]);
-            t << unit;
-        }
-    }
-    return t.join(QLatin1Char('\n'));
-}
-
-} // namespace
+using banktext::setText;
 
 // The last bank configuration the end writes from the delivered banks, cut at every line
 // end, between CR and LF, before a line end and inside every line: each cut is refused
@@ -481,5 +450,53 @@ TEST_F(BankFileDamageTest, ALastBankConfigurationCutAnywhereIsRefusedOrReadAsWri
         EXPECT_EQ(setText(gTypAppConfigCopy, gTypBankCopy), asWritten);
     }
     EXPECT_GT(refused, int(cuts.size()) / 2);
+    EXPECT_EQ(reports(), 0) << reportTexts().join("|").toStdString();
+}
+
+// A bank file this program writes, with four banks of values below 1, negative and the
+// largest, names in CP932 and a replace string, cut at every length: refused with a
+// message naming the file, or read as the whole file reads. Only the cuts that cannot be
+// told from a file the format lets a user write read otherwise: at the line end after
+// the bank sections (no bank keeps a unit), and at a line end among the last bank's
+// units once it keeps one.
+TEST_F(BankFileDamageTest, AWrittenBankFileCutAtEveryByteIsRefusedByNameOrReadAsWritten)
+{
+    useFourBanks();
+    gTypAppConfig.strGroupName = QStringLiteral("グループ 一");
+    gTypAppConfig.lngMeasureCycle = 2147483647;
+    gTypBank[1].strName = QStringLiteral("第二バンク");
+    gTypBank[2].lngTriggerLevel = -2147483647;
+    gTypBank[3].typUnit[8].strReplaceString = QStringLiteral("a=b ｱ");
+    setSlot(gTypBank[3].typUnit[10], 10, 40, {{0, -1}, {1, 2147483647}, {2, -2147483647}, {7, 0}});
+    const QByteArray whole = written();
+    put("bank.ini", whole);
+    ASSERT_EQ(fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true), -1);
+    const QString asWritten = setText(gTypAppConfigCopy, gTypBankCopy);
+    ASSERT_TRUE(asWritten.contains(QStringLiteral("2147483647")));
+    ASSERT_TRUE(asWritten.contains(QStringLiteral("[a=b ｱ]")));
+
+    const qsizetype banksEnd = whole.indexOf("\r\n", whole.indexOf("TriggerLevel=", whole.indexOf("[B03]")));
+    const qsizetype firstUnit = whole.indexOf("[B00-U");
+    const qsizetype lastBankFirstUnitEnd
+        = whole.indexOf("\r\n", whole.indexOf("ReplaceString=", whole.indexOf("[B03-U")));
+    ASSERT_GT(banksEnd, 0);
+    ASSERT_GT(firstUnit, banksEnd);
+    ASSERT_GT(lastBankFirstUnitEnd, firstUnit);
+    const cuts::Reader read = [this](const QByteArray& bytes) {
+        put("bank.ini", bytes);
+        cfg::clearReadFailure();
+        cuts::Read r;
+        r.refused = fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true) != -1;
+        r.refusal = cfg::readFailure();
+        r.model = setText(gTypAppConfigCopy, gTypBankCopy);
+        return r;
+    };
+    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten, QDir::toNativeSeparators(path("bank.ini")),
+                                                [&](qsizetype at) {
+                                                    const bool lineEnd = at > 0 && (whole.at(at - 1) == '\n' || whole.at(at) == '\n');
+                                                    return lineEnd && ((at >= banksEnd && at <= firstUnit) || at >= lastBankFirstUnitEnd);
+                                                });
+    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(s.refused, whole.size() * 9 / 10);
     EXPECT_EQ(reports(), 0) << reportTexts().join("|").toStdString();
 }

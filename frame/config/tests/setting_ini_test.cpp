@@ -7,6 +7,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
+#include "test_support/written_file_cuts.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
@@ -488,6 +489,66 @@ TEST_F(SettingIniTest, AWholeFileOrOneThatStopsBeforeTheFoldersIsTaken)
         EXPECT_EQ(gStrIfuFolder, c.folders ? QStringLiteral("/data/i") : base() + QStringLiteral("/IFU_Data"));
         EXPECT_TRUE(QDir(programDir.path()).entryList({QStringLiteral("Setting_damaged_*")}).isEmpty());
     }
+}
+
+// A Setting.INI the end wrote (a two-digit port, folders in CP932 with blanks, the
+// largest sub-display value of intensity mode 1), cut at every length: named as damaged
+// and not read, or read as the whole file reads. Only a cut before [FOLDER] begins reads
+// otherwise: it cannot be told from a file of the serial settings made by hand (an
+// empty one reads as no file at all).
+TEST_F(SettingIniTest, AWrittenFileCutAtEveryByteIsNamedOrReadAsWritten)
+{
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("115200");
+    v.comPort = 12;
+    v.logFolder = QStringLiteral("/data/ログ 1");
+    v.settingFolder = QStringLiteral("/data/設定");
+    v.graphFolder = QStringLiteral("/data/g g");
+    v.ifuFolder = QStringLiteral("/i");
+    v.oneShotFolder = QStringLiteral("/data/o");
+    v.bankFolder = QStringLiteral("/data/b");
+    v.intensity = 1;
+    v.subDigital = 2;
+    v.lastAmp = 6;
+    v.english = true;
+    ASSERT_EQ(fnkWriteSettingIni(v), 0);
+    QByteArray whole;
+    {
+        QFile file(cfg::settingIniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        whole = file.readAll();
+    }
+    const cuts::Reader read = [this](const QByteArray& bytes) {
+        for (const QString& name : QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(programDir.filePath(name));
+        {
+            QFile file(cfg::settingIniPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return cuts::Read{true, QStringLiteral("not written"), {}};
+        }
+        cfg::resetSettingIniGlobals();
+        boxes.clear();
+        gLngEnglish = LangJapanese;
+        cuts::Read r;
+        r.refused = fnkReadSettingIni() != -1 || !boxes.shown().isEmpty();
+        for (const plat::MessageBoxRequest& box : boxes.shown())
+            r.refusal += box.text;
+        r.model = QStringList{gStrBaudRate, QString::number(gIntComPort), gStrLogFolder, gStrSettingFolder,
+                              gStrGraphFolder, gStrIfuFolder, QString::number(gLngIntensity),
+                              QString::number(gIntSubDigital), QString::number(gIntLastAmp), QString::number(gLngEnglish)}
+                      .join(QLatin1Char('\n'));
+        return r;
+    };
+    const cuts::Read asWritten = read(whole);
+    ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+    ASSERT_EQ(gIntComPort, 12);
+    ASSERT_EQ(gLngEnglish, LangEnglish);
+    const qsizetype folder = whole.indexOf("[FOLDER]");
+    ASSERT_GT(folder, 0);
+    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, cfg::settingIniPath(),
+                                                [folder](qsizetype at) { return at <= folder; });
+    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(s.refused + s.untold, whole.size() - 2) << "all but the whole file without its last CR LF or LF";
 }
 
 } // namespace

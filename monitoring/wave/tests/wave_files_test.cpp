@@ -11,6 +11,7 @@
 #include "monitoring/wave/wave_writers.h"
 #include "platform/atomic_write.h"
 #include "platform/vb_error.h"
+#include "test_support/written_file_cuts.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,6 +219,80 @@ TEST_F(WaveFilesTest, WaveDatReadsBackWhatWasWritten)
     EXPECT_TRUE(ring.anyValue);
     EXPECT_EQ(ring.minimum, -214748.3647 / 10000);
     EXPECT_EQ(ring.maximum, 2147483632.0 / 10000);
+}
+
+namespace {
+
+// What the reader took from a .dat file, field by field.
+QString datText(const DatFile& f)
+{
+    QStringList t;
+    const auto reals = [](const std::vector<double>& v) {
+        QStringList s;
+        for (const double x : v)
+            s << QString::number(x, 'g', 17);
+        return s.join(QLatin1Char(' '));
+    };
+    QStringList heights;
+    for (const int32_t h : f.heightScale)
+        heights << QString::number(h);
+    t << f.comment << QString::number(f.viewType) << f.grpViewCount << QString::number(f.intensityMode)
+      << QString::number(f.fig) << QString::number(f.hold) << reals(f.offsets) << reals(f.waveOffsets)
+      << QString::number(f.widthScale) << heights.join(QLatin1Char(' ')) << reals(f.heightTop) << reals(f.heightBottom)
+      << QStringLiteral("%1:%2:%3.%4").arg(f.startTime.wHour).arg(f.startTime.wMinute).arg(f.startTime.wSecond).arg(f.startTime.wMilliseconds);
+    for (const DatRow& r : f.rows)
+        t << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                 .arg(r.timeMs)
+                 .arg(QString::number(r.value, 'g', 17))
+                 .arg(r.timing)
+                 .arg(r.judgement)
+                 .arg(r.over)
+                 .arg(r.channel)
+                 .arg(r.output);
+    return t.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// The .dat file the writer made (values below 1, negative, the largest, an exponent, both
+// no-value codes, a comment), cut at every length: refused (as no wave file, or named as
+// cut inside its last row), or read as the whole file reads. A cut at a line end among
+// the rows reads fewer rows: the format holds no count of its rows, so it cannot be told
+// from a shorter recording.
+TEST_F(WaveFilesTest, AWrittenDatFileCutAtEveryByteIsRefusedOrReadAsWritten)
+{
+    const QString file = path("wave.dat");
+    writeWaveDat(file, snap);
+    const QByteArray whole = fileBytes(file);
+    const QString cutFile = path("cut.dat");
+    const cuts::Reader read = [&cutFile](const QByteArray& bytes) {
+        writeText(cutFile, bytes);
+        const FileLines text = readWaveFileLines(cutFile, kDatMaxLines);
+        if (text.refusal != LinesRefusal::None)
+            return cuts::Read{true, QStringLiteral("lines refused: ") + cutFile, {}};
+        // Outputs from unit 4 on: an OUTNo of 46 cut to 4 still names one.
+        const DatReadResult dat = parseWaveDat(text.lines, gStrDelimit, {4, 60});
+        // The loader's order: no wave file (its message; the file was just chosen), then
+        // a file cut inside its last row, named.
+        if (dat.verdict != DatVerdict::Ok)
+            return cuts::Read{true, dat.reason + QStringLiteral(": ") + cutFile, {}};
+        if (const core::FileDamage cut = cutInsideLastLine(text))
+            return cuts::Read{true, core::damagedFileText(cutFile, cut), {}};
+        return cuts::Read{false, {}, datText(dat.file)};
+    };
+    const cuts::Read asWritten = read(whole);
+    ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+    ASSERT_EQ(asWritten.model.count(QLatin1Char('\n')), 12 + kSamples);
+    const qsizetype firstRow = whole.indexOf("\r\n1,") + 2;
+    ASSERT_GT(firstRow, 2);
+    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, QDir::toNativeSeparators(cutFile),
+                                                [&whole, firstRow](qsizetype at) {
+                                                    return at > firstRow && (whole.at(at - 1) == '\n' || whole.at(at) == '\n');
+                                                });
+    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+    // After the CR or the CR LF of each row but the last, and between the last CR and LF.
+    EXPECT_EQ(s.untold, 2 * kSamples - 1);
+    EXPECT_EQ(s.refused + s.untold, whole.size());
 }
 
 TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
