@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -638,6 +639,60 @@ TEST_P(KeyboardWalk, AfterAPageIsWrittenTheFocusIsOnItsOkAgain)
     EXPECT_EQ(focusName().toStdString(), ok.toStdString()) << "in " << focusWindow().toStdString();
     press(Qt::Key_Tab);
     EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
+}
+
+// Every screen reached from every other one by its shortcut (the walk goes once along
+// each ordered pair): the keyboard moves once, straight to the control used last in the
+// screen reached (its first control the first time), without passing over the windows
+// the switch hides and shows on its way.
+TEST_P(KeyboardWalk, AScreenSwitchMovesTheFocusOnceToTheControlUsedLast)
+{
+    const struct {
+        unsigned char mode;
+        Qt::Key key;
+        QStringList windows;
+    } screens[] = {
+        {ScreenMain, Qt::Key_1, {"frmDigMain", "frmDigEditSub", "frmCfgBank"}},
+        {ScreenGraph, Qt::Key_2, {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub", "frmCfgBank"}},
+        {ScreenSettings, Qt::Key_3, {"frmCfg", "frmCommon", "frmCfgSensor", "frmCfgSub"}},
+        {ScreenLogging, Qt::Key_4, {"frmLog", "frmCfgBank"}},
+        {ScreenIfu, Qt::Key_7, {"frmIFUSetting", "frmCfgBank"}},
+    };
+    const auto screenOf = [&](unsigned char mode) {
+        return *std::find_if(std::begin(screens), std::end(screens), [mode](const auto& s) { return s.mode == mode; });
+    };
+    // Along every ordered pair of screens once, back to the start.
+    const unsigned char walk[] = {1, 2, 1, 3, 1, 4, 1, 7, 2, 3, 2, 4, 2, 7, 3, 4, 3, 7, 4, 7, 1};
+    ASSERT_EQ(gBytScreenMode, walk[0]);
+    QHash<unsigned char, QPointer<QWidget>> usedLast;
+    QStringList moves;
+    const QMetaObject::Connection counting = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        moves << (now ? focusWindow() + QLatin1Char('.') + now->accessibleDescription() : QStringLiteral("(none)"));
+    });
+    for (size_t step = 1; step < std::size(walk); ++step) {
+        const auto& from = screenOf(walk[step - 1]);
+        const auto& to = screenOf(walk[step]);
+        // A few Tabs inside the screen left, so that the control used last is not its first.
+        for (size_t tab = 0; tab < step % 3 && from.windows.contains(focusWindow()); ++tab)
+            press(Qt::Key_Tab);
+        if (from.windows.contains(focusWindow()))
+            usedLast[from.mode] = QApplication::focusWidget();
+        moves.clear();
+        press(to.key, Qt::ControlModifier);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents();
+        const std::string where = QStringLiteral("%1 to %2: %3").arg(from.mode).arg(to.mode).arg(moves.join(QStringLiteral(" > "))).toStdString();
+        EXPECT_EQ(gBytScreenMode, to.mode) << where;
+        EXPECT_EQ(moves.size(), 1) << where;
+        EXPECT_TRUE(to.windows.contains(focusWindow())) << where;
+        if (const QPointer<QWidget> last = usedLast.value(to.mode)) {
+            EXPECT_EQ(QApplication::focusWidget(), last.data()) << where << "; used last " << last->accessibleDescription().toStdString();
+        }
+    }
+    QObject::disconnect(counting);
+    EXPECT_EQ(end.ends, 0);
 }
 
 // Ctrl+F10 (twice) and Ctrl+F5 size the screen window in use; the keyboard stays on the
