@@ -32,6 +32,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -662,6 +664,9 @@ TEST_P(KeyboardWalk, AScreenSwitchMovesTheFocusOnceToTheControlUsedLast)
     const auto screenOf = [&](unsigned char mode) {
         return *std::find_if(std::begin(screens), std::end(screens), [mode](const auto& s) { return s.mode == mode; });
     };
+    QStringList screenWindows;
+    for (const auto& screen : screens)
+        screenWindows << screen.windows.front();
     // Along every ordered pair of screens once, back to the start.
     const unsigned char walk[] = {1, 2, 1, 3, 1, 4, 1, 7, 2, 3, 2, 4, 2, 7, 3, 4, 3, 7, 4, 7, 1};
     ASSERT_EQ(gBytScreenMode, walk[0]);
@@ -688,6 +693,12 @@ TEST_P(KeyboardWalk, AScreenSwitchMovesTheFocusOnceToTheControlUsedLast)
         EXPECT_EQ(gBytScreenMode, to.mode) << where;
         EXPECT_EQ(moves.size(), 1) << where;
         EXPECT_TRUE(to.windows.contains(focusWindow())) << where;
+        // The screen chosen stands in front of the screens left open behind it.
+        QString topScreen;
+        for (QMdiSubWindow* sub : main->findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder))
+            if (auto* form = qobject_cast<ctl::Form*>(sub->widget()); form && sub->isVisible() && screenWindows.contains(form->name()))
+                topScreen = form->name();
+        EXPECT_EQ(topScreen.toStdString(), to.windows.front().toStdString()) << where;
         if (const QPointer<QWidget> last = usedLast.value(to.mode)) {
             EXPECT_EQ(QApplication::focusWidget(), last.data()) << where << "; used last " << last->accessibleDescription().toStdString();
         }

@@ -483,26 +483,28 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
 
 void FrmMAIN::focusAfterClick(unsigned char mode)
 {
-    // The mode's maximised windows come to the front in turn (each graph window in use);
-    // none of them takes the keyboard on the way, so that it moves once, to the control
-    // chosen by focusScreen, whose window becomes the active one.
-    const auto toFront = [](const QString& name) {
-        ctl::Form* f = shell::screenIfCreated(name);
-        if (f && f->visible() && f->windowState() == ctl::kVbMaximized && f->subWindow())
+    // The keyboard moves once, to the control chosen by focusScreen, whose window becomes
+    // the active one; then the mode's screen window comes to the front (each graph window
+    // in use, the active one last), as its activation on the way would have brought it,
+    // without taking the keyboard.
+    focusScreen(mode);
+    const auto toFront = [](ctl::Form* f) {
+        if (f && f->visible() && f->subWindow())
             f->subWindow()->raise();
     };
     switch (mode) {
-    case ScreenMain: toFront(QStringLiteral("frmDigMain")); break;
-    case ScreenSettings: toFront(QStringLiteral("frmCfg")); break;
-    case ScreenLogging: toFront(QStringLiteral("frmLog")); break;
-    case ScreenIfu: toFront(QStringLiteral("frmIFUSetting")); break;
+    case ScreenMain: toFront(shell::screenIfCreated(QStringLiteral("frmDigMain"))); break;
+    case ScreenSettings: toFront(shell::screenIfCreated(QStringLiteral("frmCfg"))); break;
+    case ScreenLogging: toFront(shell::screenIfCreated(QStringLiteral("frmLog"))); break;
+    case ScreenIfu: toFront(shell::screenIfCreated(QStringLiteral("frmIFUSetting"))); break;
     case ScreenGraph:
         for (int i = 0; i < kGraphWindowCount; ++i)
-            toFront(QStringLiteral("frmGrp_A#%1").arg(i));
+            if (shell::activeGraphNumber != i)
+                toFront(shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)));
+        toFront(shell::activeGraphWindow());
         break;
     default: break;
     }
-    focusScreen(mode);
 }
 
 namespace {

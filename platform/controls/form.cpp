@@ -579,6 +579,12 @@ void Form::setWindowState(int state)
 
 void Form::activate()
 {
+    if (sub_ && mdiParent_ && FocusHold::active()) {
+        // It comes to the front; the control given the focus when the hold ends makes
+        // its own window the active one.
+        sub_->raise();
+        return;
+    }
     if (sub_ && mdiParent_) {
         mdiParent_->area()->setActiveSubWindow(sub_);
         mdiParent_->activateWindow();
