@@ -32,11 +32,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -638,6 +642,145 @@ TEST_P(KeyboardWalk, AfterAPageIsWrittenTheFocusIsOnItsOkAgain)
     EXPECT_EQ(focusName().toStdString(), ok.toStdString()) << "in " << focusWindow().toStdString();
     press(Qt::Key_Tab);
     EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
+}
+
+// Every screen reached from every other one by its shortcut (the walk goes once along
+// each ordered pair): the keyboard moves once, straight to the control used last in the
+// screen reached (its first control the first time), without passing over the windows
+// the switch hides and shows on its way.
+TEST_P(KeyboardWalk, AScreenSwitchMovesTheFocusOnceToTheControlUsedLast)
+{
+    const struct {
+        unsigned char mode;
+        Qt::Key key;
+        QStringList windows;
+    } screens[] = {
+        {ScreenMain, Qt::Key_1, {"frmDigMain", "frmDigEditSub", "frmCfgBank"}},
+        {ScreenGraph, Qt::Key_2, {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub", "frmCfgBank"}},
+        {ScreenSettings, Qt::Key_3, {"frmCfg", "frmCommon", "frmCfgSensor", "frmCfgSub"}},
+        {ScreenLogging, Qt::Key_4, {"frmLog", "frmCfgBank"}},
+        {ScreenIfu, Qt::Key_7, {"frmIFUSetting", "frmCfgBank"}},
+    };
+    const auto screenOf = [&](unsigned char mode) {
+        return *std::find_if(std::begin(screens), std::end(screens), [mode](const auto& s) { return s.mode == mode; });
+    };
+    QStringList screenWindows;
+    for (const auto& screen : screens)
+        screenWindows << screen.windows.front();
+    // Along every ordered pair of screens once, back to the start.
+    const unsigned char walk[] = {1, 2, 1, 3, 1, 4, 1, 7, 2, 3, 2, 4, 2, 7, 3, 4, 3, 7, 4, 7, 1};
+    ASSERT_EQ(gBytScreenMode, walk[0]);
+    QHash<unsigned char, QPointer<QWidget>> usedLast;
+    QStringList moves;
+    const QMetaObject::Connection counting = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        moves << (now ? focusWindow() + QLatin1Char('.') + now->accessibleDescription() : QStringLiteral("(none)"));
+    });
+    for (size_t step = 1; step < std::size(walk); ++step) {
+        const auto& from = screenOf(walk[step - 1]);
+        const auto& to = screenOf(walk[step]);
+        // A few Tabs inside the screen left, so that the control used last is not its first.
+        for (size_t tab = 0; tab < step % 3 && from.windows.contains(focusWindow()); ++tab)
+            press(Qt::Key_Tab);
+        if (from.windows.contains(focusWindow()))
+            usedLast[from.mode] = QApplication::focusWidget();
+        moves.clear();
+        press(to.key, Qt::ControlModifier);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents();
+        const std::string where = QStringLiteral("%1 to %2: %3").arg(from.mode).arg(to.mode).arg(moves.join(QStringLiteral(" > "))).toStdString();
+        EXPECT_EQ(gBytScreenMode, to.mode) << where;
+        EXPECT_EQ(moves.size(), 1) << where;
+        EXPECT_TRUE(to.windows.contains(focusWindow())) << where;
+        // The screen chosen stands in front of the screens left open behind it.
+        QString topScreen;
+        for (QMdiSubWindow* sub : main->findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder))
+            if (auto* form = qobject_cast<ctl::Form*>(sub->widget()); form && sub->isVisible() && screenWindows.contains(form->name()))
+                topScreen = form->name();
+        EXPECT_EQ(topScreen.toStdString(), to.windows.front().toStdString()) << where;
+        if (const QPointer<QWidget> last = usedLast.value(to.mode)) {
+            EXPECT_EQ(QApplication::focusWidget(), last.data()) << where << "; used last " << last->accessibleDescription().toStdString();
+        }
+    }
+    QObject::disconnect(counting);
+    EXPECT_EQ(end.ends, 0);
+}
+
+// Tab (Shift+Tab) from the control that has the focus until it is back there: every
+// stop is a control a user sees and can use, in the window in front, or one of the
+// toolbar's mode buttons when the window is one of the main window's area. Empty when the
+// round is sound, else what went wrong.
+QString tabRoundProblem(const QString& window, QWidget* main, bool back)
+{
+    QWidget* start = QApplication::focusWidget();
+    if (!start)
+        return QStringLiteral("no control has the focus");
+    QStringList stops;
+    for (int i = 0; i < 150; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            return QStringLiteral("no control after %1").arg(stops.join(QLatin1Char(' ')));
+        QString in;
+        for (QWidget* p = w; p && in.isEmpty(); p = p->parentWidget())
+            if (auto* form = qobject_cast<ctl::Form*>(p))
+                in = form->name();
+        const bool onToolbar = in.isEmpty() && w->window() == main && qobject_cast<QToolButton*>(w);
+        stops << (onToolbar ? QStringLiteral("toolbar") : w->accessibleDescription());
+        if (!w->isVisible() || !w->isEnabled())
+            return QStringLiteral("%1 cannot be used: %2").arg(w->accessibleDescription(), stops.join(QLatin1Char(' ')));
+        if (!onToolbar && in != window)
+            return QStringLiteral("left for %1: %2").arg(in, stops.join(QLatin1Char(' ')));
+        if (w == start)
+            return {};
+    }
+    return QStringLiteral("the round does not close: %1").arg(stops.join(QLatin1Char(' ')));
+}
+
+// The Tab round of every window, both ways: each screen and its panels (reached by the
+// screen's shortcut and F6) and the dialogs of the menus (each checked while it is open).
+TEST_P(KeyboardWalk, TheTabRoundOfEveryWindowStaysInItAndCloses)
+{
+    const struct {
+        Qt::Key screen;
+        const char* window;
+    } docked[] = {{Qt::Key_1, "frmDigEditSub"}, {Qt::Key_1, "frmCfgBank"},   {Qt::Key_2, "frmGrp_A"},
+                  {Qt::Key_2, "frmGrpSensor"},  {Qt::Key_2, "frmGrpSetting"}, {Qt::Key_2, "frmGrpScale"},
+                  {Qt::Key_2, "frmGrpSub"},     {Qt::Key_3, "frmCfg"},        {Qt::Key_3, "frmCommon"},
+                  {Qt::Key_3, "frmCfgSensor"},  {Qt::Key_3, "frmCfgSub"},     {Qt::Key_4, "frmLog"},
+                  {Qt::Key_7, "frmIFUSetting"}};
+    for (const auto& row : docked) {
+        const QString window = QString::fromLatin1(row.window);
+        press(row.screen, Qt::ControlModifier);
+        ASSERT_TRUE(reach(window, [](QWidget*) { return true; })) << row.window << " never reached by F6";
+        for (const bool back : {false, true}) {
+            const QString problem = tabRoundProblem(window, main, back);
+            EXPECT_TRUE(problem.isEmpty()) << row.window << (back ? " Shift+Tab: " : " Tab: ") << problem.toStdString();
+        }
+    }
+    press(Qt::Key_1, Qt::ControlModifier);
+    for (const auto& [action, window] : {std::pair{"M_FOLDER", "frmFolder"}, std::pair{"M_CONFIG", "frmConfiguration"},
+                                         std::pair{"M_VERSION", "frmVersion"}}) {
+        QStringList problems;
+        const QString name = QString::fromLatin1(window);
+        const std::shared_ptr<bool> opened = onceFocusIn(name, 200, [&] {
+            for (const bool back : {false, true})
+                if (const QString problem = tabRoundProblem(name, main, back); !problem.isEmpty())
+                    problems << (back ? QStringLiteral("Shift+Tab: ") : QStringLiteral("Tab: ")) + problem;
+            press(Qt::Key_Escape);
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* form = qobject_cast<ctl::Form*>(w); form && form->name() == name && form->visible())
+                    form->hide();
+        });
+        QAction* item = main->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+        EXPECT_TRUE(*opened) << window;
+        EXPECT_TRUE(problems.isEmpty()) << window << ": " << problems.join(QLatin1Char('|')).toStdString();
+        mainWindowBack(main);
+    }
+    EXPECT_EQ(end.ends, 0);
 }
 
 // Ctrl+F10 (twice) and Ctrl+F5 size the screen window in use; the keyboard stays on the

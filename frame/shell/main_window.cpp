@@ -24,6 +24,7 @@
 #include "link/link_state.h"
 #include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_order.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,8 +48,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
-#include <exception>
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -141,6 +144,7 @@ FrmMAIN::FrmMAIN()
     cdlImp->setObjectName(QStringLiteral("cdlImp"));
     cdlImp->setProperty("DialogTitle", QStringLiteral("Load Settings"));
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
     tmrDisplay.onTimer = [this] { shell::saveDisplayTick(*this); };
     onLoad = [this] { formLoad(); };
     onActivate = [this] {
@@ -386,7 +390,15 @@ void FrmMAIN::resetGraphOptionMenu(bool hide)
 
 void FrmMAIN::barToolbar_ButtonClick(int button)
 {
-    barToolbar->setEnabled(false);
+    // A button chosen by the keyboard keeps the focus while the toolbar is held (the
+    // toolbar's own flag alone, which refuses the next click as well), so that the
+    // keyboard moves once, from the button to the screen chosen; disabling the whole bar
+    // would take the focus off the button first.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && barToolbar->isAncestorOf(focus))
+        barToolbar->setAttribute(Qt::WA_Disabled, true);
+    else
+        barToolbar->setEnabled(false);
     barToolbar->repaint();
     // The toolbar comes back on every way out of the click, errors included.
     const auto enableAgain = qScopeGuard([this] {
@@ -409,6 +421,9 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         }
         if (shell::screenRegistry().modeScreen(mode).runOverCurrentScreen())
             return;
+        // The windows shown, hidden and brought to the front on the way leave the keyboard
+        // where it is; it moves once, when the screen stands (focusAfterClick).
+        std::optional<ctl::FocusHold> holdFocus(std::in_place, area());
         gBytScreenMode = mode;
         core::clearOpenDialogs();
 
@@ -459,6 +474,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
             ctl::HourglassScope wait;
             subSwitchScreen(mode, 0);
         }
+        holdFocus.reset();
         focusAfterClick(mode);
     } catch (const std::exception& error) {
         subReportError(error);
@@ -467,46 +483,69 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
 
 void FrmMAIN::focusAfterClick(unsigned char mode)
 {
-    if (mode == ScreenSettings) {
-        const QString header = gLngOnline != 0 ? QStringLiteral("frmCommon") : QStringLiteral("frmCommonOffline");
-        ctl::Form* headerForm = shell::screenIfCreated(header);
-        ctl::Form* cfg = shell::screenIfCreated(QStringLiteral("frmCfg"));
-        if (headerForm && headerForm->visible() && !(cfg && cfg->windowState() == ctl::kVbMaximized))
-            headerForm->activate();
-        else if (cfg)
-            cfg->activate();
-        focusScreen(mode);
-        return;
-    }
-    QList<ctl::Form*> maximised;
-    auto collect = [&](const QString& name) {
-        ctl::Form* f = shell::screenIfCreated(name);
-        if (f && f->visible() && f->windowState() == ctl::kVbMaximized)
-            maximised.append(f);
+    // The keyboard moves once, to the control chosen by focusScreen, whose window becomes
+    // the active one; then the mode's screen window comes to the front (each graph window
+    // in use, the active one last), as its activation on the way would have brought it,
+    // without taking the keyboard.
+    focusScreen(mode);
+    const auto toFront = [](ctl::Form* f) {
+        if (f && f->visible() && f->subWindow())
+            f->subWindow()->raise();
     };
     switch (mode) {
-    case ScreenMain: collect(QStringLiteral("frmDigMain")); break;
-    case ScreenLogging: collect(QStringLiteral("frmLog")); break;
-    case ScreenIfu: collect(QStringLiteral("frmIFUSetting")); break;
+    case ScreenMain: toFront(shell::screenIfCreated(QStringLiteral("frmDigMain"))); break;
+    case ScreenSettings: toFront(shell::screenIfCreated(QStringLiteral("frmCfg"))); break;
+    case ScreenLogging: toFront(shell::screenIfCreated(QStringLiteral("frmLog"))); break;
+    case ScreenIfu: toFront(shell::screenIfCreated(QStringLiteral("frmIFUSetting"))); break;
     case ScreenGraph:
         for (int i = 0; i < kGraphWindowCount; ++i)
-            collect(QStringLiteral("frmGrp_A#%1").arg(i));
+            if (shell::activeGraphNumber != i)
+                toFront(shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)));
+        toFront(shell::activeGraphWindow());
         break;
     default: break;
     }
-    if (!maximised.isEmpty()) {
-        for (ctl::Form* f : maximised)
-            f->activate();
-    } else if (ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible()) {
-        bank->activate();
+}
+
+namespace {
+
+// Whether a control lies in one of the windows of a screen: its own and the panels
+// docked beside it.
+bool inScreenWindows(const QWidget* control, unsigned char mode)
+{
+    QStringList names;
+    switch (mode) {
+    case ScreenMain: names = {"frmDigMain", "frmDigEditSub", "frmCfgBank"}; break;
+    case ScreenGraph:
+        names = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub", "frmCfgBank"};
+        break;
+    case ScreenSettings: names = {"frmCfg", "frmCommon", "frmCommonOffline", "frmCfgSensor", "frmCfgSub"}; break;
+    case ScreenLogging: names = {"frmLog", "frmCfgBank"}; break;
+    case ScreenIfu: names = {"frmIFUSetting", "frmCfgBank"}; break;
+    default: return false;
     }
-    focusScreen(mode);
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (const auto* form = qobject_cast<const ctl::Form*>(w))
+            return names.contains(form->name());
+    return false;
+}
+
+} // namespace
+
+void FrmMAIN::noteFocus(QWidget* now)
+{
+    // The control a user moves to in the screen shown is the one the screen comes back
+    // to; moves made while a switch holds the keyboard are the program's, not the user's.
+    if (now && !ctl::FocusHold::active() && inScreenWindows(now, gBytScreenMode))
+        usedLast_[gBytScreenMode] = now;
 }
 
 void FrmMAIN::focusScreen(unsigned char mode)
 {
-    // The keyboard starts on the screen's first control (a screen without one: the first
-    // of its panels that has one), so that Tab goes through the screen just chosen.
+    // The keyboard goes back to the control used last in the screen; the first time (or
+    // when that control cannot be used now) to the screen's first control (a screen
+    // without one: the first of its panels that has one), so that Tab goes through the
+    // screen just chosen.
     ctl::Form* screen = nullptr;
     switch (mode) {
     case ScreenMain: screen = shell::screenIfCreated(QStringLiteral("frmDigMain")); break;
@@ -518,6 +557,10 @@ void FrmMAIN::focusScreen(unsigned char mode)
     }
     if (!screen || !screen->visible() || gBytScreenMode != mode)
         return;
+    if (QWidget* last = usedLast_.value(mode); last && ctl::isTabStop(last) && inScreenWindows(last, mode)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (ctl::focusFirstStop(screen))
         return;
     for (QMdiSubWindow* pane : ctl::paneOrder(area()))

@@ -5,7 +5,9 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/vb_timer.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -103,8 +105,10 @@ private:
     void queryUnload(int& cancel, int unloadMode);
     void focusAfterClick(unsigned char mode);
     void focusScreen(unsigned char mode);
+    void noteFocus(QWidget* now);
 
     QString helpFile_;
+    QHash<unsigned char, QPointer<QWidget>> usedLast_;   // by screen mode: the control a user had last
 };
 
 // The main window, created on first use (not yet loaded or shown): for the composition

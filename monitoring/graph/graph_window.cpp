@@ -29,6 +29,7 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_order.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
@@ -286,13 +287,15 @@ void FrmGrpA::onResized()
         QCoreApplication::processEvents();
     mon::redrawWindow(*this, 255);
     if (isVisible()) {
-        // The keyboard goes to the scroll bar, unless it is on a control of this window
-        // already: a window resized by the user keeps it there.
+        // The keyboard goes to the scroll bar (the chart while a run holds the bar),
+        // unless it is on a control of this window already: a window resized by the user
+        // keeps it there. A screen switch places it itself, once, when the screen stands.
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || !isAncestorOf(focus) || !ctl::isTabStop(focus)) {
-            Chart2D1->setFocus();
+        if (!ctl::FocusHold::active() && (!focus || !isAncestorOf(focus) || !ctl::isTabStop(focus))) {
             if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
                 scrollGrp->setFocus();
+            else
+                Chart2D1->setFocus();
         }
         if (windowState() == ctl::kVbNormal)
             mon::showGraphSidePanels();

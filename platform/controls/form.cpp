@@ -2,6 +2,7 @@
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
 #include "platform/controls/focus_order.h"
 #include "platform/controls/maximized_room.h"
@@ -112,6 +113,10 @@ protected:
     // buttons) instead of cycling inside it. The other sub-windows are reached by F6.
     bool focusNextPrevChild(bool next) override
     {
+        // A window hidden while the focus is held keeps the focus where it is (on the
+        // hidden control) until the code that holds it chooses the next control.
+        if (FocusHold::active())
+            return true;
         QWidget* start = QApplication::focusWidget();
         if (!start || !isAncestorOf(start))
             return QMdiSubWindow::focusNextPrevChild(next);
@@ -574,6 +579,12 @@ void Form::setWindowState(int state)
 
 void Form::activate()
 {
+    if (sub_ && mdiParent_ && FocusHold::active()) {
+        // It comes to the front; the control given the focus when the hold ends makes
+        // its own window the active one.
+        sub_->raise();
+        return;
+    }
     if (sub_ && mdiParent_) {
         mdiParent_->area()->setActiveSubWindow(sub_);
         mdiParent_->activateWindow();

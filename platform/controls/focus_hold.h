@@ -1,0 +1,38 @@
+#pragma once
+// Keeps the keyboard still while a main window changes the windows of its area.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ctl {
+
+// While it lives, the windows of the area neither take the keyboard when they are shown
+// or activated nor pass it on when the window that has it is hidden: code that shows,
+// hides and activates several windows in turn (a change of the screen) leaves the focus
+// where it was, and gives it once, to the control it chooses, after the hold has ended.
+// A window asked to be activated during the hold is not; the control given the focus
+// afterwards activates its own window. The hold moves no focus itself.
+class FocusHold : public QObject {
+public:
+    explicit FocusHold(QMdiArea* area);
+    ~FocusHold() override;
+    FocusHold(const FocusHold&) = delete;
+    FocusHold& operator=(const FocusHold&) = delete;
+
+    // Whether a hold is on.
+    static bool active();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hold(QMdiSubWindow* window);
+
+    QPointer<QMdiArea> area_;
+    QList<QPointer<QMdiSubWindow>> held_;
+};
+
+} // namespace ctl
