@@ -1,6 +1,7 @@
 // The detection inside the program's start-up: the start-up window with the program's
 // own steps, the emulator on one port, the start-up dialog answered by a script.
 #include "app/program_startup_steps.h"
+#include "app/screen_wiring.h"
 #include "frame/startup/detection.h"
 
 #include "frame/config/setting_ini.h"
@@ -10,6 +11,11 @@
 #include "app/tests/detection_test_support.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
+#include "frame/config/view_file.h"
+#include "frame/core/interface_state.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "monitoring/shared/graph/graph_settings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,6 +51,12 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
         ini.close();
+        // The view file of an earlier run that left no screen open: the start ends without
+        // a screen's own traffic.
+        QFile view(path("ObjectInfoLast.ini"));
+        ASSERT_TRUE(view.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        view.write("[POSITION]\r\npbyteMode=9999\r\n");
+        view.close();
         documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
         // The single-instance lock of this run only, apart from other test processes.
         runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
@@ -73,6 +85,9 @@ protected:
     // panel; each step runs once its window is there.
     void runStart(std::deque<std::function<bool(FrmStartUp&)>> script)
     {
+        // The screens and the view file's tables are registered before the start, as the
+        // program's entry registers them.
+        startup::registerProgramScreens(link);
         ProgramStartupSteps steps(link);
         FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
@@ -118,8 +133,48 @@ protected:
 
 } // namespace
 
-// The online start of each amplifier type: the channel reached is the last one, so a
-// unit of one channel reads channel 1 and a unit of two reads channel 2.
+namespace {
+
+// A request's command text as the link writes it: a token "C000" is a parameter read,
+// "@D3" a variable-area read of one element; "...@n" addresses channel n, without it the
+// current channel. Any other token is a whole command text.
+QString commandOf(const QString& token, int current)
+{
+    const qsizetype at = token.indexOf(QLatin1Char('@'), 1);
+    const QString name = at > 0 ? token.left(at) : token;
+    const int channel = at > 0 ? token.mid(at + 1).toInt() : current;
+    const QString address = QStringLiteral("%1").arg(channel, 4, 16, QLatin1Char('0')).toUpper();
+    if (name.startsWith(QLatin1Char('@')))
+        return QStringLiteral("0101") + name.mid(1) + address + QStringLiteral("000001");
+    if (name.size() == 4 && name != QLatin1String("0601") && name != QLatin1String("0501"))
+        return QStringLiteral("0201") + name + address + QStringLiteral("8001");
+    return token;
+}
+
+QStringList commandsOf(const QStringList& tokens, int current)
+{
+    QStringList out;
+    for (const QString& t : tokens)
+        out << commandOf(t, current);
+    return out;
+}
+
+QStringList commandTexts(const std::vector<ampsim::LoggedFrame>& frames)
+{
+    QStringList out;
+    for (const ampsim::LoggedFrame& f : frames)
+        out << QString::fromStdString(f.command);
+    return out;
+}
+
+} // namespace
+
+// The online start of each amplifier type, frame for frame: the detection and the
+// firmware check, the main window's time base, the read of all settings of the channel
+// reached (the last one, so a unit of one channel reads channel 1 and a unit of two reads
+// channel 2), the channel header's identification of it and the operation "97", and
+// nothing else: a graph window that shows another channel's output reads nothing of that
+// channel during the start.
 class OnlineStartOfTypeTest : public StartupDetectionTest,
                               public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -134,13 +189,17 @@ TEST_P(OnlineStartOfTypeTest, OnlineStartOfEveryType)
         config.channels.push_back(ampsim::defaultChannel(t));
     emulatorOn(1, config);
     runStart({});
-    // The graph windows show output 0 (channel 1): with channel 2 current, channel 1's
-    // display range is read once for their scales.
-    const QStringList firstOutputsRange = channels == 2 ? words("@D3@1 @D1@1 @D2@1") : QStringList{};
-    EXPECT_EQ(tokensOf(sim->commands(), channels),
-              expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
-                  + expectedReadAll(type, channels) + firstOutputsRange + words("@D5 @D4")
-                  + QStringList{QStringLiteral("300597000000")});
+    const QStringList expected =
+        commandsOf(expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
+                       + expectedReadAll(type, channels) + words("@D5 @D4")
+                       + QStringList{QStringLiteral("300597000000")},
+                   channels);
+    const std::vector<ampsim::LoggedFrame> frames = sim->frames();
+    EXPECT_EQ(commandTexts(frames), expected);
+    for (const ampsim::LoggedFrame& f : frames) {
+        EXPECT_EQ(f.header, "00000") << f.command;
+        EXPECT_TRUE(f.bccOk) << f.command;
+    }
     EXPECT_EQ(gIntCurCh, channels);
     EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);
     EXPECT_EQ(gLngOnline, 1);
@@ -254,3 +313,123 @@ TEST_F(StartupDetectionTest, ComPortPanelWithAWrongThenARightPort)
     EXPECT_FALSE(t.contains(QStringLiteral("300597000000")));
     EXPECT_EQ(end.ends, 0);
 }
+
+// A graph window of another channel's output (channel 1, while the start reads channel
+// 2) shows that channel's own display range (0 .. 20.00 here) once it is first needed
+// after the start: when the graph is shown, or right after the start when the start
+// reopened the graph. Nothing of channel 1 is read before the start's operation "97";
+// until its range is read the view file keeps the window's scale as not stored.
+struct OtherChannelCase {
+    const char* name;
+    const char* viewFile;   // the earlier run's
+    bool graphShownAfterTheStart;
+};
+
+class OtherChannelRangeTest : public StartupDetectionTest, public ::testing::WithParamInterface<OtherChannelCase> {
+protected:
+    // The first value of the GRAPH ScaleY the view file would keep now.
+    QString keptScale()
+    {
+        const QString file = path("kept.ini");
+        QFile::remove(file);
+        fnkWriteViewFile(file);
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        const QString text = QString::fromLatin1(f.readAll());
+        const qsizetype at = text.indexOf(QStringLiteral("\nScaleY="));
+        return at < 0 ? QString() : text.mid(at + 8).section(QLatin1Char(','), 0, 0);
+    }
+};
+
+TEST_P(OtherChannelRangeTest, AWindowOfAnotherChannelShowsItsOwnRangeOnceNeededAfterTheStart)
+{
+    const OtherChannelCase& c = GetParam();
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(4), ampsim::defaultChannel(1)};
+    config.channels[0].decimalCode = 2;
+    config.channels[0].rangeMax = 2000;
+    config.channels[0].rangeMin = 0;
+    emulatorOn(1, config);
+    {
+        QFile view(path("ObjectInfoLast.ini"));
+        ASSERT_TRUE(view.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        view.write(c.viewFile);
+    }
+    runStart({});
+    ASSERT_EQ(end.ends, 0);
+    ASSERT_EQ(gIntCurCh, 2);
+    const QStringList channelOnesRange = commandsOf(words("@D3@1 @D1@1 @D2@1"), 2);
+    QStringList sent = commandTexts(sim->frames());
+    const qsizetype afterChange = sent.indexOf(QStringLiteral("300597000000"));
+    ASSERT_GE(afterChange, 0);
+    for (const QString& read : channelOnesRange)
+        EXPECT_FALSE(sent.mid(0, afterChange).contains(read)) << read.toStdString() << " during the start";
+
+    if (c.graphShownAfterTheStart) {
+        EXPECT_EQ(sent.size(), afterChange + 1) << "read after the start without a window that needs it";
+        EXPECT_EQ(keptScale(), QStringLiteral("-1"));
+        gBytScreenMode = ScreenGraph;
+        subSwitchScreen(ScreenGraph, 0);
+        ASSERT_TRUE(shell::formVisible(QStringLiteral("frmGrp_A#0")));
+        sent = commandTexts(sim->frames());
+    } else {
+        EXPECT_EQ(sent.mid(afterChange + 1), channelOnesRange);
+    }
+    EXPECT_EQ(sent.count(channelOnesRange[0]), 1);
+    EXPECT_EQ(sent.count(channelOnesRange[1]), 1);
+    EXPECT_EQ(sent.count(channelOnesRange[2]), 1);
+    // 0 .. 20.00: 0.5 a step, the range in the middle.
+    EXPECT_EQ(gAryScaleY[0], 15);
+    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 20);
+    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 0);
+    EXPECT_EQ(keptScale(), QStringLiteral("15"));
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherChannelRangeTest,
+    ::testing::Values(OtherChannelCase{"GraphShownLater", "[POSITION]\r\npbyteMode=9999\r\n", true},
+                      OtherChannelCase{"GraphReopenedByTheStart", "[POSITION]\r\nGrpDisp=1\r\npbyteMode=2\r\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The very first start (no view file of the user's) opens the Main screen, so that a new
+// user sees live values at once: the delivered view file of either language, online and
+// offline.
+struct FirstStartCase {
+    const char* name;
+    const char* language;
+    bool online;
+};
+
+class FirstStartTest : public StartupDetectionTest, public ::testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStartTest, TheFirstStartOpensTheMainScreen)
+{
+    const FirstStartCase& c = GetParam();
+    ASSERT_TRUE(QFile::remove(path("ObjectInfoLast.ini")));
+    QFile ini(path("Setting.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + c.language + "\r\n");
+    ini.close();
+    if (c.online) {
+        emulatorOn(1, ampsim::defaultConfig());
+        runStart({});
+    } else {
+        emulatorOn(2, ampsim::defaultConfig());   // not on the port of Setting.INI
+        runStart({answer(&FrmStartUpDialog::cmdOffLine)});
+    }
+    EXPECT_EQ(unanswered, 0u);
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_EQ(gLngOnline, c.online ? 1 : 0);
+    EXPECT_TRUE(shell::formVisible(QStringLiteral("frmDigMain")));
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
+    EXPECT_FALSE(shell::formVisible(QStringLiteral("frmGrp_A#0")));
+    EXPECT_FALSE(shell::formVisible(QStringLiteral("frmCfg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstStartTest,
+                         ::testing::Values(FirstStartCase{"EnglishOnline", "ENGLISH", true},
+                                           FirstStartCase{"JapaneseOnline", "JAPANESE", true},
+                                           FirstStartCase{"EnglishOffline", "ENGLISH", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

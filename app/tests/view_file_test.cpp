@@ -18,6 +18,7 @@
 #include "lang/message_ids.h"
 
 #include <cerrno>
+#include <tuple>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -677,7 +678,8 @@ TEST_F(ViewFileTest, EveryKeyIsRegisteredOnce)
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
-// The default view files delivered with the program read without a bad value.
+// The default view files delivered with the program read without a bad value; they open
+// the Main screen alone.
 TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
 {
     for (const char* language : {"JPN", "ENG"}) {
@@ -687,7 +689,9 @@ TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
         setNonDefaults();
         ASSERT_EQ(fnkLoadViewFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/") + name), -1);
         EXPECT_EQ(reports(), 0);
-        EXPECT_EQ(gLngLastMode, 9999);
+        EXPECT_EQ(gLngLastMode, 1);
+        EXPECT_EQ(std::make_tuple(gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp),
+                  std::make_tuple(1, 0, 0, 0, 0));
         EXPECT_EQ(gIntDisplayNumber, 1);
         EXPECT_EQ(gAryGraphUnit[0], 2);
     }

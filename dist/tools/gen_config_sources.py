@@ -243,7 +243,8 @@ def default_bank(lang):
 
 def view_file():
     """The view file of a first start: every value at the default its reader uses, the
-    graph showing output 0 with the unit list's entry 2, no screen to reopen."""
+    graph showing output 0 with the unit list's entry 2, and the Main screen (the digital
+    display, at its default place) to open, so that a new user sees live values at once."""
     def join(values):
         return ",".join(str(v) for v in values)
     lines = ["[EDIT]", "MODE=1", "ARRANGE=0", "CHECK=" + join([1] * 10),
@@ -266,7 +267,7 @@ def view_file():
     lines += [f"Log.{p}=0" for p in places]
     lines += ["GrpScale.top=0", "GrpScale.left=0", "GrpCursor.top=0", "GrpCursor.left=0"]
     lines += [f"IFUSetting.{p}=0" for p in places]
-    lines += ["DigDisp=0", "GrpDisp=0", "CfgDisp=0", "LogDisp=0", "IFUDisp=0", "pbyteMode=9999",
+    lines += ["DigDisp=1", "GrpDisp=0", "CfgDisp=0", "LogDisp=0", "IFUDisp=0", "pbyteMode=1",
               "Dig.WindowState=0", "Cfg.WindowState=0"]
     lines += [f"G_frmGrp({n}).WindowState=0" for n in range(1, 11)]
     lines += ["Log.WindowState=0", "IFUSetting.WindowState=0"]

@@ -43,6 +43,9 @@ public:
     virtual void settingsRead() {}
     // The main window shows the channel count and the current channel.
     virtual void channelCountChanged() {}
+    // The start is over (either road): from now on a screen may read what it needs of
+    // the amplifiers beyond what the start read.
+    virtual void startFinished() {}
 };
 
 // The screen of one mode.

@@ -384,6 +384,7 @@ void FrmStartUp::runLoad()
         return;
     fnkSendAfterChange(amp_);
     gLngStartupRunning = 0;
+    startFinished();
 }
 
 void FrmStartUp::connectionLoop(bool& loadEnds)
@@ -540,6 +541,11 @@ void FrmStartUp::abandonLoading()
     setWaitCursor(false);
 }
 
+void FrmStartUp::startFinished()
+{
+    shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.startFinished(); });
+}
+
 void FrmStartUp::finishStart()
 {
     gIntReopening = -1;
@@ -657,4 +663,6 @@ void FrmStartUp::runPanelRoad()
     // too.
     gLngPlatform = kPlatformWithoutPauses;
     finishStart();
+    if (!core::programEnding())
+        startFinished();
 }

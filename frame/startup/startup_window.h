@@ -61,6 +61,7 @@ private:
     void showLoadingProgress();
     void raiseLoadingProgress();   // in front of the main window shown after it
     void finishStart();    // reopen screens, progress to 100, last mode
+    void startFinished();  // the screens hear that the start is over
     // Reads all settings with the progress window in front. A read that failed is read
     // again at the user's word, or the program closes the usual way: false only when the
     // program ends, the loading abandoned.

@@ -37,6 +37,7 @@
 #include "platform/controls/picture_box.h"
 #include <QAction>
 #include <QEvent>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -85,8 +86,9 @@ void typeDefaultScaleOfAwaitingWindows()
 
 // The default vertical scale and unit of every awaiting window from the display range of
 // the output it shows, once the ranges can be known (online: the current channel's
-// settings read).
-void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead)
+// settings read). During the start another channel's range is not read: such a window
+// shows its output's type default until it is first needed after the start.
+void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, bool startOver)
 {
     if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
         typeDefaultScaleOfAwaitingWindows();
@@ -97,16 +99,32 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead)
     // windows show its output.
     std::map<int, typParamImage> sources;
     for (int n = 0; n < kGrpWindowCount; ++n) {
-        if (!scaleAwaitsSettings[static_cast<size_t>(n)])
+        const size_t w = static_cast<size_t>(n);
+        if (!scaleAwaitsSettings[w])
             continue;
         const int output = mon::windowOutput(n);
+        const bool deferred = !startOver && !mon::scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
         auto source = sources.find(output);
-        if (source == sources.end() && !mon::scaleSetByUser[static_cast<size_t>(n)])
-            source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output)).first;
+        if (source == sources.end() && !mon::scaleSetByUser[w])
+            source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output, !deferred)).first;
         mon::defaultScaleOfWindow(screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
+        mon::rangeAwaited[w] = deferred;
         shell::activeGraphNumber = n;
         if (settingsRead)
             screen.grpYscaleSet();
+    }
+    shell::activeGraphNumber = active;
+}
+
+// The windows in use whose range was awaited take it now, with their scale labels.
+void takeAwaitedRanges(mon::GraphScreen& screen)
+{
+    if (!mon::readAwaitedRanges(screen.amplifier()))
+        return;
+    const int active = shell::activeGraphNumber;
+    for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
+        shell::activeGraphNumber = n;
+        screen.grpYscaleSet();
     }
     shell::activeGraphNumber = active;
 }
@@ -132,7 +150,7 @@ void mon::GraphModeScreen::mainWindowLoaded()
     const bool noneStored = gDblDpMax < gDblDpMin;
     for (int n = 0; n < kGrpWindowCount; ++n)
         scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || gAryScaleY[static_cast<size_t>(n)] < 0;
-    defaultScaleOfAwaitingWindows(screen_, false);
+    defaultScaleOfAwaitingWindows(screen_, false, startOver_);
     screen_.subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
@@ -141,12 +159,24 @@ void mon::GraphModeScreen::mainWindowLoaded()
     screen_.subDispWaveSetting();
 }
 
+void mon::GraphModeScreen::startFinished()
+{
+    startOver_ = true;
+    // Graph windows shown by the start need their ranges now.
+    for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
+        if (FrmGrpA* window = mon::grpWindow(n); window && window->visible()) {
+            takeAwaitedRanges(screen_);
+            return;
+        }
+    }
+}
+
 void mon::GraphModeScreen::settingsRead()
 {
     // Offline the image holds the defaults the load already saw.
     if (gLngOnline == 0 || !lnk::displayRangeKnown)
         return;
-    defaultScaleOfAwaitingWindows(screen_, true);
+    defaultScaleOfAwaitingWindows(screen_, true, startOver_);
     scaleAwaitsSettings.fill(false);
 }
 
@@ -236,6 +266,10 @@ void mon::GraphModeScreen::windowPlaced(int number)
 {
     if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
         return;
+    // A window shown after the start shows its own output's range: the first one placed
+    // reads what the start left awaited.
+    if (startOver_)
+        takeAwaitedRanges(screen_);
     // The screen switch places the windows from the last to the first.
     if (number == 0)
         screen_.placeWindowsSideBySide();

@@ -29,6 +29,7 @@ public:
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
     void settingsRead() override;
+    void startFinished() override;
     void holdGraphOff() override;
     void prepareWindow(int number, ctl::Form* window) override;
     void windowPlaced(int number) override;
@@ -46,6 +47,8 @@ public:
 
 private:
     GraphScreen& screen_;
+    // Until the start is over no channel but the current one is read.
+    bool startOver_ = false;
 };
 
 // The graph screen's host in a program with a main window: the main window's menus,

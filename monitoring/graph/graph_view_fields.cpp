@@ -8,6 +8,7 @@
 #include "link/param_image.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "monitoring/graph/graph_window_scales.h"
 
 #include <cmath>
 #include <type_traits>
@@ -85,6 +86,28 @@ cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
     return field;
 }
 
+// A window whose range is still awaited from its channel's amplifier shows a stand-in
+// scale: it is kept as not stored (-1), so that the next start chooses it again.
+class ScaleYText final : public cfg::ViewFieldWithOwnText {
+public:
+    using ViewFieldWithOwnText::ViewFieldWithOwnText;
+    QString text() const override
+    {
+        std::array<int32_t, kGrpArrayCount> kept = gAryScaleY;
+        for (size_t w = 0; w < mon::rangeAwaited.size() && w < kept.size(); ++w)
+            if (mon::rangeAwaited[w])
+                kept[w] = -1;
+        return cfg::listText(kept);
+    }
+};
+
+cfg::ViewField scaleYField()
+{
+    cfg::ViewField field = cfg::listField("GRAPH", "ScaleY", gAryScaleY, cfg::heldWithin(-1, 24));
+    field.value = std::make_shared<ScaleYText>(field.value);
+    return field;
+}
+
 // An output or a unit the configuration does not name is none (-1).
 cfg::ViewRange outputOrNone()
 {
@@ -146,7 +169,7 @@ cfg::ViewFieldTable makeTable()
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", gAryOffSet),
-        cfg::listField("GRAPH", "ScaleY", gAryScaleY, cfg::heldWithin(-1, 24)),
+        scaleYField(),
         cfg::wholeField<int32_t>("GRAPH", "ScaleX", gLngScaleX, 4, cfg::heldWithin(0, 8)),
         cfg::listField("GRAPH", "ScaleYTop", gAryScaleYTop),
         cfg::listField("GRAPH", "ScaleYBot", gAryScaleYBot),

@@ -18,10 +18,12 @@
 #include "platform/controls/combo_box.h"
 
 #include <algorithm>
+#include <map>
 
 namespace mon {
 
 std::array<int, kGrpWindowCount> scaleOutputs{-2, -2, -2, -2, -2};
+std::array<bool, kGrpWindowCount> rangeAwaited{};
 
 namespace {
 
@@ -59,13 +61,19 @@ int windowOutput(int n)
 
 namespace {
 
-typParamImage rangeOfChannel(lnk::Amplifier& amp, int channel)
+// Another channel's settings are not held: its amplifier holds its range. Without a
+// current channel (nothing detected) the image holds the only settings.
+bool anotherChannel(int channel)
 {
-    // Without a current channel (nothing detected) the image holds the only settings.
-    if (channel < 1 || gIntCurCh < 1 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
+    return channel >= 1 && gIntCurCh >= 1 && channel != gIntCurCh && channel < static_cast<int>(gAryAmpType.size());
+}
+
+typParamImage rangeOfChannel(lnk::Amplifier& amp, int channel, bool read)
+{
+    if (!anotherChannel(channel))
         return gTypParamImage;
     typParamImage image = gTypParamImage;
-    if (gLngOnline != 0 && readChannelRange(amp, channel, image))
+    if (read && gLngOnline != 0 && readChannelRange(amp, channel, image))
         return image;
     // Without an answer, the default settings of its type.
     for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
@@ -75,9 +83,14 @@ typParamImage rangeOfChannel(lnk::Amplifier& amp, int channel)
 
 } // namespace
 
-typParamImage rangeSourceOf(lnk::Amplifier& amp, int output)
+bool rangeReadFromItsAmplifier(int output)
 {
-    typParamImage image = rangeOfChannel(amp, output + 1);
+    return gLngOnline != 0 && anotherChannel(output + 1);
+}
+
+typParamImage rangeSourceOf(lnk::Amplifier& amp, int output, bool readOtherChannel)
+{
+    typParamImage image = rangeOfChannel(amp, output + 1, readOtherChannel);
     // Particle counts are whole numbers, whatever decimal code the settings hold.
     if (output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1))) {
         image.lngPoint = 4;
@@ -93,6 +106,7 @@ void defaultScaleOfWindow(lnk::Amplifier& amp, int n, const typParamImage* given
     const int output = windowOutput(n);
     const size_t w = static_cast<size_t>(n);
     scaleOutputs[w] = output;
+    rangeAwaited[w] = false;
     // What the user set is the window's own: only the rest follows the output.
     if (!unitSetByUser[w])
         unitOfWindowOutput(n);
@@ -147,9 +161,36 @@ bool followWindowOutputs(lnk::Amplifier& amp)
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
         const int kept = scaleOutputs[static_cast<size_t>(n)];
-        if (windowOutput(n) < 0 || kept == -2 || kept == windowOutput(n))
+        const bool awaited = rangeAwaited[static_cast<size_t>(n)];
+        if (windowOutput(n) < 0 || (!awaited && (kept == -2 || kept == windowOutput(n))))
             continue;
         defaultScaleOfWindow(amp, n);
+        any = true;
+    }
+    return any;
+}
+
+bool readAwaitedRanges(lnk::Amplifier& amp)
+{
+    // Another channel's range is read from its amplifier once, whatever number of
+    // windows show its output.
+    std::map<int, typParamImage> sources;
+    bool any = false;
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        const size_t w = static_cast<size_t>(n);
+        if (!rangeAwaited[w])
+            continue;
+        if (n >= std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount) || scaleSetByUser[w]) {
+            // A window out of use waits for its first use; a scale the user set is his.
+            if (scaleSetByUser[w])
+                rangeAwaited[w] = false;
+            continue;
+        }
+        const int output = windowOutput(n);
+        auto source = sources.find(output);
+        if (source == sources.end())
+            source = sources.emplace(output, rangeSourceOf(amp, output)).first;
+        defaultScaleOfWindow(amp, n, &source->second);
         any = true;
     }
     return any;
@@ -158,6 +199,7 @@ bool followWindowOutputs(lnk::Amplifier& amp)
 void resetWindowScales()
 {
     scaleOutputs.fill(-2);
+    rangeAwaited.fill(false);
 }
 
 } // namespace mon

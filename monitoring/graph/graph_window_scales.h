@@ -17,6 +17,12 @@ namespace mon {
 // The output whose display range each window's scale belongs to (-2: not known; such a
 // scale is kept).
 extern std::array<int, kGrpWindowCount> scaleOutputs;
+// The windows whose scale shows the default range of their output's type until that
+// output's channel's own range is read from its amplifier: the start reads no other
+// channel than the current one, so such a window's range is read when it is first
+// needed after the start (readAwaitedRanges, followWindowOutputs). The view file keeps
+// such a scale as not stored.
+extern std::array<bool, kGrpWindowCount> rangeAwaited;
 
 // The output window n shows: its own wave's with one window per output, else the first
 // wave's (-1 none).
@@ -25,7 +31,12 @@ int windowOutput(int n);
 // its own output (or when none is named); for another channel the decimal code and range
 // its amplifier holds (read online), else the default set of the output's type; particle
 // counts always as whole numbers.
-typParamImage rangeSourceOf(lnk::Amplifier& amp, int output);
+// readOtherChannel false: another channel's range is not read; the default set of its
+// output's type stands for it.
+typParamImage rangeSourceOf(lnk::Amplifier& amp, int output, bool readOtherChannel = true);
+// Whether an output's display range is read from its own amplifier (online, another
+// channel than the current one).
+bool rangeReadFromItsAmplifier(int output);
 // Window n's default scale (index and centre, then top and bottom) from its output's
 // display range, and the unit its output's values are in; both now belong to that
 // output. source: the settings of its output's range when the caller has them already
@@ -35,10 +46,13 @@ void defaultScaleOfWindow(lnk::Amplifier& amp, int n, const typParamImage* sourc
 void unitOfWindowOutput(int n);
 // The scales of every window now belong to the outputs the windows show.
 void scalesKeptForOutputs();
-// Every window in use whose output is not the one its scale belongs to takes the default
-// of its own output (graph options applied, Start; another channel's range read over
-// amp); true when one did.
+// Every window in use whose output is not the one its scale belongs to, or whose range
+// was awaited, takes the default of its own output (graph options applied, Start;
+// another channel's range read over amp); true when one did.
 bool followWindowOutputs(lnk::Amplifier& amp);
+// Every window in use whose range was awaited takes the default scale of its output's
+// range read now (each channel read once); true when one did.
+bool readAwaitedRanges(lnk::Amplifier& amp);
 
 // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
 void showWindowScaleY(std::size_t w);

@@ -142,7 +142,8 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 // Before the current channel's settings are read no display range is known: a window
 // whose scale nobody set shows its type's default range, never a scale derived from the
 // empty settings (0 .. 0 gave 0.04 .. -0.04, which the view file then kept). Once read,
-// every window shows its own output's range, in its output's unit, and Start changes none.
+// every window shows its own output's range, in its output's unit (another channel's once
+// the window is first needed after the start), and Start changes none.
 TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();
@@ -181,7 +182,16 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     }
 
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
+    sim->clearLog();
     graph.settingsRead();
+    // The start reads nothing of the other channels: their windows wait for their ranges
+    // until they are first needed after it, here the graph shown.
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_TRUE(mon::rangeAwaited[1]);
+    EXPECT_TRUE(mon::rangeAwaited[2]);
+    graph.startFinished();
+    EXPECT_TRUE(sim->commands().empty()) << "read without a window shown";
+    graph.windowPlaced(0);
     const struct {
         int scaleY;
         double top, bottom;
