@@ -351,8 +351,8 @@ void FrmGrpA::subGrpWindowLayout()
 
 QSize FrmGrpA::leastSizeWithChart()
 {
-    // The inverse of the layout above: the plot is (width - 117) wide and, in the first
-    // window, (height - 205) less a tenth of the design plot high.
+    // The inverse of the layout above: the plot is (width - 117) wide and at least
+    // (height - 205) less a tenth of the design plot high.
     constexpr int kLeastPlotWidth = 5 * kLabelWidth;
     constexpr int kLeastPlotHeight = 4 * (kLabelHeight + 5);
     const int width = kDesignWidth - kPlotWidth + kLeastPlotWidth;

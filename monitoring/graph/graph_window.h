@@ -80,8 +80,8 @@ public:
     // Layout of the plot, labels and chart for the window's size (subGrpWindowLayout).
     void subGrpWindowLayout();
     // The least outer size in pixels at which the layout still gives a window its chart:
-    // the five scale labels apart and the six time labels side by side, in the first
-    // window with its judgement strip (the one the layout gives the least plot).
+    // the five scale labels apart and the six time labels side by side, also where the
+    // layout gives a window of that size its least plot (a judgement strip shown).
     static QSize leastSizeWithChart();
     // Live time axis of this window.
     void subDispTimeAxis();
