@@ -15,6 +15,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_placing.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "test_support/graph_screen_forms.h"
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -211,6 +213,45 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         EXPECT_EQ(mon::sensorPanel.piWaveMode, 0);
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The graph shown in a main window that is then made larger (1590 x 1150): the windows a
+// Load Wave places stand clear of the wave and cursor information, which follow the
+// bottom of the larger area.
+TEST_F(WaveLoadWindows, LoadedWindowsStandClearOfTheInformationPanels)
+{
+    FrmGrpInfo* scale = mon::createGrpScale(main.get());
+    FrmGrpInfo* cursor = mon::createGrpCursor(main.get());
+    ASSERT_TRUE(scale && cursor);
+    // Where the screen switch puts them when none is stored.
+    gLngGrpScaleLeft = 0;
+    gLngGrpScaleTop = gLngGrpCursorTop = 515 * 15 - 2000;
+    gLngGrpCursorLeft = scale->width();
+    scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
+    cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
+    scale->show();
+    main->show();
+    mon::resetWindowPlacing();
+    for (int n = 0; n < gIntGrpWindowCount; ++n)
+        windows[static_cast<size_t>(n)]->show();
+    screen.placeWindowsSideBySide();
+    main->resize(1590, 1150);
+    QApplication::processEvents();
+    const QString file = savedFile(2);
+    liveSettings();
+    ASSERT_TRUE(load(file));
+    QApplication::processEvents();
+    const QRect info(scale->left(), scale->top(), scale->width() + cursor->width(), scale->height());
+    ASSERT_TRUE(scale->visible());
+    EXPECT_EQ(info.bottom() + 1, main->area()->viewport()->height() * 15) << "the information at the area's bottom";
+    ASSERT_EQ(gIntGrpWindowCount, 3);
+    for (int n = 0; n < gIntGrpWindowCount; ++n) {
+        const FrmGrpA* w = windows[static_cast<size_t>(n)];
+        const QRect r(w->left(), w->top(), w->width(), w->height());
+        EXPECT_FALSE(r.intersects(info)) << "Graph_" << n + 1 << " under the information panels";
+    }
+    delete scale;
+    delete cursor;
 }
 
 TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)

@@ -106,6 +106,10 @@ public:
     // hidden (its control's settings, its display, its own settings).
     virtual void prepareWindow(int /*number*/, ctl::Form* /*window*/) {}
     virtual void windowPlaced(int /*number*/) {}
+    // Graph windows: the least outer width and height (twips) at which a window still
+    // shows its chart, for the places the program gives them (0: any size).
+    virtual int32_t leastWindowWidth() { return 0; }
+    virtual int32_t leastWindowHeight() { return 0; }
     // Colours of the graph windows and their controls.
     virtual void setColours(int32_t /*back*/, int32_t /*fore*/, int32_t /*line*/) {}
 

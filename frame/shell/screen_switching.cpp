@@ -88,6 +88,19 @@ void sizeBankPanel()
     bank->setWidth(px(kBankPanelWidthPx));
 }
 
+// A place stored from a larger main window comes back left of the docked panels and above
+// the area's bottom edge, at its size.
+void bringIntoRoom(ctl::Form* window)
+{
+    const shell::TwipsRect room = shell::roomLeftOfPanels();
+    if (!window || room.width <= 0)
+        return;
+    const shell::TwipsRect inRoom =
+        shell::placeInRoom({window->left(), window->top(), window->width(), window->height()}, room.width, room.height);
+    if (inRoom.left != window->left() || inRoom.top != window->top())
+        window->move(inRoom.left, inRoom.top, window->width(), window->height());
+}
+
 // Places a screen window by its stored values (or the default place and size) and the
 // off-screen rule.
 void placeWindow(ctl::Form* window, int32_t top, int32_t left, int32_t width, int32_t height, int defaultWidthPx,
@@ -106,6 +119,7 @@ void placeWindow(ctl::Form* window, int32_t top, int32_t left, int32_t width, in
             window->move(left, top, window->width(), window->height());
         const TwipsPoint place = shell::onScreenPlace({window->left(), window->top()}, mainWidth(), mainHeight());
         window->move(place.left, place.top, window->width(), window->height());
+        bringIntoRoom(window);
         if (oldState != ctl::kVbNormal)
             window->setWindowState(oldState);
         return;
@@ -209,6 +223,10 @@ void setUpMain()
     ctl::Form* dig = form("frmDigMain");
     placeWindow(dig, gLngDigTop, gLngDigLeft, gLngDigWidth, gLngDigHeight, 617, 418, false, false);
     modeScreen(ScreenMain).prepare();
+    // The display takes its size from its cells: its stored place is brought into the room
+    // at that size.
+    if (dig && gLngDigWidth != 0 && dig->windowState() == ctl::kVbNormal)
+        bringIntoRoom(dig);
     if (dig)
         dig->setWindowState(gLngDigWindowState);
     if (gLngOnline != 0)

@@ -5,6 +5,7 @@
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/mode_screen.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
@@ -18,7 +19,10 @@
 #include "platform/vb_number.h"
 
 #include <algorithm>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <optional>
 #include <QGuiApplication>
 #include <QRect>
@@ -162,6 +166,87 @@ shell::TwipsSize contentNeed(ctl::Form& form)
     return {width * kTwipsPerPixel, height * kTwipsPerPixel};
 }
 
+// The row of buttons at the bottom of a screen (OK and Cancel, Start and Save): the shown
+// buttons whose bottom lies within a button's height of the lowest one, as a rectangle in
+// the screen's outer twips (empty when it shows none).
+shell::TwipsRect buttonRow(ctl::Form& form)
+{
+    QList<QRect> shown;
+    int lowest = -1;
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QPushButton*>(button) || !button->isVisibleTo(&form) || button->width() <= 0)
+            continue;
+        const QRect r(button->mapTo(&form, QPoint(0, 0)), button->size());
+        shown.append(r);
+        lowest = std::max(lowest, r.bottom());
+    }
+    QRect row;
+    for (const QRect& r : shown)
+        if (r.bottom() >= lowest - r.height())
+            row = row.united(r);
+    if (row.isEmpty())
+        return {};
+    // The screen's client area within its outer frame.
+    QPoint offset;
+    if (const QWidget* frame = form.subWindow())
+        offset = form.mapTo(frame, QPoint(0, 0));
+    row.translate(offset);
+    return {row.left() * kTwipsPerPixel, row.top() * kTwipsPerPixel, row.width() * kTwipsPerPixel,
+            row.height() * kTwipsPerPixel};
+}
+
+// What Display Arrange keeps while it moves the screens: the screen in use, the active
+// graph window, the side panels shown. restore() stacks the screens (back to front),
+// shows the same panels again and gives the screen in use the keyboard back.
+class ArrangeKept {
+public:
+    ArrangeKept() : mode_(gBytScreenMode), activeGraph_(shell::activeGraphNumber)
+    {
+        for (const QString& name : shell::sidePanelNames())
+            if (shell::formVisible(name))
+                panels_.append(name);
+    }
+    ctl::Form* screenInUse() const
+    {
+        switch (mode_) {
+        case ScreenMain: return screenOf(QStringLiteral("frmDigMain"));
+        case ScreenSettings: return screenOf(QStringLiteral("frmCfg"));
+        case ScreenLogging: return screenOf(QStringLiteral("frmLog"));
+        case ScreenIfu: return screenOf(QStringLiteral("frmIFUSetting"));
+        case ScreenGraph: return shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(activeGraph_));
+        default: return nullptr;
+        }
+    }
+    void restore(const QList<ctl::Form*>& backToFront, bool graphInfo) const
+    {
+        gBytScreenMode = mode_;
+        shell::activeGraphNumber = activeGraph_;
+        for (const QString& name : shell::sidePanelNames()) {
+            const bool shown = panels_.contains(name) ||
+                               (graphInfo && mode_ == ScreenGraph && gIntGrpType == 0 && name == QLatin1String("frmGrpScale"));
+            if (shown != shell::formVisible(name))
+                shown ? shell::showForm(name) : shell::hideForm(name);
+        }
+        ctl::Form* inUse = screenInUse();
+        if (inUse && inUse->visible())
+            inUse->activate();
+        // The screen in use, activated, comes to the front: the stacking is laid again.
+        for (ctl::Form* form : backToFront)
+            if (form->subWindow() && form->visible())
+                form->subWindow()->raise();
+        gBytScreenMode = mode_;
+        shell::activeGraphNumber = activeGraph_;
+        for (const char* name : kColumn)
+            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+                panel->setKeptInFront(true);
+    }
+
+private:
+    unsigned char mode_;
+    int activeGraph_;
+    QStringList panels_;
+};
+
 } // namespace
 
 void subPlaceSidePanels()
@@ -265,6 +350,9 @@ void fnkArrangeDisplay()
         for (int i = 0; i < kGraphWindowCount; ++i)
             if (ctl::Form* form = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
                 graphs.append(form);
+        // The screen in use stays the one in use, with its panels: placing the windows
+        // neither activates them nor leaves another screen's panels behind.
+        const ArrangeKept kept;
         for (ctl::Form* form : screens + graphs) {
             if (form->visible() && form->windowState() == ctl::kVbMaximized)
                 form->setWindowState(ctl::kVbNormal);
@@ -285,41 +373,46 @@ void fnkArrangeDisplay()
         ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
         const int roomHeight = main->mainForm().scaleHeight();
         const int band = graphRow.isEmpty() || !scale || !cursor ? 0 : std::max(scale->height(), cursor->height());
-        std::vector<shell::TwipsSize> needs;
-        for (ctl::Form* form : topRow)
-            needs.push_back(contentNeed(*form));
-        const shell::ArrangedScreens places = shell::arrangeScreens(needs, static_cast<int>(graphRow.size()),
-                                                                    currentPanelColumnLeft(*main), roomHeight, band);
-        auto place = [](const QList<ctl::Form*>& forms, const std::vector<shell::TwipsRect>& rects) {
-            for (qsizetype i = 0; i < forms.size(); ++i) {
-                const shell::TwipsRect& r = rects[static_cast<size_t>(i)];
-                forms[i]->move(r.left, r.top, r.width, r.height);
-                forms[i]->activate();
-            }
-        };
-        // A graph row or an information band that reaches under the top row is put
-        // behind it: every screen's buttons stay in view.
+        shell::ArrangeRequest request;
+        for (ctl::Form* form : topRow) {
+            request.topRow.push_back({contentNeed(*form), buttonRow(*form)});
+            if (form == kept.screenInUse())
+                request.inUse = static_cast<int>(request.topRow.size()) - 1;
+        }
+        request.graphCount = static_cast<int>(graphRow.size());
+        shell::ModeScreen& graphScreen = shell::screenRegistry().modeScreen(ScreenGraph);
+        request.graphLeast = {graphScreen.leastWindowWidth(), graphScreen.leastWindowHeight()};
+        if (request.graphLeast.height <= 0)
+            request.graphLeast.height = shell::kGraphRowLeastHeight;
+        const shell::ArrangedScreens places =
+            shell::arrangeScreens(request, {currentPanelColumnLeft(*main), roomHeight, band});
+        for (qsizetype i = 0; i < topRow.size(); ++i) {
+            const shell::TwipsRect& r = places.topRow[static_cast<size_t>(i)];
+            topRow[i]->move(r.left, r.top, r.width, r.height);
+        }
+        for (qsizetype i = 0; i < graphRow.size(); ++i) {
+            const shell::TwipsRect& r = places.graphRow[static_cast<size_t>(i)];
+            graphRow[i]->move(r.left, r.top, r.width, r.height);
+        }
+        const bool graphInfo = !graphRow.isEmpty() && scale && cursor;
+        if (graphInfo) {
+            scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
+            cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());
+        }
+        // A graph row or an information band that reaches under the top row stands behind
+        // it: every screen's buttons stay in view. In the top row the screen in use stands
+        // in front.
         int topRowBottom = 0;
         for (const shell::TwipsRect& r : places.topRow)
             topRowBottom = std::max(topRowBottom, r.top + r.height);
-        const bool bandBehind = topRowBottom > roomHeight - band;
-        const auto placeInformation = [&] {
-            if (!graphRow.isEmpty() && scale && cursor) {
-                scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
-                cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());
-                scale->show();
-                scale->activate();
-            }
-        };
-        if (places.graphRowBehind || bandBehind) {
-            place(graphRow, places.graphRow);
-            placeInformation();
-            place(topRow, places.topRow);
-        } else {
-            place(topRow, places.topRow);
-            place(graphRow, places.graphRow);
-            placeInformation();
-        }
+        const bool behind = places.graphRowBehind || (graphInfo && topRowBottom > roomHeight - band);
+        QList<ctl::Form*> stacking;
+        for (int i : places.topRowOrder)
+            stacking.append(topRow[i]);
+        QList<ctl::Form*> graphLayer = graphRow;
+        if (graphInfo)
+            graphLayer << scale << cursor;
+        kept.restore(behind ? graphLayer + stacking : stacking + graphLayer, graphInfo);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -508,6 +601,14 @@ void shell::showBankPanelAtTop()
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+shell::TwipsRect shell::roomLeftOfPanels()
+{
+    shell::MainWindowAccess* main = layoutMainWindow();
+    if (!main)
+        return {};
+    return {0, 0, currentPanelColumnLeft(*main), main->mainForm().scaleHeight()};
 }
 
 void shell::attachLayoutToMainWindow(MainWindowAccess* mainWindow)

@@ -51,8 +51,14 @@ struct ArrangedScreens {
     std::vector<TwipsRect> topRow;
     std::vector<TwipsRect> graphRow;
     bool graphRowBehind = false;   // the graph row reaches under the top row: put it behind
+    std::vector<int> topRowOrder;  // the top row from the back to the front (indexes into topRow)
 };
 ArrangedScreens arrangeScreens(int topRowCount, int graphCount, int roomWidth, int roomHeight, int bottomBand);
+
+// A stored place brought into the room left of the panel column (room: its width and
+// height): a screen reaching beyond the room's right or bottom edge is moved left or up,
+// at its size, as far as the room's left or top edge.
+TwipsRect placeInRoom(TwipsRect place, int roomWidth, int roomHeight);
 
 // The main window's caption for a file path (own text 1, then " (" + file name + ")").
 QString mainCaption(const QString& path);
@@ -72,6 +78,9 @@ void subSetMainCaption(const QString& path);
 // The bank panel at the top of the panel column: normal state, 175 pixels wide, shown.
 namespace shell {
 void showBankPanelAtTop();
+// The room left of the panel column, in twips of the main window's document area (0 x 0
+// without a main window).
+TwipsRect roomLeftOfPanels();
 
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <optional>
 
 int shell::panelColumnLeft(int mainWidthTwips)
 {
@@ -26,6 +27,15 @@ TwipsPoint shell::recordedPlace(TwipsPoint place, int mainWidthTwips)
         place.top = 0;
     if (place.left > mainWidthTwips)
         place.left = 0;
+    return place;
+}
+
+shell::TwipsRect shell::placeInRoom(TwipsRect place, int roomWidth, int roomHeight)
+{
+    if (place.left + place.width > roomWidth)
+        place.left = std::max(0, roomWidth - place.width);
+    if (place.top + place.height > roomHeight)
+        place.top = std::max(0, roomHeight - place.height);
     return place;
 }
 
@@ -54,23 +64,128 @@ std::vector<shell::TwipsRect> tileRow(int count, int top, int width, int height)
 // The graph row moved down below the lowest screen of the top row (a screen taller than
 // its share keeps its need): down to the information band, at least a graph window's
 // least height; a row that still reaches under the top row stands behind it.
-void graphRowBelowTopRow(shell::ArrangedScreens& out, int roomHeight, int bottomBand)
+void graphRowBelowTopRow(shell::ArrangedScreens& out, int roomHeight, int bottomBand, int leastHeight)
 {
-    if (out.graphRow.empty() || out.topRow.empty())
+    if (out.graphRow.empty())
         return;
     int topBottom = 0;
     for (const shell::TwipsRect& r : out.topRow)
         topBottom = std::max(topBottom, r.top + r.height);
     const int graphBottom = std::max(0, roomHeight - std::max(0, bottomBand));
     const int rowTop = out.graphRow.front().top;
-    if (topBottom <= rowTop)
+    const int rowHeight = out.graphRow.front().height;
+    if (topBottom <= rowTop && rowHeight >= leastHeight)
         return;
-    const int top = std::max(rowTop, std::min(topBottom, graphBottom - shell::kGraphRowLeastHeight));
+    const int top = std::max(0, std::min(std::max(rowTop, topBottom), graphBottom - leastHeight));
     for (shell::TwipsRect& r : out.graphRow) {
         r.top = top;
         r.height = std::max(0, graphBottom - top);
     }
     out.graphRowBehind = top < topBottom;
+}
+
+// Graph windows narrower than the least width that shows a chart: each takes that width,
+// stepped from the left so that the last one ends at the room's right edge.
+void graphRowAtLeastWide(std::vector<shell::TwipsRect>& row, int roomWidth, int leastWidth)
+{
+    if (row.empty() || row.front().width >= leastWidth)
+        return;
+    const int count = static_cast<int>(row.size());
+    const int width = std::min(leastWidth, std::max(0, roomWidth));
+    const int step = count > 1 ? std::max(0, (roomWidth - width) / (count - 1)) : 0;
+    for (int i = 0; i < count; ++i) {
+        row[static_cast<size_t>(i)].left = i * step;
+        row[static_cast<size_t>(i)].width = width;
+    }
+}
+
+bool intersects(const shell::TwipsRect& a, const shell::TwipsRect& b)
+{
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.left < b.left + b.width &&
+           b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// Whether a screen standing in front covers the row of buttons of one behind it.
+bool coversButtons(const shell::TwipsRect& front, const shell::TwipsRect& behind, const shell::TwipsRect& buttons)
+{
+    const shell::TwipsRect onRoom{behind.left + buttons.left, behind.top + buttons.top, buttons.width, buttons.height};
+    return intersects(front, onRoom);
+}
+
+// Overlapping screens, each at the size it needs, standing in the order given (back to
+// front): the places where none covers the buttons of one behind it, nearest the stepped
+// places (first choice) with the fewest screens moved to the room's left or right edge or
+// to its top; nothing when there are none.
+std::optional<std::vector<shell::TwipsRect>> placesKeepingButtons(const std::vector<shell::TwipsRect>& stepped,
+                                                                  const std::vector<shell::TwipsRect>& buttons,
+                                                                  const std::vector<int>& stacking, int roomWidth)
+{
+    const size_t count = stepped.size();
+    std::vector<std::vector<shell::TwipsRect>> choices(count);
+    for (size_t i = 0; i < count; ++i) {
+        const shell::TwipsRect& r = stepped[i];
+        const int rightmost = std::max(0, roomWidth - r.width);
+        for (int left : {r.left, 0, rightmost})
+            for (int top : {r.top, 0}) {
+                const shell::TwipsRect c{left, top, r.width, r.height};
+                if (std::find(choices[i].begin(), choices[i].end(), c) == choices[i].end())
+                    choices[i].push_back(c);
+            }
+    }
+    std::optional<std::vector<shell::TwipsRect>> best;
+    int bestMoved = 0;
+    std::vector<size_t> pick(count, 0);
+    auto valid = [&](const std::vector<shell::TwipsRect>& places) {
+        for (size_t back = 0; back < stacking.size(); ++back)
+            for (size_t front = back + 1; front < stacking.size(); ++front) {
+                const auto b = static_cast<size_t>(stacking[back]);
+                const auto f = static_cast<size_t>(stacking[front]);
+                if (coversButtons(places[f], places[b], buttons[b]))
+                    return false;
+            }
+        return true;
+    };
+    while (true) {
+        std::vector<shell::TwipsRect> places(count);
+        int moved = 0;
+        for (size_t i = 0; i < count; ++i) {
+            places[i] = choices[i][pick[i]];
+            moved += pick[i] != 0 ? 1 : 0;
+        }
+        if ((!best || moved < bestMoved) && valid(places)) {
+            best = places;
+            bestMoved = moved;
+        }
+        size_t i = 0;
+        while (i < count && ++pick[i] == choices[i].size())
+            pick[i++] = 0;
+        if (i == count)
+            break;
+    }
+    return best;
+}
+
+// The overlapping top row: the screen in use in front where the places allow it to cover
+// no buttons; else another order of the screens that does (the screen in use behind one
+// whose buttons it would cover); else the stepped places, the screen in use in front.
+void overlapKeepingButtons(shell::ArrangedScreens& out, const std::vector<shell::TwipsRect>& buttons, int inUse,
+                           int roomWidth)
+{
+    const int count = static_cast<int>(out.topRow.size());
+    std::vector<int> order = shell::topRowStacking(count, inUse);
+    out.topRowOrder = order;
+    if (auto kept = placesKeepingButtons(out.topRow, buttons, order, roomWidth)) {
+        out.topRow = *kept;
+        return;
+    }
+    std::sort(order.begin(), order.end());
+    do {
+        if (auto kept = placesKeepingButtons(out.topRow, buttons, order, roomWidth)) {
+            out.topRow = *kept;
+            out.topRowOrder = order;
+            return;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 } // namespace
@@ -87,19 +202,47 @@ shell::ArrangedScreens shell::arrangeScreens(int topRowCount, int graphCount, in
     return out;
 }
 
+std::vector<int> shell::topRowStacking(int count, int inUse)
+{
+    std::vector<int> order;
+    for (int i = 0; i < count; ++i)
+        if (i != inUse)
+            order.push_back(i);
+    if (inUse >= 0 && inUse < count)
+        order.push_back(inUse);
+    return order;
+}
+
 shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRowNeeds, int graphCount, int roomWidth,
                                              int roomHeight, int bottomBand)
 {
-    const int count = static_cast<int>(topRowNeeds.size());
-    ArrangedScreens out = arrangeScreens(count, graphCount, roomWidth, roomHeight, bottomBand);
-    if (count == 0)
+    ArrangeRequest request;
+    for (const TwipsSize& need : topRowNeeds)
+        request.topRow.push_back({need, {}});
+    request.graphCount = graphCount;
+    return arrangeScreens(request, {roomWidth, roomHeight, bottomBand});
+}
+
+shell::ArrangedScreens shell::arrangeScreens(const ArrangeRequest& request, const ArrangeRoom& area)
+{
+    const int roomWidth = area.roomWidth;
+    const int roomHeight = area.roomHeight;
+    const int bottomBand = area.bottomBand;
+    const int count = static_cast<int>(request.topRow.size());
+    ArrangedScreens out = arrangeScreens(count, request.graphCount, roomWidth, roomHeight, bottomBand);
+    out.topRowOrder = topRowStacking(count, request.inUse);
+    graphRowAtLeastWide(out.graphRow, roomWidth, request.graphLeast.width);
+    const int leastHeight = std::max(request.graphLeast.height, 0);
+    if (count == 0) {
+        graphRowBelowTopRow(out, roomHeight, bottomBand, leastHeight);
         return out;
+    }
     const int room = std::max(0, roomWidth);
     std::vector<int> needs;
     bool sharesHold = true;
     int64_t total = 0;
-    for (size_t i = 0; i < topRowNeeds.size(); ++i) {
-        needs.push_back(std::clamp(topRowNeeds[i].width, 0, room));
+    for (size_t i = 0; i < request.topRow.size(); ++i) {
+        needs.push_back(std::clamp(request.topRow[i].need.width, 0, room));
         sharesHold = sharesHold && needs.back() <= out.topRow[i].width;
         total += needs.back();
     }
@@ -119,8 +262,8 @@ shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRo
             // so that every title bar shows.
             constexpr int kTitleBarStep = 24 * kTwipsPerPixel;
             std::vector<int> heights;
-            for (size_t i = 0; i < topRowNeeds.size(); ++i) {
-                const int need = std::clamp(topRowNeeds[i].height, 0, std::max(0, roomHeight));
+            for (size_t i = 0; i < request.topRow.size(); ++i) {
+                const int need = std::clamp(request.topRow[i].need.height, 0, std::max(0, roomHeight));
                 heights.push_back(need > 0 ? need : out.topRow[i].height);
             }
             const int widest = *std::max_element(needs.begin(), needs.end());
@@ -133,14 +276,18 @@ shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRo
                 out.topRow[i].top = static_cast<int>(i) * down;
                 out.topRow[i].height = heights[i];
             }
-            graphRowBelowTopRow(out, roomHeight, bottomBand);
+            std::vector<TwipsRect> buttons;
+            for (const TopRowScreen& s : request.topRow)
+                buttons.push_back(s.buttons);
+            overlapKeepingButtons(out, buttons, request.inUse, room);
+            graphRowBelowTopRow(out, roomHeight, bottomBand, leastHeight);
             return out;
         }
     }
-    for (size_t i = 0; i < topRowNeeds.size(); ++i) {
-        const int need = std::clamp(topRowNeeds[i].height, 0, std::max(0, roomHeight));
+    for (size_t i = 0; i < request.topRow.size(); ++i) {
+        const int need = std::clamp(request.topRow[i].need.height, 0, std::max(0, roomHeight));
         out.topRow[i].height = std::max(out.topRow[i].height, need);
     }
-    graphRowBelowTopRow(out, roomHeight, bottomBand);
+    graphRowBelowTopRow(out, roomHeight, bottomBand, leastHeight);
     return out;
 }

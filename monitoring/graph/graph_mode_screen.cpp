@@ -284,6 +284,16 @@ void mon::GraphModeScreen::windowPlaced(int number)
         screen_.subGrpSetSamplingIchi(false);
 }
 
+int32_t mon::GraphModeScreen::leastWindowWidth()
+{
+    return FrmGrpA::leastSizeWithChart().width() * 15;
+}
+
+int32_t mon::GraphModeScreen::leastWindowHeight()
+{
+    return FrmGrpA::leastSizeWithChart().height() * 15;
+}
+
 void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
 {
     for (int number = 0; number < static_cast<int>(mon::graphWindows.size()); ++number) {

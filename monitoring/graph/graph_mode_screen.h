@@ -34,6 +34,8 @@ public:
     void prepareWindow(int number, ctl::Form* window) override;
     void windowPlaced(int number) override;
     void setColours(int32_t back, int32_t fore, int32_t line) override;
+    int32_t leastWindowWidth() override;
+    int32_t leastWindowHeight() override;
     bool holdsToolbar() override;
     bool busy() override;
     void leave() override;

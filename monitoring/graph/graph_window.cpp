@@ -355,6 +355,17 @@ void FrmGrpA::subGrpWindowLayout()
         act2_.window->setGeometry(kPlotLeft, stripTop, plotWidth, std::max(1, picGrp2->height()));
 }
 
+QSize FrmGrpA::leastSizeWithChart()
+{
+    // The inverse of the layout above: the plot is (width - 117) wide and at least
+    // (height - 205) less a tenth of the design plot high.
+    constexpr int kLeastPlotWidth = 5 * kLabelWidth;
+    constexpr int kLeastPlotHeight = 4 * (kLabelHeight + 5);
+    const int width = kDesignWidth - kPlotWidth + kLeastPlotWidth;
+    const int height = kDesignHeight - kPlotHeight + kLeastPlotHeight + (kPlotHeight + 9) / 10;
+    return {width, height};
+}
+
 void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom)
 {
     const double top = plotTop + 2;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 // frmGrp_A: one of the five graph windows. It shows the trend of its wave in the chart
 // control, five vertical-scale labels, six time labels, the history scroll bar and the
 // unit box, and hosts the two hidden graph controls (the main plot and the judgement
@@ -78,6 +79,10 @@ public:
 
     // Layout of the plot, labels and chart for the window's size (subGrpWindowLayout).
     void subGrpWindowLayout();
+    // The least outer size in pixels at which the layout still gives a window its chart:
+    // the five scale labels apart and the six time labels side by side, also where the
+    // layout gives a window of that size its least plot (a judgement strip shown).
+    static QSize leastSizeWithChart();
     // Live time axis of this window.
     void subDispTimeAxis();
     // Vertical labels and top/bottom of this window's scale (grpYscaleSet on it).

@@ -29,6 +29,9 @@ constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
 // The number of windows in use when they were last placed; -1 before the first time,
 // when they stand at the places the view file stored.
 int placedWindowCount = -1;
+// Where this run's placing last put the information panels (top in pixels of the main
+// area, at its left edge); -1 before the first time.
+int placedInfoTop = -1;
 
 // The left of the docked panel column (pixels of the main area), the area's width when
 // none is shown.
@@ -107,7 +110,12 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     // Unplaced: where the screen switch puts them, or where an earlier placing of the
     // windows put them, below the windows (in this run's language or another's).
     const int scaleHeight = scale ? scale->height() / kTwips : 0;
-    const bool infoUnplaced = mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
+    // Panels still where a placing put them go on following the band (the main window may
+    // have grown or shrunk since).
+    const bool infoWherePlaced = scale && placedInfoTop >= 0 && scale->left() == 0 &&
+                                 scale->top() / kTwips == placedInfoTop;
+    const bool infoUnplaced = infoWherePlaced ||
+                              mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
                                                           kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight);
     const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
@@ -138,12 +146,16 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     }
     shell::activeGraphNumber = active;
     placedWindowCount = count;
-    if (tiled && infoHeight > 0 && scale && cursor) {
+    // The information panels in the band below the windows: no window stands under them.
+    if (infoHeight > 0 && scale && cursor && (tiled || scale->top() / kTwips != free.height() || scale->left() != 0)) {
+        gLngGrpScaleLeft = 0;
         gLngGrpScaleTop = free.height() * kTwips;
         gLngGrpCursorTop = gLngGrpScaleTop;
         scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
+    if (infoHeight > 0)
+        placedInfoTop = free.height();
     watchPanelColumn(column);
 }
 
@@ -159,4 +171,5 @@ void mon::forgetWindowPlacing(const void* owner)
 void mon::resetWindowPlacing()
 {
     placedWindowCount = -1;
+    placedInfoTop = -1;
 }

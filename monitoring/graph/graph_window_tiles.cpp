@@ -8,21 +8,33 @@ namespace {
 // the free area allows.
 constexpr double kTileDesignWidth = 617;
 constexpr double kTileDesignHeight = 515;
-// Narrower than this a window pulled back from the panels is moved instead.
+// Narrower than this a window pulled back from the panels is moved instead; lower than
+// this one pulled up above the information panels is moved up instead.
 constexpr int kNarrowest = 160;
+constexpr int kLowest = 206;
 
-// A window's place with its right edge left of the panels.
+// A window's place with its right edge left of the panels and its bottom above the
+// information panels (the free area's bottom).
 QRect besidePanels(QRect r, const QRect& free)
 {
-    if (r.right() <= free.right())
-        return r;
-    if (free.right() - r.left() + 1 >= std::min(kNarrowest, free.width())) {
-        r.setRight(free.right());
-        return r;
+    if (r.right() > free.right()) {
+        if (free.right() - r.left() + 1 >= std::min(kNarrowest, free.width())) {
+            r.setRight(free.right());
+        } else {
+            r.moveRight(free.right());
+            if (r.left() < free.left())
+                r.setLeft(free.left());
+        }
     }
-    r.moveRight(free.right());
-    if (r.left() < free.left())
-        r.setLeft(free.left());
+    if (r.bottom() > free.bottom()) {
+        if (free.bottom() - r.top() + 1 >= std::min(kLowest, free.height())) {
+            r.setBottom(free.bottom());
+        } else {
+            r.moveBottom(free.bottom());
+            if (r.top() < free.top())
+                r.setTop(free.top());
+        }
+    }
     return r;
 }
 

@@ -25,8 +25,8 @@ enum class WindowPlacing {
 // nullopt for a window that is not in the normal state (left as it is), an empty rect for
 // one without a stored place. A new set of windows, or stored places of which one is
 // missing or two overlap, gives every window its side-by-side place; otherwise each
-// keeps its place, its right edge pulled back to the side panels (moved left when too
-// little of it would be left).
+// keeps its place, its right edge pulled back to the side panels and its bottom above
+// the information panels (moved left or up when too little of it would be left).
 std::vector<std::optional<QRect>> placesOfWindows(const std::vector<std::optional<QRect>>& current, const QRect& free,
                                                   WindowPlacing why);
 

@@ -5,6 +5,8 @@
 #include "frame/shell/window_layout.h"
 #include "frame/shell/arrange_rules.h"
 
+#include <QRect>
+
 using namespace mainwin_test;
 
 namespace {
@@ -314,9 +316,21 @@ TEST(WindowLayoutRules, ArrangeNeverCutsAScreensContent)
             EXPECT_GE(got.topRow[i].left, 0) << c.name;
             EXPECT_LE(got.topRow[i].left + got.topRow[i].width, 1200) << c.name;
         }
-        // The graph row is placed as without needs.
-        EXPECT_EQ(got.graphRow, shell::arrangeScreens(static_cast<int>(c.needs.size()), c.graphs, 1200, 900, 100).graphRow)
-            << c.name;
+        // The graph row is placed as without needs, unless a screen of the top row reaches
+        // into it: then it stands behind that row, whole above the information band.
+        const std::vector<shell::TwipsRect> plain =
+            shell::arrangeScreens(static_cast<int>(c.needs.size()), c.graphs, 1200, 900, 100).graphRow;
+        if (!got.graphRowBehind) {
+            EXPECT_EQ(got.graphRow, plain) << c.name;
+        } else {
+            ASSERT_EQ(got.graphRow.size(), plain.size()) << c.name;
+            for (size_t i = 0; i < plain.size(); ++i) {
+                EXPECT_EQ(got.graphRow[i].left, plain[i].left) << c.name;
+                EXPECT_EQ(got.graphRow[i].width, plain[i].width) << c.name;
+                EXPECT_GE(got.graphRow[i].height, plain[i].height) << c.name;
+                EXPECT_EQ(got.graphRow[i].top + got.graphRow[i].height, 800) << c.name;
+            }
+        }
     }
 }
 
@@ -355,6 +369,106 @@ TEST(WindowLayoutRules, ArrangedGraphRowLeavesTheTopRowsButtonsInView)
         }
         EXPECT_EQ(got.graphRowBehind, c.behind);
     }
+}
+
+// Screens too wide to stand side by side overlap; the one in use stands in front and
+// none covers the row of buttons at the bottom of one behind it (two screens with their
+// OK/Cancel and Start/Save at the bottom right, in a room of 883 x 700 pixels).
+TEST(WindowLayoutRules, OverlappingScreensLeaveTheButtonsBehindThemInView)
+{
+    constexpr int px = 15;
+    const shell::TopRowScreen settings{{617 * px, 560 * px}, {408 * px, 520 * px, 170 * px, 25 * px}};
+    const shell::TopRowScreen logging{{476 * px, 530 * px}, {254 * px, 476 * px, 210 * px, 28 * px}};
+    const shell::TopRowScreen buttonless{{500 * px, 300 * px}, {}};
+    const shell::ArrangeRoom room{883 * px, 700 * px, 164 * px};
+    struct Case {
+        const char* name;
+        std::vector<shell::TopRowScreen> screens;
+        int inUse;
+        std::vector<int> lefts;   // pixels
+        int front;                // the screen standing in front
+        int roomWidth;            // pixels
+    };
+    const shell::TopRowScreen wideSettings{{660 * px, 560 * px}, {450 * px, 520 * px, 170 * px, 25 * px}};
+    const Case cases[] = {
+        {"logging in use: in front at the left, settings behind at the right", {settings, logging}, 1, {266, 0}, 1, 883},
+        {"settings in use: the stepped places keep the buttons in view", {settings, logging}, 0, {0, 407}, 0, 883},
+        {"none in use: the last in front", {settings, logging}, -1, {266, 0}, 1, 883},
+        {"no buttons: the stepped places", {settings, buttonless}, 1, {0, 266}, 1, 883},
+        {"settings in use, too wide to leave logging's buttons: behind it", {wideSettings, logging}, 0, {181, 0}, 1, 841},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::ArrangeRequest request;
+        request.topRow = c.screens;
+        request.inUse = c.inUse;
+        request.graphCount = 2;
+        request.graphLeast = {427 * px, 316 * px};
+        const shell::ArrangedScreens got =
+            shell::arrangeScreens(request, {c.roomWidth * px, room.roomHeight, room.bottomBand});
+        ASSERT_EQ(got.topRow.size(), c.screens.size());
+        const std::vector<int>& order = got.topRowOrder;
+        ASSERT_EQ(order.size(), c.screens.size());
+        EXPECT_EQ(order.back(), c.front);
+        for (size_t i = 0; i < got.topRow.size(); ++i) {
+            const shell::TwipsRect& r = got.topRow[i];
+            EXPECT_EQ(r.left, c.lefts[i] * px) << i;
+            EXPECT_EQ(r.width, c.screens[i].need.width) << i;
+            EXPECT_GE(r.left, 0);
+            EXPECT_LE(r.left + r.width, c.roomWidth * px);
+        }
+        // Nothing in front of a screen reaches its buttons.
+        for (size_t back = 0; back < order.size(); ++back) {
+            const shell::TwipsRect& b = got.topRow[static_cast<size_t>(order[back])];
+            const shell::TwipsRect& k = c.screens[static_cast<size_t>(order[back])].buttons;
+            const QRect buttons(b.left + k.left, b.top + k.top, k.width, k.height);
+            for (size_t front = back + 1; front < order.size(); ++front) {
+                const shell::TwipsRect& f = got.topRow[static_cast<size_t>(order[front])];
+                EXPECT_FALSE(buttons.isValid() && QRect(f.left, f.top, f.width, f.height).intersects(buttons))
+                    << order[front] << " covers the buttons of " << order[back];
+            }
+        }
+        // The graph windows: each at least the size that shows its chart, behind the row,
+        // above the information band.
+        for (const shell::TwipsRect& g : got.graphRow) {
+            EXPECT_GE(g.width, 427 * px);
+            EXPECT_GE(g.height, 316 * px);
+            EXPECT_LE(g.left + g.width, c.roomWidth * px);
+            EXPECT_LE(g.top + g.height, room.roomHeight - room.bottomBand);
+        }
+        EXPECT_TRUE(got.graphRowBehind);
+    }
+}
+
+// Graph windows too narrow side by side for their charts overlap, stepped from the left,
+// each whole in the room above the information band.
+TEST(WindowLayoutRules, ArrangedGraphWindowsKeepTheSizeOfTheirCharts)
+{
+    shell::ArrangeRequest request;
+    request.graphCount = 3;
+    request.graphLeast = {400, 300};
+    const shell::ArrangedScreens got = shell::arrangeScreens(request, {900, 700, 250});
+    const std::vector<shell::TwipsRect> want = {{0, 0, 400, 450}, {250, 0, 400, 450}, {500, 0, 400, 450}};
+    EXPECT_EQ(got.graphRow, want);
+    request.graphCount = 2;
+    EXPECT_EQ(shell::arrangeScreens(request, {900, 1000, 100}).graphRow,
+              (std::vector<shell::TwipsRect>{{0, 0, 450, 900}, {450, 0, 450, 900}}));
+}
+
+// A place stored from a larger main window comes back into the room, at its size.
+TEST(WindowLayoutRules, StoredPlaceIsBroughtIntoTheRoomLeftOfThePanels)
+{
+    const struct {
+        shell::TwipsRect stored, placed;
+    } cases[] = {
+        {{100, 50, 400, 300}, {100, 50, 400, 300}},    // inside: kept
+        {{900, 50, 400, 300}, {600, 50, 400, 300}},    // under the panels: moved left
+        {{100, 600, 400, 300}, {100, 500, 400, 300}},  // below the area: moved up
+        {{900, 900, 1200, 900}, {0, 0, 1200, 900}},    // larger than the room: at its corner
+        {{-20, -5, 400, 300}, {-20, -5, 400, 300}},    // left and top of the room: as they are
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::placeInRoom(c.stored, 1000, 800), c.placed) << c.stored.left << "," << c.stored.top;
 }
 
 TEST_F(LayoutTest, ResizeOfTheLoggingScreenShowsOnlyTheBankPanel)

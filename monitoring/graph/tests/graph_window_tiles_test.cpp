@@ -78,6 +78,12 @@ TEST(GraphWindowTiles, PlacesFollowWhyTheWindowsArePlaced)
          {QRect(0, 0, 1027, 800)}, {QRect(0, 0, 1000, 800)}},
         {"a window almost under the panels moves left", W::Kept,
          {QRect(950, 10, 400, 300)}, {QRect(600, 10, 400, 300)}},
+        {"the same windows: a bottom under the information panels comes up above them", W::Kept,
+         {QRect(0, 0, 500, 900)}, {QRect(0, 0, 500, 800)}},
+        {"a window almost under the information panels moves up", W::Kept,
+         {QRect(0, 700, 500, 300)}, {QRect(0, 500, 500, 300)}},
+        {"stored from a taller area: pulled above the information panels", W::Stored,
+         {QRect(0, 0, 500, 1000), QRect(500, 0, 500, 1000)}, {QRect(0, 0, 500, 800), QRect(500, 0, 500, 800)}},
         {"a maximised window is left as it is", W::Stored,
          {std::nullopt, QRect(0, 0, 1200, 800)}, {std::nullopt, QRect(0, 0, 1000, 800)}},
     };
