@@ -53,6 +53,8 @@ FrmCfgBank::FrmCfgBank(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, bank::
         // The panel has no title: a screen reader names it, and its fold button says
         // what it opens or closes.
         setAccessibleName(fncFenwickLoadResString(msg::kBankPanelName));
+        // Its frame has no caption either: it is spoken as the panel.
+        ctl::setEmptyAccessibleName(Frame1, accessibleName());
         nameFoldButton();
     };
     onActivate = [this] {

@@ -7,6 +7,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/current_list.h"
 #include "texts/form_texts.h"
@@ -142,6 +143,7 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setWordWrap(true);
+    ctl::nameByLabel(grdSettei, lblSettei);   // spoken by its heading, "Current Settings"
     grdSettei->setTextElideMode(Qt::ElideNone);
     cmdIchiran = new ctl::CommandButton(QStringLiteral("cmdIchiran"), QString(), fraSensor0);
     // At the foot of the page, below the longest list.

@@ -12,6 +12,7 @@
 #include "link/param_image.h"
 #include "platform/clock.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_order.h"
@@ -254,8 +255,13 @@ void FrmCfg::bindEvents()
     if (auto* b = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdMonitor.str())))
         b->onClick = [this] { openMonitorFocus(); };
     for (int i = 0; i < 2; ++i)
-        if (auto* b = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdJikko(%1)").arg(i))))
+        if (auto* b = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdJikko(%1)").arg(i)))) {
             b->onClick = [this, i] { runInitialize(i == 0 ? InitializeKind::AllSettings : InitializeKind::ActiveBank); };
+            // Both buttons read "Start": each is spoken with the line it starts.
+            ctl::nameByLabel(b, b, control(QStringLiteral("Label9(%1)").arg(i)));
+        }
+    // The bank list is spoken by its label.
+    ctl::nameByLabel(cmbBankSel, control(cfgscr::ctls::lblBankSel.str()));
     cmbBankSel->onClick = [this] {
         if (!binder_->syncing())
             bankPicked();

@@ -17,6 +17,7 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/screen_guards.h"
 #include "platform/controls/sheet.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/vb_color.h"
@@ -87,6 +88,10 @@ void FrmIFUSetting::build()
     spdACU->setMaxCols(1);
     spdACU->setMaxRows(ifu::kAcuRows);
     ctl::setGeometryTwips(spdACU, 2160, 1080, 1900, 9 * 300 + 60);
+    // The area list is spoken by its frame's caption, each table by the label above it.
+    ctl::nameByLabel(cmbArea, fraComposition);
+    ctl::nameByLabel(spdAPS, lblAPS);
+    ctl::nameByLabel(spdACU, lblACU);
     for (ctl::Sheet* sheet : {spdAPS, spdACU}) {
         sheet->setColWidthTwips(0, 0);
         sheet->setColWidthTwips(1, 1800);
@@ -119,6 +124,7 @@ void FrmIFUSetting::build()
                                                      {lblHPTime, txtHPTime}};
     int top = 330;
     for (const auto& [label, control] : rows) {
+        ctl::nameByLabel(control, label);
         ctl::setGeometryTwips(label, 120, top + 30, 2000, 255);
         ctl::setGeometryTwips(control, 2160, top, qobject_cast<ctl::TextBox*>(control) ? 900 : 1900, 315);
         top += 540;

@@ -148,10 +148,6 @@ void subSetFormTexts_frmIFUSetting()
         caption(w, "lblHPTime", t(2727), FontNameSize);
         caption(w, "txtHPTime", QString(), FontNameSize);
         caption(w, "lblHPTimeU", t(2728), FontNameSize);
-        // The two text boxes are spoken by their labels.
-        for (const auto& [box, id] : {std::pair<const char*, long>{"txtFBCycle", 2722}, {"txtHPTime", 2727}})
-            if (auto* widget = qobject_cast<QWidget*>(control(w, box)))
-                widget->setAccessibleName(t(id));
         caption(w, "cmdInitialize", t(2712), FontNameSize);
         caption(w, "cmdOK", t(2708), FontNameSize);
         caption(w, "cmdCancel", t(2709), FontNameSize);

@@ -5,6 +5,7 @@
 #include "link/serial_link.h"
 #include "platform/process.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/toolkit_language.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
@@ -106,6 +107,9 @@ FrmStartUp::FrmStartUp(lnk::Amplifier& amp, LanguageChoice& languageChoice)
     ctl::setGeometryTwips(lblBPS, 120, 900, 1095, 285);
     cmbBps = new ctl::ComboBox(QStringLiteral("cmbBps"), ctl::ComboBox::DropdownList, this);
     ctl::setGeometryTwips(cmbBps, 1260, 900, 1215, 375);
+    // The two lists are spoken by their labels.
+    ctl::nameByLabel(cmbCom, lblCom);
+    ctl::nameByLabel(cmbBps, lblBPS);
     for (QWidget* w : {static_cast<QWidget*>(lblCom), static_cast<QWidget*>(lblBPS)}) {
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9.75);

@@ -7,6 +7,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/std_font.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
@@ -62,6 +63,9 @@ void FrmMonitor::buildControls()
             i);
         updSyutsuryoku[n]->setSpokenBy(txtSyutsuryoku[n]);
         lbl[n] = indexed(place(new ctl::Label(S("lbl"), QString(), frame), 3210, 750, 600, 255), i);
+        // The two points' fields share their labels: the point's frame tells them apart.
+        ctl::nameByLabel(txtHyouji[n], lblHyouji[n], frame);
+        ctl::nameByLabel(txtSyutsuryoku[n], lblSyutsuryoku[n], frame);
         txtHyouji[n]->setMaxLength(kDisplayLength);
         txtHyouji[n]->setAlignment(1);
         txtSyutsuryoku[n]->setMaxLength(kOutputLength);

@@ -5,6 +5,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/text_box.h"
 #include "wizards/scaling_windows.h"
 #include "lang/message_ids.h"
@@ -48,8 +49,8 @@ FrmScaling3::FrmScaling3(lnk::Amplifier& amp, ScalingHost& host)
         const PointLayout& pl = points[i];
         auto* frame = new ctl::Frame(QString::fromLatin1(pl.frame), QString::fromLatin1(pl.caption), this);
         ctl::setGeometryTwips(frame, 12 * kPx, pl.top * kPx, 586 * kPx, 124 * kPx);
-        addLabel(QString::fromLatin1(pl.headA), QString(), 40, 20, 180, 18, -1, frame);
-        addLabel(QString::fromLatin1(pl.headB), QString(), 250, 20, 180, 18, -1, frame);
+        ctl::Label* headA = addLabel(QString::fromLatin1(pl.headA), QString(), 40, 20, 180, 18, -1, frame);
+        ctl::Label* headB = addLabel(QString::fromLatin1(pl.headB), QString(), 250, 20, 180, 18, -1, frame);
         ctl::Label* noteA = addLabel(i == 0 ? QStringLiteral("LabelA1Cmnt") : QStringLiteral("LabelA2Cmnt"), QString(),
                                      40, 40, 200, 34, -1, frame);
         ctl::Label* noteB = addLabel(i == 0 ? QStringLiteral("LabelB1Cmnt") : QStringLiteral("LabelB2Cmnt"), QString(),
@@ -64,6 +65,9 @@ FrmScaling3::FrmScaling3(lnk::Amplifier& amp, ScalingHost& host)
             t->setAlignment(kAlignRight);
             t->onGotFocus = [t] { t->selectAllText(); };
         }
+        // Each box is spoken by the column it stands under and the point it belongs to.
+        ctl::nameByLabel(txtA[i], headA, frame);
+        ctl::nameByLabel(txtB[i], headB, frame);
         ctl::setGeometryTwips(txtA[i], 40 * kPx, 80 * kPx, 120 * kPx, 26 * kPx);
         ctl::setGeometryTwips(txtB[i], 250 * kPx, 80 * kPx, 120 * kPx, 26 * kPx);
         addLabel(QString::fromLatin1(pl.unitA), QString(), 166, 84, 40, 20, -1, frame);
@@ -71,10 +75,11 @@ FrmScaling3::FrmScaling3(lnk::Amplifier& amp, ScalingHost& host)
         if (i == 0) {
             LabelA1Cmnt = noteA;
             LabelB1Cmnt = noteB;
-            addLabel(QStringLiteral("Label17"), QString(), 450, 20, 120, 18, -1, frame);
+            ctl::Label* inverse = addLabel(QStringLiteral("Label17"), QString(), 450, 20, 120, 18, -1, frame);
             const char* captions[] = {"ON", "OFF"};
             for (int k = 0; k < 2; ++k) {
                 ctl::OptionButton* b = optInverse.add(k, QString::fromLatin1(captions[k]), frame);
+                ctl::nameByLabel(b, b, inverse);   // "ON (INVERSE)"
                 ctl::setGeometryTwips(b, 450 * kPx, (44 + 26 * k) * kPx, 120 * kPx, 22 * kPx);
             }
         } else {

@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
@@ -98,10 +99,11 @@ FrmScaling1::FrmScaling1(lnk::Amplifier& amp, MeasureSession& session, ScalingHo
     picDigSubB1 = addDigits(this, QStringLiteral("picDigSubB1"), 12, 286);
     addLabel(QStringLiteral("lbldig1mm"), QString(), 316, 330, 40, 20, 1);
     cmdInput = addButton(QStringLiteral("cmdInput"), QStringLiteral("INPUT"), 370, 300, 110, 32);
-    addLabel(QStringLiteral("Label4"), QString(), 370, 190, 200, 18);
+    ctl::Label* inverseCaption = addLabel(QStringLiteral("Label4"), QString(), 370, 190, 200, 18);
     const char* captions[] = {"ON", "OFF"};
     for (int k = 0; k < 2; ++k) {
         ctl::OptionButton* b = optInverse.add(k, QString::fromLatin1(captions[k]), this);
+        ctl::nameByLabel(b, b, inverseCaption);   // "ON (Inverse)"
         ctl::setGeometryTwips(b, (370 + 80 * k) * kPx, 212 * kPx, 76 * kPx, 22 * kPx);
     }
     optInverse.onGotFocus = [this](int index) { optInverse.select(index); };

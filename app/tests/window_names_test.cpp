@@ -46,6 +46,11 @@
 #include "wizards/analog_trim_window.h"
 #include "wizards/linearity_window.h"
 #include "wizards/scaling_windows.h"
+#include "app/program_startup_steps.h"
+#include "frame/startup/startup_window.h"
+#include "monitoring/channel_header/channel_wait_box.h"
+#include "platform/ini_profile.h"
+#include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "texts/form_texts.h"
@@ -67,6 +72,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -354,6 +360,144 @@ TEST_P(WindowNames, EveryControlIsSpokenByWhatItShowsOrItsLabel)
         dialog->QWidget::hide();
     }
     EXPECT_GT(checked, 500);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// A field, list or table is spoken by the label a sighted user reads beside it, in the
+// language of the run; where two controls of a window share a label (or two buttons a
+// caption), the caption of their row, column or frame follows in brackets. A window
+// without a title is spoken by its message. Each expected name is put together from the
+// text ids (or the label file's keys) that the window's texts give those labels.
+struct ShownText {
+    long id = 0;              // a text of the language library
+    const char* ini = nullptr;   // else a key of the window's section of the label file
+};
+struct SpokenByLabel {
+    const char* window;
+    const char* control;   // its description; "" for the window itself
+    ShownText label;
+    ShownText apart;       // none where the label alone tells it apart
+};
+const SpokenByLabel kSpokenByLabel[] = {
+    {"frmScaling3", "txtA(0)", {2357}, {2355}},
+    {"frmScaling3", "txtB(0)", {2358}, {2355}},
+    {"frmScaling3", "txtA(1)", {2359}, {2356}},
+    {"frmScaling3", "txtB(1)", {2360}, {2356}},
+    {"frmScaling3", "optInverse(0)", {2371}, {2361}},
+    {"frmScaling3", "optInverse(1)", {2372}, {2361}},
+    {"frmScaling1", "optInverse(0)", {2261}, {2259}},
+    {"frmScaling1", "optInverse(1)", {2262}, {2259}},
+    {"frmMonitor", "txtHyouji(0)", {2160}, {2156}},
+    {"frmMonitor", "txtHyouji(1)", {2161}, {2157}},
+    {"frmMonitor", "txtSyutsuryoku(0)", {2163}, {2156}},
+    {"frmMonitor", "txtSyutsuryoku(1)", {2164}, {2157}},
+    {"frmIFUSetting", "spdAPS", {2718}, {}},
+    {"frmIFUSetting", "spdACU", {2719}, {}},
+    {"frmIFUSetting", "cmbArea", {2713}, {}},
+    {"frmIFUSetting", "cmbCalc", {2720}, {}},
+    {"frmIFUSetting", "cmbFBType", {2721}, {}},
+    {"frmIFUSetting", "txtFBCycle", {2722}, {}},
+    {"frmIFUSetting", "cmbTargetClass", {2724}, {}},
+    {"frmIFUSetting", "cmbLPWind", {2725}, {}},
+    {"frmIFUSetting", "cmbHPWind", {2726}, {}},
+    {"frmIFUSetting", "txtHPTime", {2727}, {}},
+    {"frmLog", "cmbBufferDiff", {0, "Label2"}, {}},
+    {"frmLog", "cmbGrpCH", {0, "lblGrpCH"}, {}},
+    {"frmLog", "cmbParticleType", {0, "lblParticleType"}, {}},
+    {"frmLog", "CmbUnit", {0, "lblUnit"}, {}},
+    {"frmLog", "cmbScaleX", {0, "lblScaleXT"}, {}},
+    {"frmLog", "cmdInput(1)", {0, "cmdInput@1"}, {0, "optLimit@1"}},
+    {"frmLog", "cmd_Offset", {0, "cmd_Offset"}, {0, "lblOffsetT"}},
+    {"frmCfg", "cmbBankSel", {938}, {}},
+    {"frmCfg", "cmdJikko(0)", {1011}, {1034}},
+    {"frmCfg", "cmdJikko(1)", {1011}, {937}},
+    {"frmCfgSensor", "grdSettei", {1102}, {}},
+    {"frmCommon", "cmbCurCH", {1251}, {}},
+    {"frmCommon", "cmbAmp", {651}, {}},
+    {"frmConfirmation2", "", {1351}, {}},
+    {"frmCfgBank", "Frame1", {msg::kBankPanelName}, {}},
+    {"frmStartUp", "cmbCom", {2553}, {}},
+};
+
+TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
+{
+    const QString labelFile = programDir.path() + QLatin1Char('/') + gStrLabelFile;
+    auto shown = [&](const char* window, const ShownText& text) {
+        if (text.ini)
+            return plat::profileGetString(QString::fromLatin1(window), QString::fromLatin1(text.ini), QString(), labelFile)
+                .section(QLatin1Char('@'), 0, 0);
+        return fncFenwickLoadResString(text.id);
+    };
+    // The windows, each as the program opens it with its texts.
+    testsupport::PlainLink link;
+    std::vector<std::unique_ptr<QWidget>> owned;
+    std::map<QString, QWidget*> windows;
+    for (const Dialog& d : everyDialog(link.amp())) {
+        const QString name = QString::fromLatin1(d.name);
+        if (name != QLatin1String("frmScaling3") && name != QLatin1String("frmScaling1") && name != QLatin1String("frmMonitor"))
+            continue;
+        ctl::Form* dialog = d.make();
+        owned.emplace_back(dialog);
+        subSetFormTexts(dialog->name());
+        windows[name] = dialog;
+    }
+    for (const char* name : {"frmIFUSetting", "frmLog", "frmCfg", "frmCfgSensor", "frmCommon", "frmCfgBank"}) {
+        ctl::Form* form = shell::screenWindow(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr) << name;
+        form->load();
+        windows[QString::fromLatin1(name)] = form;
+    }
+    auto* wait = new FrmConfirmation2;
+    owned.emplace_back(wait);
+    wait->load();
+    wait->lblMsg->setCaption(fncFenwickLoadResString(1351));   // as the channel change shows it
+    windows[QStringLiteral("frmConfirmation2")] = wait;
+    ProgramStartupSteps steps(link.amp());
+    auto* startUp = new FrmStartUp(link.amp(), steps, QStringList{});
+    owned.emplace_back(startUp);
+    subSetFormTexts(QStringLiteral("frmStartUp"));
+    windows[QStringLiteral("frmStartUp")] = startUp;
+
+    for (const SpokenByLabel& row : kSpokenByLabel) {
+        QWidget* root = windows.at(QString::fromLatin1(row.window));
+        QWidget* control = nullptr;
+        if (!*row.control)
+            control = root;
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (!control && (w->accessibleDescription() == QLatin1String(row.control) || w->objectName() == QLatin1String(row.control)))
+                control = w;
+        if (!control) {
+            problems << QStringLiteral("%1.%2: no such control").arg(row.window, row.control);
+            continue;
+        }
+        const QString label = shown(row.window, row.label);
+        ASSERT_FALSE(label.isEmpty()) << row.window << '.' << row.control;
+        const QString expected = row.apart.id || row.apart.ini
+                                     ? label + QStringLiteral(" (") + shown(row.window, row.apart) + QLatin1Char(')')
+                                     : label;
+        const QString name = spokenName(control);
+        if (name != expected)
+            problems << QStringLiteral("%1.%2: spoken as \"%3\", not \"%4\"").arg(row.window, row.control, name, expected);
+    }
+    // No two controls of these windows that the user works speak alike (a spin button
+    // says the name of the field it steps, as a spin button), among those the window
+    // shows as it opens. (The settings window's pages are made all at once here.)
+    for (const auto& [window, root] : windows) {
+        if (window == QLatin1String("frmCfg"))
+            continue;
+        root->show();
+        std::map<std::pair<int, QString>, QString> heard;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!named(w) || !interactive(w) || !w->isVisible())
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            const auto key = std::pair{static_cast<int>(iface->role()), iface->text(QAccessible::Name)};
+            const auto [it, fresh] = heard.emplace(key, w->accessibleDescription());
+            if (!fresh)
+                problems << window + QStringLiteral(": ") + it->second + QStringLiteral(" and ") + w->accessibleDescription()
+                                + QStringLiteral(" are both spoken \"") + key.second + QLatin1Char('"');
+        }
+    }
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 

@@ -1,6 +1,7 @@
 #include "frame/core/control_text.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/spoken_label.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -153,6 +154,7 @@ bool core::setControlCaption(QObject* control, const QString& caption)
         widget->setAccessibleName(ctl::windowAccessibleName(widget->windowTitle(), widget->objectName()));
     else
         ctl::setCaptionAccessibleName(widget, caption);
+    ctl::followLabel(widget);   // an untitled window its message names
     return true;
 }
 

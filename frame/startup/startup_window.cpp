@@ -27,6 +27,7 @@
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/controls/paint_now.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/ini_profile.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -122,7 +123,7 @@ FrmStartUp::FrmStartUp(lnk::Amplifier& amp, StartupSteps& steps, QStringList arg
     lblCom->setGeometry(20, 204, 200, 22);
     cmbCom = new QComboBox(this);
     cmbCom->setObjectName(QStringLiteral("cmbCom"));
-    cmbCom->setAccessibleName(QStringLiteral("cmbCom"));
+    ctl::nameByLabel(cmbCom, lblCom);   // spoken by its label
     // The whole width of the panel, so that the port's device shows whole.
     cmbCom->setGeometry(20, 228, 440, 26);
     cmdTest = new QPushButton(QStringLiteral("Set"), this);

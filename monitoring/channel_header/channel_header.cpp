@@ -19,6 +19,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
@@ -60,6 +61,9 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
     fraAmp->setEnabled(false);
     cmbAmp = new ctl::ComboBox(QStringLiteral("cmbAmp"), ctl::ComboBox::DropdownList, fraAmp);
     cmbAmp->setGeometry(4, 2, 160, 24);
+    // The lists are spoken by the labels beside them.
+    ctl::nameByLabel(cmbCurCH, Label2);
+    ctl::nameByLabel(cmbAmp, Label4);
 
     onLoad = [this] {
         try {

@@ -15,6 +15,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/screen_guards.h"
 #include "texts/form_texts.h"
 
@@ -37,6 +38,7 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowS
     Label4->setGeometry(4, 8, 44, 20);
     cmbAmp = new ctl::ComboBox(QStringLiteral("cmbAmp"), ctl::ComboBox::DropdownList, this);
     cmbAmp->setGeometry(50, 4, 118, 24);
+    ctl::nameByLabel(cmbAmp, Label4);   // spoken by its label
     cmbAmp->setEnabled(false);
     cmbAmp->onClick = [this] { cmbAmp_Click(); };
 

@@ -2,6 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "texts/form_texts.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ FrmConfirmation2::FrmConfirmation2()
     lblMsg->setGeometry(10, 20, 340, 40);
     lblMsg->setAlignment(2);
     lblMsg->setForeColor(0xFF0000);
+    // The box has no title: it is spoken by its message.
+    ctl::nameByLabel(this, lblMsg);
     onLoad = [this] {
         try {
             subSetFormTexts(name());

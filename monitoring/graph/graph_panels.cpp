@@ -12,6 +12,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/tab_strip.h"
@@ -180,6 +181,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
     cmbWave = new ctl::ComboBox(QStringLiteral("cmbWave"), ctl::ComboBox::DropdownList, fraSensor(1));
     chkUrahyouji = new ctl::CheckBox(QStringLiteral("chkUrahyouji"), QString(), fraSensor(2));
     lblObjectWave = new ctl::Label(QStringLiteral("lblObjectWave"), QStringLiteral("Target Wave"), fraSensor(1));
+    ctl::nameByLabel(cmbWave, lblObjectWave);   // spoken by its label
     lblOffset = new ctl::Label(QStringLiteral("lblOffset"), QStringLiteral("Offset"), fraSensor(1));
     cmd_WaveOffset = new ctl::CommandButton(QStringLiteral("cmd_WaveOffset"), QStringLiteral("INPUT"), fraSensor(1));
     cmdDefault = new ctl::CommandButton(QStringLiteral("cmdDefault"), QStringLiteral("Default"), fraSensor(1));

@@ -35,6 +35,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
@@ -46,6 +47,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,6 +117,7 @@ void FrmLog::build()
     limitLabel->setGeometry(176, 50, 150, 20);
     auto* input = cmdInput.add(1, new ctl::CommandButton(QStringLiteral("cmdInput"), QStringLiteral("INPUT"), fraLimit));
     input->setGeometry(340, 44, 100, 28);
+    ctl::nameByLabel(input, input, optLimit.item(1));   // "INPUT (Time Designation)"
 
     fraLogDisp = new ctl::Frame(QStringLiteral("fraLogDisp"), QStringLiteral("Graph Display"), this);
     fraLogDisp->setGeometry(8, 266, 452, 176);
@@ -139,6 +142,11 @@ void FrmLog::build()
     lblScaleXT = label("lblScaleXT", "Horizontal-Scale", fraLogDisp, 12, 148, 134);
     cmbScaleX = combo("cmbScaleX", fraLogDisp, 150, 144, 100);
     lblScaleXDiv = label("lblScaleXDiv", "/ div", fraLogDisp, 256, 148, 60);
+
+    // Each list is spoken by the label left of it.
+    for (const auto& [caption, list] : {std::pair<QWidget*, QWidget*>{Label2, cmbBufferDiff}, {lblGrpCH, cmbGrpCH},
+                                        {lblParticleType, cmbParticleType}, {lblUnit, CmbUnit}, {lblScaleXT, cmbScaleX}})
+        ctl::nameByLabel(list, caption);
 
     cmdRun = new ctl::CommandButton(QStringLiteral("cmdRun"), QStringLiteral("Start"), this);
     cmdRun->setGeometry(250, 446, 100, 28);

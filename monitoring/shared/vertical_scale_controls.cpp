@@ -2,6 +2,7 @@
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/up_down_button.h"
 
 namespace {
@@ -45,4 +46,6 @@ void mon::makeVerticalScaleControls(VerticalScaleControls& c, QWidget* parent, c
     c.updOffset->setSpokenBy(c.lblOffsetT);
     c.cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), layout.inputCaption, parent);
     c.cmd_Offset->setGeometry(layout.input);
+    // Its caption ("INPUT") is another button's too: it is spoken with the value it enters.
+    ctl::nameByLabel(c.cmd_Offset, c.cmd_Offset, c.lblOffsetT);
 }

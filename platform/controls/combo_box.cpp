@@ -1,5 +1,6 @@
 #include "platform/controls/combo_box.h"
 
+#include "platform/controls/combo_accessible.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
@@ -14,6 +15,7 @@ namespace ctl {
 ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
     : FocusHooks<QComboBox>(parent), style_(style)
 {
+    installComboAccessibility();
     setControlName(this, name);
     nameByContainer(this);
     setEditable(style != DropdownList);

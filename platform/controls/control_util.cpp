@@ -1,6 +1,7 @@
 #include "platform/controls/control_util.h"
 
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -159,8 +160,10 @@ void describePlainWidget(QWidget* w)
         const QVariant index = w->property("Index");
         w->setAccessibleDescription(controlDescription(name, index.isValid() ? index.toInt() : -1));
     }
-    if (w->isWindow())
+    if (w->isWindow()) {
         w->setAccessibleName(windowAccessibleName(w->windowTitle(), name));
+        followLabel(w);   // an untitled window a label names (a please-wait box by its message)
+    }
 }
 
 namespace {
@@ -177,8 +180,13 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Polish || type == QEvent::WindowTitleChange) && watched->isWidgetType())
             describePlainWidget(static_cast<QWidget*>(watched));
-        if (type == QEvent::Show && watched->isWidgetType())
-            followContainer(static_cast<QWidget*>(watched));
+        if (type == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (hasLabelLink(w))
+                followLabel(w);
+            else
+                followContainer(w);
+        }
         return false;
     }
 };
@@ -197,8 +205,10 @@ void followWindowTitle(QWidget* window, const QString& name)
 {
     window->setAccessibleDescription(name);
     window->setAccessibleName(windowAccessibleName(window->windowTitle(), name));
+    followLabel(window);
     QObject::connect(window, &QWidget::windowTitleChanged, window, [window, name](const QString& title) {
         window->setAccessibleName(windowAccessibleName(title, name));
+        followLabel(window);   // an untitled window a label names, the controls its title tells apart
     });
 }
 
@@ -223,10 +233,13 @@ void setCaptionAccessibleName(QWidget* w, const QString& caption)
     w->setAccessibleName(name);
     if (qstrcmp(w->metaObject()->className(), "QLabel") == 0)
         preferPlainLabelView(static_cast<QLabel*>(w));   // it speaks what it shows, not this name
+    followLabel(w);   // the controls this caption names, this one too where it has a label
 }
 
 QString shownTextAccessibleName(const QWidget* w, const QString& shown)
 {
+    if (const QString labelled = labelledName(w); !labelled.isEmpty())
+        return labelled;
     const QString text = stripAccessKey(shown).trimmed();
     if (!text.isEmpty())
         return text;
@@ -260,7 +273,14 @@ void followContainer(QWidget* w)
     const QVariant given = w->property(kContainerNameProp);
     if (!given.isValid() || (!w->accessibleName().isEmpty() && w->accessibleName() != given.toString()))
         return;
-    const QString name = containerCaption(w);
+    // A label that has it as its buddy names it before its frame does.
+    QString name;
+    if (const QWidget* parent = w->parentWidget())
+        for (const QLabel* label : parent->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == w && name.isEmpty())
+                name = stripAccessKey(label->text()).simplified();
+    if (name.isEmpty())
+        name = containerCaption(w);
     w->setProperty(kContainerNameProp, name);
     w->setAccessibleName(name);
 }

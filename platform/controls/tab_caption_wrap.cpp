@@ -15,6 +15,34 @@ int widest(const QString& text, const TextWidth& width)
     return w;
 }
 
+// The script of a character, as far as it makes words: Japanese is written without
+// blanks, so a line may break between any two of its characters by the Unicode rules,
+// also inside a word ("スケー" / "リング"). A caption breaks only where the script
+// changes (after "自動" before "ヒステリシス"), at blanks and after punctuation.
+enum class Script { Other, Katakana, Hiragana, Ideograph, Letter };
+
+Script scriptOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == 0x30FB)   // the middle dot between words
+        return Script::Other;
+    if ((u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F))
+        return Script::Katakana;
+    if (u >= 0x3040 && u <= 0x309F)
+        return Script::Hiragana;
+    if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005)
+        return Script::Ideograph;
+    if (c.isLetterOrNumber())
+        return Script::Letter;
+    return Script::Other;
+}
+
+bool insideWord(const QString& caption, qsizetype at)
+{
+    const Script before = scriptOf(caption.at(at - 1));
+    return before != Script::Other && before == scriptOf(caption.at(at));
+}
+
 } // namespace
 
 QString captionOnTwoLines(const QString& caption, const TextWidth& width)
@@ -23,6 +51,8 @@ QString captionOnTwoLines(const QString& caption, const TextWidth& width)
     QString best = caption;
     int bestWidth = -1;
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < caption.size(); at = finder.toNextBoundary()) {
+        if (insideWord(caption, at))
+            continue;
         const QString first = caption.left(at).trimmed();
         const QString second = caption.mid(at).trimmed();
         if (first.isEmpty() || second.isEmpty())

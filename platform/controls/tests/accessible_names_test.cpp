@@ -15,6 +15,7 @@
 #include "platform/controls/progress_bar.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/sheet.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
@@ -295,4 +296,61 @@ TEST(AccessibleNames, DecorationsAreNotAmongTheChildren)
         EXPECT_TRUE(channelListed);
         EXPECT_EQ(iface->indexOfChild(QAccessible::queryAccessibleInterface(background)), -1);
     }
+}
+
+// A field, list or table is spoken by the label linked to it, and where its window has
+// another control of the same label by that label and, in brackets, the caption that
+// tells them apart; both follow the texts the window is given later. A drop-down list
+// says its entry as its value, never as its name. A window without a title is spoken by
+// the label linked to it.
+TEST(AccessibleNames, ControlsAreSpokenByTheLabelBesideThem)
+{
+    Form form(QStringLiteral("frmMonitor"));
+    auto* point = new Frame(QStringLiteral("Frame1"), QString(), &form);
+    auto* caption = new Label(QStringLiteral("lblHyouji"), QString(), point);
+    auto* box = new TextBox(QStringLiteral("txtHyouji"), point);
+    auto* heading = new Label(QStringLiteral("lblBankSel"), QString(), &form);
+    auto* list = new ComboBox(QStringLiteral("cmbBankSel"), ComboBox::DropdownList, &form);
+    list->addItem(QStringLiteral("BANK0"));
+    list->setListIndex(0);
+    auto* start = new CommandButton(QStringLiteral("cmdJikko"), QStringLiteral("Start"), &form);
+    auto* line = new Label(QStringLiteral("Label9"), QStringLiteral("Initialize all settings"), &form);
+    nameByLabel(box, caption, point);
+    nameByLabel(list, heading);
+    nameByLabel(start, start, line);
+    // The texts come after the links, as a window's load gives them.
+    caption->setCaption(QStringLiteral("Display Value"));
+    point->setCaption(QStringLiteral("Point 1"));
+    heading->setCaption(QStringLiteral("Bank Select"));
+    EXPECT_EQ(spokenName(box), QStringLiteral("Display Value (Point 1)"));
+    EXPECT_EQ(spokenName(list), QStringLiteral("Bank Select"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Value), QStringLiteral("BANK0"));
+    EXPECT_EQ(spokenName(start), QStringLiteral("Start (Initialize all settings)"));
+    start->setCaption(QStringLiteral("\u5b9f\u884c"));
+    line->setCaption(QStringLiteral("\u4f7f\u7528\u4e2d\u306e\u30d0\u30f3\u30af"));
+    EXPECT_EQ(spokenName(start), QStringLiteral("\u5b9f\u884c (\u4f7f\u7528\u4e2d\u306e\u30d0\u30f3\u30af)"));
+    // The label is the list's buddy, so readers also find the "labelled by" relation.
+    EXPECT_EQ(heading->buddy(), list);
+    EXPECT_EQ(box->accessibleDescription(), QStringLiteral("txtHyouji"));
+
+    // A list nobody named keeps saying its entry; one a label is the buddy of says the label.
+    auto* plain = new ComboBox(QStringLiteral("cmbPlain"), ComboBox::DropdownList, &form);
+    plain->addItem(QStringLiteral("CH1"));
+    plain->setListIndex(0);
+    auto* unit = new QLabel(QStringLiteral("Unit"), &form);
+    auto* units = new ComboBox(QStringLiteral("CmbUnit"), ComboBox::DropdownList, &form);
+    units->addItem(QStringLiteral("mm"));
+    unit->setBuddy(units);
+    form.QWidget::show();
+    EXPECT_EQ(spokenName(units), QStringLiteral("Unit"));
+    EXPECT_EQ(spokenName(plain), QStringLiteral("CH1"));
+    EXPECT_EQ(spokenName(box), QStringLiteral("Display Value (Point 1)"));
+
+    Form wait(QStringLiteral("frmConfirmation2"));
+    wait.setCaption(QString());
+    auto* message = new Label(QStringLiteral("lblMsg"), QString(), &wait);
+    nameByLabel(&wait, message);
+    message->setCaption(QStringLiteral("Switching the channel. Please wait..."));
+    EXPECT_EQ(spokenName(&wait), QStringLiteral("Switching the channel. Please wait..."));
+    EXPECT_EQ(wait.accessibleDescription(), QStringLiteral("frmConfirmation2"));
 }

@@ -176,6 +176,12 @@ TEST(TabCaptionWrap, BreaksWhereTheWiderLineIsNarrowest)
         {"Compensation by Detection Area Size", "Compensation by\nDetection Area Size"},
         {"Bank", "Bank"},                                // nowhere to break
         {"\u30db\u30fc\u30eb\u30c9\u30fb\u30c8\u30ea\u30ac", "\u30db\u30fc\u30eb\u30c9\u30fb\n\u30c8\u30ea\u30ac"},
+        // Japanese breaks between its words only: after the middle dot, where kanji meet
+        // katakana, never inside a word of one script.
+        {"\u30b9\u30b1\u30fc\u30ea\u30f3\u30b0", "\u30b9\u30b1\u30fc\u30ea\u30f3\u30b0"},
+        {"\u30e2\u30cb\u30bf\u30d5\u30a9\u30fc\u30ab\u30b9", "\u30e2\u30cb\u30bf\u30d5\u30a9\u30fc\u30ab\u30b9"},
+        {"\u81ea\u52d5\u30d2\u30b9\u30c6\u30ea\u30b7\u30b9", "\u81ea\u52d5\n\u30d2\u30b9\u30c6\u30ea\u30b7\u30b9"},
+        {"\u7279\u6b8a\u6a5f\u80fd", "\u7279\u6b8a\u6a5f\u80fd"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(captionOnTwoLines(QString::fromUtf8(c.caption), charWidth), QString::fromUtf8(c.twoLines)) << c.caption;
