@@ -97,7 +97,7 @@ void drawBackground(GraphState& s, RasterCanvas& c, const BufferRect& r)
     const double unitsPerPixel = (s.pdblScaleYTop - s.pdblScaleYBot) / static_cast<double>(r.height());
 
     if (s.graphType == 0) {
-        const HisBand& low = s.bands[kBandLow];
+        const typHisBand& low = s.bands[kBandLow];
         if (s.xLines[kLineLow].intOnOff != 0 && low.dblWidth != 0.0) {
             const int32_t yL = valueToY(s, r, s.xLines[kLineLow].dblPos, 0.0);
             const int32_t hb = roundToPixel(low.dblWidth / unitsPerPixel);
@@ -106,7 +106,7 @@ void drawBackground(GraphState& s, RasterCanvas& c, const BufferRect& r)
             c.selectPen(Pen{kPenSolid, 1, low.lngColor.rgb});
             horizontalLine(c, r, yTop);
         }
-        const HisBand& high = s.bands[kBandHigh];
+        const typHisBand& high = s.bands[kBandHigh];
         if (s.xLines[kLineHigh].intOnOff != 0 && high.dblWidth != 0.0) {
             const int32_t yH = valueToY(s, r, s.xLines[kLineHigh].dblPos, 0.0);
             const int32_t hb = roundToPixel(high.dblWidth / unitsPerPixel);
@@ -124,7 +124,7 @@ void drawBackground(GraphState& s, RasterCanvas& c, const BufferRect& r)
         for (int j = 1; j <= 4; ++j) verticalLine(c, r, saturate32(r.left + (r.width() * j) / 5 - 1));
     }
 
-    for (const MarkerLine& line : s.yLines) {
+    for (const typMarkerLine& line : s.yLines) {
         if (line.intOnOff == 0) continue;
         auto pen = makePen(line.lngPenStyle, 1, line.lngColor.rgb);
         if (!pen) continue;
@@ -134,7 +134,7 @@ void drawBackground(GraphState& s, RasterCanvas& c, const BufferRect& r)
     }
 
     if (s.graphType == 0) {
-        for (const MarkerLine& line : s.xLines) {
+        for (const typMarkerLine& line : s.xLines) {
             if (line.intOnOff == 0) continue;
             auto pen = makePen(line.lngPenStyle, 1, line.lngColor.rgb);
             if (!pen) continue;
@@ -147,7 +147,7 @@ void drawBackground(GraphState& s, RasterCanvas& c, const BufferRect& r)
 
 void resetTraces(GraphState& s)
 {
-    for (DispSlot& slot : s.dispSlots) {
+    for (typDispSlot& slot : s.dispSlots) {
         slot.blnStarted = 0;
         slot.blnPrevNoData = 0;
     }
@@ -185,7 +185,7 @@ void drawFlowArray(GraphState& s, RasterCanvas& c, const BufferRect& r, int k, c
         }
         const int index = findDispSlot(s, head);
         if (index < 0 || s.dispSlots[index].intOnOff == 0) continue;
-        DispSlot& slot = s.dispSlots[index];
+        typDispSlot& slot = s.dispSlots[index];
         const bool nd = isNoData(data);
         c.selectPen(!nd && slot.blnPrevNoData == 0 ? pens[index] : *nullPen);
         slot.blnPrevNoData = nd ? 1 : 0;
@@ -238,7 +238,7 @@ void drawChartArray(GraphState& s, RasterCanvas& c, const BufferRect& r, int k, 
         const bool nd = isNoData(data);
         const bool reset = isResetMarker(head);
         const bool named = findDispSlot(s, head) >= 0;
-        for (ChartRow& row : s.rows) {
+        for (typChartRow& row : s.rows) {
             if (row.intOnOff == 0 || reset) continue;
             int32_t level = -1;
             if (named) {

@@ -20,7 +20,7 @@ struct StoredColor {
 void storeColor(StoredColor& color, OleColor passed);
 
 // One trace of the flow-data graph.
-struct DispSlot {
+struct typDispSlot {
     StoredColor lngColor;
     int32_t lngUnitNo = -1;
     int32_t lngChNo = -1;
@@ -34,7 +34,7 @@ struct DispSlot {
 };
 
 // A horizontal (value dblPos) or vertical (position lngPos, 0..250) marker line.
-struct MarkerLine {
+struct typMarkerLine {
     int32_t intOnOff = 0;
     int32_t lngPenStyle = 2;
     int32_t lngPos = 0;
@@ -43,13 +43,13 @@ struct MarkerLine {
 };
 
 // Hysteresis band: 0 below the HIGH line, 1 above the LOW line.
-struct HisBand {
+struct typHisBand {
     double dblWidth = 0.0;
     StoredColor lngColor;
 };
 
 // A row of the on/off chart: 0 timing, 1 HIGH, 2 PASS, 3 LOW.
-struct ChartRow {
+struct typChartRow {
     int32_t intOnOff = -1;
     int32_t intFlag = 0;
     int32_t intLastLevel = -1;
@@ -87,11 +87,11 @@ struct GraphState {
     int32_t chartOnHeight = 0;
     int32_t chartOffHeight = 0;
 
-    DispSlot dispSlots[kSlotCount];
-    MarkerLine xLines[kHorizontalLineCount];   // horizontal lines
-    MarkerLine yLines[kVerticalLineCount];     // vertical lines
-    HisBand bands[kBandCount];
-    ChartRow rows[kChartRowCount];
+    typDispSlot dispSlots[kSlotCount];
+    typMarkerLine xLines[kHorizontalLineCount];   // horizontal lines
+    typMarkerLine yLines[kVerticalLineCount];     // vertical lines
+    typHisBand bands[kBandCount];
+    typChartRow rows[kChartRowCount];
 };
 
 } // namespace quillet

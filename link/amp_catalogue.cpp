@@ -1,7 +1,6 @@
 #include "link/amp_catalogue.h"
 
 #include "link/link_state.h"
-#include "link/read_all.h"
 
 namespace lnk {
 
@@ -238,7 +237,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r0.liveArea = "E2";
     r0.wideLiveReply = false;
     r0.intensityMode = true;
-    r0.readBlock = fnkReadBlockType0;
     r0.defaults = commonDefaults() + defaultsType0();
     r0.defaultsClearChannels = true;
     r0.measureReads = {asLong("C015", &P::lngMeasure), asLong("8005", &P::lngDifferentialFunction),
@@ -264,7 +262,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r1.modelText = "KQ-MV2";
     r1.firmImage = "kqmv2.bin";
     r1.newCommandFormFrom = 1400;
-    r1.readBlock = fnkReadBlockType1;
     r1.defaults = commonDefaults() + headDefaults() + defaultsType1();
     r1.defaultsSingleWave = true;
     r1.readsDirectPoint = true;
@@ -284,7 +281,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r2.firmNumberMask = 4095;
     r2.wideLiveReply = false;
     r2.intensityMode = true;
-    r2.readBlock = fnkReadBlockType2;
     r2.defaults = commonDefaults() + headDefaults() + defaultsType2();
     r2.defaultsSingleWave = true;
     r2.readsDirectPoint = true;
@@ -309,7 +305,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r3.modelText = "KQ-MV3";
     r3.firmImage = "kqmv3.bin";
     r3.newCommandFormFrom = 1200;
-    r3.readBlock = fnkReadBlockType3;
     r3.defaults = commonDefaults() + headDefaults() + defaultsType3();
     r3.refusesSelfTriggerLevel = true;
     r3.blockPointFactor = 0;
@@ -330,7 +325,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     AmpTypeRow& r4 = rows[KR_MV5];
     r4.modelText = "KR-MV5";
     r4.firmImage = "krmv5.bin";
-    r4.readBlock = fnkReadBlockType4;
     r4.defaults = commonDefaults() + defaultsType4();
     r4.defaultsSingleWave = true;
     r4.skipsCalculationMode = true;
@@ -361,7 +355,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r5.firmImage = "kqmv4.bin";
     r5.wideLiveReply = false;
     r5.intensityMode = true;
-    r5.readBlock = fnkReadBlockType5;
     r5.defaults = commonDefaults() + defaultsType5();
     r5.defaultsSingleWave = true;
     r5.readsDirectPoint = true;
@@ -382,7 +375,6 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r6.modelText = "KS-MV6";
     r6.firmImage = "ksmv6.bin";
     r6.typeCodeCarriesSubType = true;
-    r6.readBlock = fnkReadBlockType6;
     r6.defaults = defaultsType6();
     r6.defaultsSingleWave = true;
     r6.skipsCalculationMode = true;

@@ -40,8 +40,6 @@ enum enmAmpType : int16_t {
 };
 
 namespace lnk {
-class Amplifier;
-
 constexpr int kAmpTypeCount = 7;
 
 // --- Parameter reads as data -------------------------------------------------------
@@ -241,9 +239,6 @@ struct AmpTypeRow {
     ImageValues defaults;
     bool defaultsClearChannels = false;
     bool defaultsSingleWave = false;
-
-    // The type block of the read-all.
-    bool (*readBlock)(lnk::Amplifier& amp, int16_t endFlag) = nullptr;
 };
 
 // Whether a number is one of the types 0..6.

@@ -66,6 +66,8 @@ public:
     void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
 
     // --- The serial line and the last reply ----------------------------------------
+    // Once the link's globals, in this order: gObjComm, gIntLinkBusy, gAryReply,
+    // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand.
     plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
     int16_t linkBusy = 0;               // -1 while a frame is written and its reply awaited
     ByteArray reply;                    // bytes of the last reply (see lnk::ByteArray)

@@ -116,8 +116,9 @@ void fnkDefaultsType6(lnk::Amplifier& amp)
 
 void subRescaleOnPointChange(lnk::Amplifier& amp, int16_t ampType, int32_t oldCode, int32_t newCode)
 {
-    // The four per-type routines of the program all perform the same steps; the type
-    // only selects among them.
+    // The four per-type routines (subRescaleLevels0, subRescaleLevels1, subRescaleLevels2,
+    // subRescaleLevels3) all perform the same steps; the type only selects among them, so
+    // this body is each of them.
     (void)ampType;
     const double oldFactor = fnkPointFactor(oldCode);
     const double newFactor = fnkPointFactor(newCode);

@@ -34,7 +34,8 @@ extern std::vector<QString> gAryFirmFileName;
 extern std::vector<QString> gAryFirmFileVersion;
 extern double gDblChCount;                   // number of channels of the unit
 // 1 while the display range of a type-2 amplifier holds values computed in tenths; the
-// scaling-range reader and the scaling wizard scale the two limits once and clear it.
+// scaling-range reader and the scaling wizard (where it is gIntRangeUnscaled) scale the
+// two limits once and clear it.
 extern int16_t gIntDisplayRangeTenths;
 
 // Factor of a decimal code: 10000, 1000, 100, 10, 1 for the codes 0..4, 0 for any other.

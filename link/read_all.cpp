@@ -327,7 +327,11 @@ bool fnkReadBlockType6(lnk::Amplifier& amp, int16_t endFlag)
 
 bool lnk::readBlockOfType(lnk::Amplifier& amp, int type, int16_t endFlag)
 {
-    return ampTypeRow(type).readBlock(amp, endFlag);
+    // Indexed by enmAmpType; the catalogue's rows hold facts, not the reads that use them.
+    static constexpr bool (*kBlocks[kAmpTypeCount])(lnk::Amplifier&, int16_t) = {
+        fnkReadBlockType0, fnkReadBlockType1, fnkReadBlockType2, fnkReadBlockType3,
+        fnkReadBlockType4, fnkReadBlockType5, fnkReadBlockType6};
+    return kBlocks[isAmpType(type) ? type : 0](amp, endFlag);
 }
 
 bool fnkBuildChannelCaptions()

@@ -51,7 +51,7 @@ FrmComment::FrmComment()
 
 void FrmComment::formLoad()
 {
-    sfile::runFormTextRoutineOf(objectName());
+    sfile::runFormTextRoutineOf(*this);
     centerOnScreen();
     optComment.select(0);
     txtComment->setEnabled(false);

@@ -242,7 +242,7 @@ void FrmSetteiImp::setFileTitle(const QString& fileTitle)
 
 void FrmSetteiImp::formLoad()
 {
-    sfile::runFormTextRoutineOf(objectName());
+    sfile::runFormTextRoutineOf(*this);
     layOut();
     centerOnScreen();
     lblParsent->setCaption(QString());

@@ -12,7 +12,7 @@ namespace sfile {
 
 // What a file holds beside the image.
 struct FileExtras {
-    double zeroResetLevel = 0;   // "ZERO RESET LEVEL=", as the amplifier gave it
+    double zeroResetLevel = 0;   // "ZERO RESET LEVEL=" (dblZeroResetLevel), as the amplifier gave it
     int ampTypeCode = 0;         // "AMP TYPE=" (the air-particle layout always writes 6)
     QString commentBlock;        // written above the parameters when not empty
     bool withComment = false;

@@ -1,6 +1,5 @@
 #include "settings_files/form_text_routines.h"
 
-#include "frame/core/control_text.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_files/list_window.h"
@@ -8,7 +7,7 @@
 
 #include <utility>
 
-std::function<void()> sfile::formTextRoutineOf(const QString& windowName)
+std::function<void()> sfile::formTextRoutineOf(const QString& windowName, QWidget* window)
 {
     static const std::pair<const char*, void (*)()> routines[] = {
         {"frmSetteiImp", &subSetFormTexts_frmSetteiImp},   {"frmSetteiImp2", &subSetFormTexts_frmSetteiImp2},
@@ -23,15 +22,16 @@ std::function<void()> sfile::formTextRoutineOf(const QString& windowName)
         if (windowName == QLatin1String(name))
             return routine;
     if (windowName == QLatin1String("frmComment")) {
-        return [] {
-            if (auto* form = qobject_cast<FrmComment*>(core::findLoadedWindow(QStringLiteral("frmComment"))))
+        return [window] {
+            if (auto* form = qobject_cast<FrmComment*>(window))
                 subSetFormTexts_frmComment(*form);
         };
     }
     return {};
 }
 
-void sfile::runFormTextRoutineOf(const QString& windowName)
+void sfile::runFormTextRoutineOf(QWidget& window)
 {
-    texts::runWindowFormTexts(windowName, formTextRoutineOf(windowName));
+    const QString name = window.objectName();
+    texts::runWindowFormTexts(name, formTextRoutineOf(name, &window));
 }

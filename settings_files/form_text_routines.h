@@ -7,9 +7,13 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace sfile {
-// The routine of the named window of this folder; empty for any other name.
-std::function<void()> formTextRoutineOf(const QString& windowName);
+// The routine of the named window of this folder; empty for any other name. A routine
+// that works on the window itself (the comment dialog's) works on `window`, and does
+// nothing without one: no window is looked up by its name.
+std::function<void()> formTextRoutineOf(const QString& windowName, QWidget* window = nullptr);
 // Runs the window's own routine through the dispatcher's error reporting.
-void runFormTextRoutineOf(const QString& windowName);
+void runFormTextRoutineOf(QWidget& window);
 } // namespace sfile

@@ -20,8 +20,9 @@ extern int16_t gIntImportTypeMatch;
 int16_t fnkFindImportLine(const QString& key);
 
 namespace sfile {
-// The zero-reset level an offline apply took from a file (the amplifier's own number;
-// the parameter image has no field for it and nothing sends it offline).
+// The zero-reset level an offline apply took from a file (dblZeroResetLevel, the
+// amplifier's own number; the parameter image has no field for it and nothing sends it
+// offline).
 extern double importedZeroResetLevel;
 
 // Replaces the loaded lines (and their count).

@@ -123,7 +123,7 @@ FrmIchiran::FrmIchiran(int t)
     setMaxButton(false);
     build();
     onLoad = [this] {
-        sfile::runFormTextRoutineOf(objectName());
+        sfile::runFormTextRoutineOf(*this);
         layOut();
         centerOnScreen();
     };

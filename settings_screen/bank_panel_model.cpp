@@ -313,6 +313,8 @@ void BankPanelModel::refreshAfterImport()
     around().activatePanel();
 }
 
+// Export and import ask for their file through the program's file-dialog service (the
+// panel's dlgNotUse).
 void BankPanelModel::exportWithDialog(lnk::Amplifier& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;

@@ -115,7 +115,8 @@ public:
     static bool isNumber(const QString& text) { return isBoxNumber(text); }
     static double number(const QString& text) { return boxNumber(text); }   // throws VbError(13) for a non-number
 
-    // fnkMeasureCode: the measure code 0..7 of the range and measure choices.
+    // fnkMeasureCode (fnkMeasureModeFromScreen to the other screens): the measure code
+    // 0..7 of the range and measure choices.
     int measureCode() const;
 
     // The sub-display index of the type's group as the amplifier takes it (800C).

@@ -39,6 +39,7 @@ public:
 
     // Rebuilds the list from the rows (the caller builds them for the page and type).
     // A failure of the build passes on; the list then stays hidden.
+    // Each row is written as subSetCurrentRow writes one: name, value, unchanged mark.
     void showRows(const std::function<std::vector<cfgscr::ListRow>()>& rows);
     // cfg_YELL_COLOR / cfg_GRAY_COLOR: both cells of the row; a row the list does not
     // have is ignored.
@@ -46,6 +47,7 @@ public:
     // Every row unchanged (from the grid's row count down to 0).
     void paintAllUnchanged();
     // The flash after a successful apply: eight rounds of 125 ms, ending unchanged.
+    // subBlinkCurrentList.
     void blink();
     int rowCount() const;
     bool rowChanged(int row) const;

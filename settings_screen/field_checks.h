@@ -33,6 +33,7 @@ std::optional<CheckFailure> wholeCheck(const QString& box, const QString& text, 
 std::optional<CheckFailure> numericCheck(const QString& box, const QString& text, const FieldRange& range);
 // A thickness in its five-digit form, 0 .. 59999 / factor of the typed text; on success
 // code and factor take the typed text's decimal code and factor.
+// fnkCheckThickText.
 std::optional<CheckFailure> thicknessCheck(const QString& box, const QString& text, long& code, double& factor);
 
 // Decimals allowed by a decimal code (4 - code); -1 for a code outside 0..4.

@@ -91,8 +91,10 @@ public:
     void cancel();
     // Load: the file parsed and checked; only a valid file reaches the edit copy and the
     // unit. False when nothing was loaded (message 2707 for a bad file).
+    // fnkLoadIfuFile.
     bool loadFile(const QString& path);
     // Save: the saved copy written to the file; message 2706 on success.
+    // fnkSaveIfuFile.
     bool saveFile(const QString& path);
     // Load and Save take the whole set: the areas the unit has not given yet are read
     // first (into both copies). False when one still could not be read; the user is told

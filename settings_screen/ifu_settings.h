@@ -45,6 +45,7 @@ constexpr int kTimeHighMin = 0, kTimeHighMax = 999;
 // The defaults applied to an edit copy: wind control manual; every area calculation 0,
 // feedback 0 with cycle 1, class 0, wind levels 1 and 5, high-power time 60. The APS and
 // ACU flags are not touched.
+// subSetIfuDefaults.
 void applyDefaults(typIfuSetting& setting);
 
 // True when every field lies in its range.

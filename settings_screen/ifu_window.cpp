@@ -297,6 +297,8 @@ void FrmIFUSetting::onFormLoad()
 {
     loading_ = true;
     editor_.m_intCurArea = 0;
+    // The text routine also gives the window and its controls the language's font (the
+    // job of subSetIfuFont).
     subSetFormTexts(QStringLiteral("frmIFUSetting"));
     loading_ = false;
     editor_.load();

@@ -72,6 +72,7 @@ private:
     void textChange(ctl::TextBox* box, ifu::Field field);
     void colourField(QWidget* control, ifu::Field field);
     void colourWind();
+    // subEnableHighPower: the high-power time and wind only with feedback type 0.
     void enableHighPower();
     void enableWriting();
     // A handler does nothing while the controls are being filled or the window loads.

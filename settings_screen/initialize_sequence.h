@@ -11,6 +11,8 @@ class SettingsAccess;
 
 namespace cfgscr {
 
+// The button pressed on the initialize page (gIntInitializeKind): 0 all settings, 1 the
+// active bank.
 enum class InitializeKind { AllSettings = 0, ActiveBank = 1 };
 
 // What the sequence does to the settings window and the configuration around the

@@ -16,6 +16,7 @@
 
 namespace cfgscr {
 
+// Page 0: layout() is subLayoutTab0, write() fnkWriteTab0, store() fnkStoreTab0.
 class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);

@@ -53,6 +53,7 @@ const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
 };
 } // namespace
 
+// Page 1: layout() is subLayoutTab1, write() fnkWriteTab1, store() fnkStoreTab1.
 class JudgePage final : public CfgModelPage {
 public:
     explicit JudgePage(CfgModel& model);

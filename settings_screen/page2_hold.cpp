@@ -18,6 +18,7 @@ namespace {
 constexpr double kLevelScale = 100;
 } // namespace
 
+// Page 2: layout() is subLayoutTab2, write() fnkWriteTab2, store() fnkStoreTab2.
 class HoldPage final : public CfgModelPage {
 public:
     explicit HoldPage(CfgModel& model);

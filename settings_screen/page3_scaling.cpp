@@ -42,6 +42,7 @@ int selectedOr0(const OptionGroup& g)
 constexpr double kScalingRatioLimit = 100;
 } // namespace
 
+// Page 3: layout() is subLayoutTab3, write() fnkWriteTab3, store() fnkStoreTab3.
 class ScalingPage final : public CfgModelPage {
 public:
     using CfgModelPage::CfgModelPage;

@@ -10,6 +10,7 @@ namespace cfgscr {
 
 namespace {
 
+// Page 4: layout() is subLayoutTab4, write() fnkWriteTab4, store() fnkStoreTab4.
 class MonitorFocusPage final : public CfgModelPage {
 public:
     using CfgModelPage::CfgModelPage;

@@ -57,6 +57,7 @@ int firstSelected(const OptionGroup& g)
 
 } // namespace
 
+// Page 5: layout() is subLayoutTab5, write() fnkWriteTab5, store() fnkStoreTab5.
 class DisplayPage final : public CfgModelPage {
 public:
     explicit DisplayPage(CfgModel& model);

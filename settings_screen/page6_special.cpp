@@ -63,6 +63,7 @@ bool forfendReachable()
 
 } // namespace
 
+// Page 6: layout() is subLayoutTab6, write() fnkWriteTab6, store() fnkStoreTab6.
 class SpecialPage final : public CfgModelPage {
 public:
     explicit SpecialPage(CfgModel& model);

@@ -9,6 +9,7 @@ namespace cfgscr {
 
 namespace {
 
+// Page 7: layout() is subLayoutTab7, write() fnkWriteTab7, store() fnkStoreTab7.
 class InitializePage final : public CfgModelPage {
 public:
     using CfgModelPage::CfgModelPage;

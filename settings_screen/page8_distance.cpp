@@ -59,6 +59,7 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
+// Page 8: layout() is subLayoutTab8, write() fnkWriteTab8, store() fnkStoreTab8.
 class DistancePage final : public CfgModelPage {
 public:
     explicit DistancePage(CfgModel& model);

@@ -10,6 +10,7 @@ namespace cfgscr {
 
 namespace {
 
+// Page 9: layout() is subLayoutTab9, write() fnkWriteTab9, store() fnkStoreTab9.
 class BankPage final : public CfgModelPage {
 public:
     using CfgModelPage::CfgModelPage;

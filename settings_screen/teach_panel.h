@@ -98,6 +98,7 @@ public:
     void spin(bool up);
 
     // The check of a typed value for a target (0 when it passes, else the message).
+    // fnkCheckHighInput, fnkCheckLowInput and fnkCheckToleranceInput, by target.
     long checkInput(ThresholdTarget t, const QString& text) const;
 
     // The direct input's lower and upper limit and its step for a target, as lblRange

@@ -53,7 +53,7 @@ public:
     ctl::OptionArray optSelect{S("optSelect")};
     ctl::OptionArray optTeach{S("optTeach")};
     ctl::TextBox* txtValue = nullptr;
-    ctl::UpDownButton* updUpDown1 = nullptr;
+    ctl::UpDownButton* updUpDown1 = nullptr;   // its own auto-repeat is tmrUpDownTimer1
     ctl::Label* Label1 = nullptr;
     ctl::Label* Label2 = nullptr;
     ctl::Label* lblRange = nullptr;

@@ -62,6 +62,8 @@ void subSetFormTexts_frmStartUp()
     });
 }
 
+// The version-up wait window: no path of the program opens it, so neither it nor its
+// progress bar prgVerUP is built; a window of that name would get these texts.
 void subSetFormTexts_frmConfirmation()
 {
     guarded([] {

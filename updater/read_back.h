@@ -45,7 +45,7 @@ public:
     // RxPartial while one is under way, else RxNone.
     enmRxPoll idle(int64_t nowMs);
 
-    int fill() const { return static_cast<int>(buffer_.size()); }
+    int fill() const { return static_cast<int>(buffer_.size()); }   // gIntPacketFill
     int packetsStored() const { return stored_; }
     // Stores the 128 data bytes of gBytPacket at gLngReadPos of gBytReadBack and
     // advances it.
@@ -55,7 +55,7 @@ private:
     enmRxPoll checkPacket();
 
     std::vector<uint8_t> buffer_;
-    int64_t lastByteMs_ = 0;
+    int64_t lastByteMs_ = 0;   // gDblRxTimeMark: the silence is measured from here
     int stored_ = 0;
 };
 

@@ -29,11 +29,12 @@ void fillDataBlock(QByteArray& into, uint8_t number, const uint8_t* data, bool c
 // Results of the sender.
 enum enmXmResult : long {
     XmOk = 0,
-    XmCancel = 4096,
+    XmCancel = 4096,   // never given: nothing asks the sender to cancel (no gBlnXmCancel,
+                       // no subSendCancel)
     XmRetryOver = 4097,
     XmTimeout = 4098,
     XmRemoteCancel = 4099,
-    XmEchoError = 9990,
+    XmEchoError = 9990,   // never given: blocks are not read back as echoes (no gBlnEchoCheck)
 };
 
 // CRC-16/XMODEM of count bytes of data from first: polynomial 0x1021, start 0, not
@@ -79,7 +80,8 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
                    const upd::XmodemEvents& events = upd::XmodemEvents(), const upd::XmodemLimits& limits = {});
 
 // One byte from port (0..255), or XmTimeout (4098) once the monotonic clock has passed
-// deadlineMs. Until eventsFromMs the wait only sleeps on the line (an answer is due);
+// deadlineMs (the result stands for gBlnXmTimeout). Until eventsFromMs the wait only
+// sleeps on the line (an answer is due);
 // from then on every pass that finds nothing waiting runs events.idle first, then
 // sleeps in the port's wait, and (with eventsFromMs set) a line that went away ends the
 // wait as its time running out would.

@@ -26,7 +26,7 @@ constexpr int kMaxVolts = 5;
 // An amplifier output value 100 .. 110 is a voltage.
 bool isVoltageForm(double amplifierValue);
 // Conversion of a whole output value between the kinds, rounded half to even and
-// clamped to the other kind's limits.
+// clamped to the other kind's limits (subClampInteger).
 int voltsFromMilliamps(double milliamps);
 int milliampsFromVolts(double volts);
 int lowestOutput(int kind);
@@ -72,7 +72,7 @@ public:
     int kind = kCurrentOutput;         // the option selected (m_intOutputKind)
     int loadedKind = kCurrentOutput;   // what the last load found (m_intLoadedKind)
 
-    // The fields from the source; the kind from the first output value.
+    // The fields from the source; the kind from the first output value (subLoadMonitorFields).
     void loadFields();
     // The option of a kind was clicked: a change of kind converts both output fields.
     // A field that holds no whole number is left as it is.

@@ -50,7 +50,7 @@ public:
     bool write();
 
 private:
-    void confirmWrite(bool ask, bool keepEdits);
+    void confirmWrite(bool ask, bool keepEdits);   // subConfirmMonitorWrite
     void reloadFromImage();
     PointsWindow& shown();
 

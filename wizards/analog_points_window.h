@@ -36,6 +36,7 @@ public:
     std::array<ctl::TextBox*, 2> txtSyutsuryoku{};
     std::array<ctl::UpDownButton*, 2> updHyouji{};
     std::array<ctl::UpDownButton*, 2> updSyutsuryoku{};
+    // The spin buttons repeat by themselves: tmrUpDownMonitor(0) and (1) are theirs.
     std::array<ctl::Label*, 2> lblHyouji{};
     std::array<ctl::Label*, 2> lblSyutsuryoku{};
     std::array<ctl::Label*, 2> lblHyoujimm{};
@@ -58,7 +59,8 @@ private:
     void loadWindow();
     void showFields();
     void kindClicked(int kind);
-    // The marks of the point rows: the display family, the output family, or both.
+    // The marks of the point rows: the display family, the output family, or both
+    // (subColourMonitorRows).
     void colourRows(bool displays, bool outputs);
     void focusField(int field);
 

@@ -76,7 +76,8 @@ public:
 
     // The checks of one point, in field order.
     std::optional<TrimFailure> checkPoint(int point) const;
-    // fnkApplyLinearPoint: check (message and focus on a refusal), compute, then drive
+    // fnkApplyLinearPoint: check (message and focus on a refusal), compute the new count
+    // and standard from the fields (subComputeLinearPoint), then drive
     // the count ("45") or write the count and the standard. False on a refusal or a
     // failed command.
     bool applyPoint(int point, bool write);

@@ -58,8 +58,8 @@ public:
     static QString markText(bool taught);
 
 private:
-    bool readTaughtFlags();
-    void showMarks();
+    bool readTaughtFlags();   // fnkReadTaughtFlags
+    void showMarks();         // subShowTaughtMarks
     void applyOkRule();
     lnk::Amplifier& amp_;
     ProcedureEnd end_;

@@ -33,7 +33,9 @@ public:
         bool operator==(const CheckFailure&) const = default;
     };
 
-    // Computes the measured range, fills the grid, writes the notes. False (with the
+    // Computes the measured range (subComputeMeasuredRange), fills the grid
+    // (subFillScaling3Grid), writes the notes (subShowRangeComments: noteA, noteB1,
+    // noteB2). False (with the
     // message to show) when the range cannot be shown in five digits: the window closes.
     bool open(WizardMessage& refusal);
 
@@ -44,8 +46,8 @@ public:
     QString noteB1() const;   // LabelB1Cmnt
     QString noteB2() const;   // LabelB2Cmnt
 
-    std::optional<CheckFailure> checkOnePoint(const Values& v) const;
-    std::optional<CheckFailure> checkTwoPoints(const Values& v) const;
+    std::optional<CheckFailure> checkOnePoint(const Values& v) const;    // fnkCheckOnePoint
+    std::optional<CheckFailure> checkTwoPoints(const Values& v) const;   // fnkCheckTwoPoints
 
     // Writes the scaling (mode 0 one point, optionally inverse; mode 1 two points) after
     // its check passed. Done: message 309, the window closes. Failure: message 312, the

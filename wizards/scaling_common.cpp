@@ -68,8 +68,7 @@ QString scalingUnitText()
 bool rereadScalingBlock(lnk::Amplifier& amp)
 {
     const int type = currentType();
-    const lnk::AmpTypeRow& row = kOwnScalingBlock.of(type) ? lnk::ampTypeRow(type) : lnk::ampTypeRow(KQ_MV2);
-    return row.readBlock(amp, 0);
+    return lnk::readBlockOfType(amp, kOwnScalingBlock.of(type) ? type : KQ_MV2, 0);
 }
 
 FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)

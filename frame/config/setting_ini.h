@@ -16,7 +16,7 @@ extern long gLngIntensity;         // [MAIN] Intensity: 0 or 1
 extern int gIntSubDigital;         // [MAIN] SubDigital
 extern int gIntLastAmp;            // [MAIN] LASTAMP
 extern bool gBlnLastAmpGiven;      // LASTAMP held a type (0..6); the offline start offers it
-extern int gIntSubDigitalIndex;    // written back as SubDigital
+extern int gIntSubDigitalIndex;    // written back as SubDigital (gIntSubDigitalAtExit, gIntSubDigitalSave)
 extern int gIntTwipsX;             // twips per pixel
 extern int gIntTwipsY;
 

@@ -17,7 +17,8 @@ enum enmScreenMode : unsigned char {
 extern unsigned char gBytScreenMode;  // enmScreenMode (0 before the connection)
 extern int gIntOpenDialogs;           // open modal dialogs (and the progress window)
 // Cleared when a main screen becomes active; the first docked side window activated
-// afterwards brings the side windows to the front and sets it.
+// afterwards brings the side windows to the front and sets it (gIntSidePanelsRaised to
+// the monitoring screens).
 extern int16_t gIntSideWindowsRaised;
 // The spin button held, shared by the spin buttons of every screen (one is held at a
 // time): its id, the millisecond time of the press, the direction (0 up, 1 down).

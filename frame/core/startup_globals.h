@@ -17,7 +17,7 @@ extern QString gStrObjectInfoLastFile;// "ObjectInfoLast.ini"
 extern QString gStrLabelFile;         // "Label@@@.ini" with the language code
 extern long gLngStartupRunning;       // 999 while no read-all is due at the next screen switch
 extern int gIntStartupChoice;         // enmStartupChoice: answer of the start-up dialog
-extern long gLngPlatform;             // platform code of the pauses between read blocks
+extern long gLngPlatform;             // platform code (enmPlatform) of the pauses between read blocks
 extern int gIntReopening;             // -1 while the previous run's screens reopen
 
 // Per-channel amplifier sub-type (element 0: the offline amplifier); the types

@@ -52,7 +52,8 @@ void setDesktopOpener(const QString& program);
 namespace shell {
 QString desktopOpener();
 
-// Contents menu: opens the help file; a missing file is reported.
+// Contents menu: opens the help file in the desktop's viewer; a missing file is reported.
+// The viewer stands in for fnkWinHelp, fnkHtmlHelp and subHelpByKey.
 void showHelpContents(const QString& helpFile);
 
 // The screenshot path: documents folder + "_tmpSS.bmp".
@@ -61,6 +62,7 @@ QString screenshotPath();
 // Returns "" when it was saved, else why not, naming the file (a missing folder, a
 // full disk: the system's reason).
 QString saveWindowPicture(FrmMAIN& window, const QString& path);
-// The tick of tmrDisplay: save the picture, stop the timer, open the picture.
+// The tick of tmrDisplay: save the picture, stop the timer, open the picture in the
+// desktop's program for it (fnkOpenInPaint).
 void saveDisplayTick(FrmMAIN& window);
 } // namespace shell

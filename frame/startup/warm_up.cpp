@@ -64,14 +64,3 @@ bool startup::runNextWarmUp()
     piece();
     return true;
 }
-
-int startup::warmUpLeft()
-{
-    return static_cast<int>(pieces().size());
-}
-
-void startup::clearWarmUp()
-{
-    pieces().clear();
-    queued = false;
-}

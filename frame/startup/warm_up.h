@@ -6,13 +6,9 @@
 // start needs it costs nothing extra, Qt then does it at first use.
 namespace startup {
 
-// Queues the pieces (again after clearWarmUp; a second call adds nothing).
+// Queues the pieces once a run; a second call adds nothing.
 void queueWarmUp();
 // Runs the next queued piece; false when none was left.
 bool runNextWarmUp();
-// How many pieces are still queued.
-int warmUpLeft();
-// Drops what is queued (the run's end, tests).
-void clearWarmUp();
 
 } // namespace startup

@@ -48,7 +48,6 @@ TEST(AmpCatalogue, RowsAreInTypeOrderAndComplete)
     for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
         EXPECT_EQ(row.type, expected++);
         EXPECT_FALSE(row.defaults.empty()) << row.modelText;
-        EXPECT_NE(row.readBlock, nullptr) << row.modelText;
     }
     EXPECT_EQ(expected, lnk::kAmpTypeCount);
 }

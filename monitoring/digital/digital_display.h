@@ -69,7 +69,7 @@ public:
 
     // Rebuilds every cell from the layout settings and shows the window.
     void DigMainInit();
-    // Shows a decoded table.
+    // Shows a decoded table: the logging run hands in its last one (gAryMeasureLast).
     void subMainUpdt(const digital::MeasureTable& table);
     // A read failed: every cell shows the no-data text until a read succeeds.
     void showNoData();
@@ -118,7 +118,7 @@ private:
     void scheduleNextTick();
     void fitToCells(const digital::LayoutPlan& plan);
     void updateCells();
-    void updateCell(int k);
+    void updateCell(int k);   // subUpdateCell
 
     std::array<DigCell, 10> cells_;
     digital::MeasureTable table_;

@@ -55,6 +55,7 @@ double sampleValue(const lnk::Reading& reading);
 
 // Stores one sample of wave `wave` (1-based in the order stored) of output `output`
 // into its ring and blocks; `lastWave` completes the tick's point, which view redraws.
+// (subStoreSample)
 void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
                  bool lastWave, AcquisitionView& view);
 

@@ -19,6 +19,7 @@ namespace mon {
 // Rebuilds a wave's blocks from its ring holding `count` samples with the live plot
 // step; `blockCounter` receives the counter of the last block written. `mainRing` is
 // false for the loaded-wave ring.
+// (subRebuildDrawBlocks)
 void rebuildDrawBlocks(DrawBlocks& blocks, const WaveRing& ring, int32_t count, int32_t& blockCounter,
                        bool mainRing);
 
@@ -28,6 +29,7 @@ bool rebuildAllDrawBlocks();
 
 // Block indices (0 = none) of the five fifths of a window for a block counter and a
 // history position 1..16 (16 = newest), oldest left.
+// (subGetShownBlocks)
 std::array<int, 5> shownBlocks(int32_t counter, int history);
 
 // The blocks begun since the ring's start as the time axis counts them: the divisions
@@ -38,6 +40,7 @@ int32_t plotBlockCountFromRing();
 // One time-base step (direction 0 up, other down) within 4..8: the time base is sent to amp,
 // the blocks rebuilt and the windows redrawn. False when the index was at its limit
 // (nothing done).
+// (subStepTimeBase)
 bool stepTimeBase(lnk::Amplifier& amp, int direction, AcquisitionView& view);
 
 } // namespace mon

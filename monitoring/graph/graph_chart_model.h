@@ -90,7 +90,9 @@ public:
 
     void subChartInit();
     void subChartClear();
-    // The five shown blocks of one wave into the series of channel intCH (1..5).
+    // The five shown blocks of one wave into the series of channel intCH (1..5); each
+    // block holds its maximum and minimum arrays (lngDrawMax1, lngDrawMin1 .. lngDrawMax5,
+    // lngDrawMin5).
     void subChartRefresh(const std::array<mon::ShownBlock, 5>& blocks, int intCH);
     void subReScaleY(double yMax, double yMin);
     void subSetSize(int32_t top1, int32_t left1, int32_t height1, int32_t width1);

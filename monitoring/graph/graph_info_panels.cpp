@@ -31,6 +31,7 @@ QPointer<FrmGrpInfo>& scaleWindow()
     return w;
 }
 
+// subSetGridColWidths
 void setWidths(ctl::Grid* grid, std::initializer_list<int> widths)
 {
     int c = 0;
@@ -68,6 +69,10 @@ QString timeUnit()
     return panel ? panel->lblCursorms(0)->caption() : QStringLiteral("ms");
 }
 
+// The value rows of frmGrpCursor: subSetGridData (one window) and subSetGridData2 (a
+// table per window). ctl::Grid's own setters (setRows, setCols, setTextMatrix,
+// setColWidthTwips) do what subSetGridSize, subSetGridRowTexts, fnkGridCellIndex and
+// subSetGridColWidthsFrom did.
 void cursorTableOneWindow(ctl::Grid* g)
 {
     const int n = std::clamp(gIntWaveNumber, 0, kGrpWaveSlots);

@@ -20,14 +20,15 @@ int markerWave(int drawMode, int windowNo, int currentWave);
 // level, cursor times, delay values).
 void fillMarkerValues(int wave, int windowNo);
 
-// Fraction of the plot width at which a cursor time lies between the time labels t0
-// and t5 (the time held within them); 0 when t5 equals t0.
+// Fraction of the plot width at which a cursor time lies (where subPlaceCursor places its
+// line) between the time labels t0 and t5 (the time held within them); 0 when t5 equals
+// t0.
 double cursorFraction(double t0, double t5, double time);
 
 // The cursor times of a window held within the span the last run covered: from
 // -(a x p) to that plus 5a (a = time per division, p = sampling position), or the
 // one-shot span while its flag is -1. True when a time was moved.
-bool clampCursorTimes(int windowNo);
+bool clampCursorTimes(int windowNo);   // subClampCursorTime
 
 } // namespace mon
 

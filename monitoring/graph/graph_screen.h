@@ -103,7 +103,7 @@ public:
     void startStopClicked();
     void graphOptionClicked();
     void timeBaseStep(int direction);
-    void samplingPositionStep(int direction);
+    void samplingPositionStep(int direction);   // subStepSamplingPos
     void acquisitionTimerTick();
     void settingPageChosen(int page);
     void centreInputClicked();

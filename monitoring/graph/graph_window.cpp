@@ -329,7 +329,8 @@ void FrmGrpA::subGrpWindowLayout()
 {
     const double widthPx = width() / 15.0;
     const double heightPx = height() / 15.0;
-    // Off the graph screen the window keeps its design proportions.
+    // The size factors against the design size (fnkGrpSizeFactor); off the graph screen
+    // the window keeps its design proportions.
     const bool graphScreen = gBytScreenMode == 2;
     const double fx = graphScreen ? (widthPx - 117) / kPlotWidth : 1;
     double fy = graphScreen ? (heightPx - 205) / kPlotHeight : 1;
@@ -514,7 +515,9 @@ void FrmGrpA::runFormTexts()
     subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(Form_No));
     if (gLngOnline != 0)
         return;
-    // Offline the markers and the run button are hidden and the thresholds not drawn.
+    // Offline the markers and the run button are hidden and the thresholds not drawn. The
+    // marker lines and the hysteresis shapes (shpHiss) are the graph control's own lines
+    // and bands, not controls of the window.
     for (int i = 0; i < 3; ++i)
         lblDragPoint(i)->setVisible(false);
     cmdStart->setEnabled(false);

@@ -75,6 +75,7 @@ public:
     qcom::IGraph* actGrp1() override { return act1_.graph.get(); }
     qcom::IGraph* actGrp2() override { return act2_.graph.get(); }
     void refreshTimeAxis() override { subDispTimeAxis(); }
+    // subDrawJudgeBars
     void drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks) override;
 
     // Layout of the plot, labels and chart for the window's size (subGrpWindowLayout).
@@ -100,7 +101,8 @@ public:
     // thresholds not drawn.
     void runFormTexts();
     // Marker k (0 the upper threshold, 2 the lower) at value on the main plot, with its
-    // tooltip; online only.
+    // tooltip; online only (subPlaceMarker: the plot's marker line is linDragPoint(k), and
+    // no hidden value box txtDragPoint is needed).
     void placeMarker(int k, double value);
 
     // What the graph screen that made the window does when the window becomes the active

@@ -345,6 +345,8 @@ QString Run::outputText(size_t k) const
     return text;
 }
 
+// Time of day straight from the clock: the same text fnkClockFromElapsed makes of the
+// elapsed time and the start.
 QString Run::timeText(const QDateTime& now, int64_t nowMs) const
 {
     if (s_.timeMode == TimeOfDay)

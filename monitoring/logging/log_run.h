@@ -25,8 +25,8 @@
 
 namespace logrun {
 
-enum EndCondition { EndNone = 0, EndAtTime = 1 };
-enum TimeMode { TimeElapsed = 0, TimeOfDay = 1 };
+enum EndCondition { EndNone = 0, EndAtTime = 1 };      // enmLogEndCond
+enum TimeMode { TimeElapsed = 0, TimeOfDay = 1 };      // enmLogTimeCond
 
 // Texts of the header lines 3 to 12 that come from the screens (values only).
 struct HeaderValues {

@@ -31,7 +31,7 @@ public:
     // Switches of the run.
     QString SelectOutList;
     QString GrpOUT = QStringLiteral("0");
-    int ParticleType = 1;
+    int ParticleType = 1;   // enmParticleSize
     void setIsWind(int v) { isWind_ = v; }
     void setIsWindACU(int v) { isWindACU_ = v; }
     void setIsMeas(const std::array<int, 3>& v) { isMeas_ = v; }
@@ -66,8 +66,8 @@ private:
     // The run's questions, trend and waits, served by this window.
     class RunHooks;
 
-    void clearTrend();
-    void setScaleXLabels(double start);
+    void clearTrend();                      // subClearTrend
+    void setScaleXLabels(double start);     // subSetScaleXLabels
     void draw(const std::vector<logtrend::Op>& ops);
     void showEndMessages(const logrun::Result& result);
     void waitForEvents(int ms);

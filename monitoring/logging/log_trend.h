@@ -29,7 +29,7 @@ public:
     double lastLabelStart() const { return labelStart_; }
 
     // One row's value at a second of the run; gap for a special code or a failed read.
-    std::vector<Op> addPoint(int64_t seconds, double value, bool gap);
+    std::vector<Op> addPoint(int64_t seconds, double value, bool gap);   // subDrawTrendPoint
 
 private:
     double step_ = 0;          // label step (the number of the scale text)

@@ -51,7 +51,7 @@ struct File {
     std::vector<Sample> samples;   // the sample buffer; empty when the file is too short
     int32_t baseCount = 0;         // index of the trigger sample
     int32_t sampleCount = 0;       // samples that hold data
-    bool slotShown = false;        // a head field set trace slot 0
+    bool slotShown = false;        // a head field set trace slot 0 (subSetAppSlot)
 };
 
 struct ReadResult {
@@ -69,9 +69,11 @@ struct Current {
     double waveFactor = 10000;
 };
 
+// The header and the samples (subReadOneShotHeader).
 ReadResult parseOneShot(const QStringList& lines, const QString& delimiter, const Current& current);
 
-// Milliseconds per division of a time-base index (S) and per sample (R).
+// Milliseconds per division of a time-base index (S) and per sample (R); the base
+// sample period (gDblAppSamplePeriod) is 286.875 us with trigger mode 2, else 573.75 us.
 double msPerDivision(int32_t scaleX, int32_t triggerMode, int32_t bufferInterval);
 double msPerSample(int32_t scaleX, int32_t triggerMode, int32_t bufferInterval);
 
@@ -91,7 +93,7 @@ struct Blocks {
 };
 // Each point's head names trace slot 0 of the viewer (unit 0, channel), so that every
 // point of the file's slot 0 is drawn.
-Blocks buildBlocks(const File& file, int channel);
+Blocks buildBlocks(const File& file, int channel);   // subBuildAppBlocks
 
 // The history position that puts the trigger after its divisions: 4 × position + 1.
 int scrollForTrigger(int32_t trigger);
@@ -99,7 +101,8 @@ int scrollForTrigger(int32_t trigger);
 std::array<double, 6> timeLabels(int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll, int baseBlock);
 
 // The centre moved onto the step grid of a scale index (the lower value on a tie) and
-// held within the value limits.
+// held within the value limits (subSnapAppCentre). The step of an index is the graph's
+// ladder (fnkScaleYStepOf), which is the viewer's fnkAppScaleStep too.
 double snapCentre(double centre, int scaleIndex, double minimum, double maximum);
 
 // Horizontal position (0..250) of a time on the plot whose first label shows firstLabel.

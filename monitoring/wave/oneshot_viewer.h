@@ -28,13 +28,14 @@ class UpDownButton;
 // The caller's side of the viewer: where the data come from and the cursors offered
 // (names and values, at most four each); after the window hides itself the cursor
 // lists hold the values the user left them at.
-extern int gIntAppSource;   // 0 one-shot file (the only source built)
+extern int gIntAppSource;   // 0 one-shot file (the only source built: no raw block to
+                             // decode, so no subDecodeRawBlock)
 struct AppCursor {
     QString name;
     double value = 0;
 };
-extern std::vector<AppCursor> gAryAppValueCursors;
-extern std::vector<AppCursor> gAryAppTimeCursors;
+extern std::vector<AppCursor> gAryAppValueCursors;   // its size is gIntAppValueCursorCount
+extern std::vector<AppCursor> gAryAppTimeCursors;    // its size is gIntAppTimeCursorCount
 extern SYSTEMTIME gTypOneShotStart;   // START TIME of the loaded file
 namespace oneshot {
 // The globals above back to their start values.
@@ -98,8 +99,8 @@ public:
     void grpYscaleSet();
     void grp_Height_UpDown(int direction);
     void grp_Offset_UpDown(int direction);
-    void subDrawBorderaApp(int index, double value);
-    double fnkDataGetApp(double timeMs, int index);
+    void subDrawBorderaApp(int intIndex, double dblBorderValue);
+    double fnkDataGetApp(double dblCursor, int iIndex);
     void setCentre(double value);
 
 protected:
@@ -113,22 +114,24 @@ private:
     void formActivate();
     void subRefreshApp();
     void subSetAppTimeLabels();
-    void subDrawApp();
-    void placeTimeCursor(int index);
+    void subDrawApp();   // with the blocks built before it: subBuildAndDrawApp
+    void placeTimeCursor(int index);   // subPlaceTimeCursor
     void offsetInput();
     void leave(bool ok);
     void dragValueCursor(int index, int y, bool release);
     void dragTimeCursor(int index, int x, bool release);
 
     qcom::HostedGraph act_;
+    // The file read: samples (gAryAppSamples), gLngAppSampleCount, the header's
+    // gIntAppTriggerMode and gIntAppBufferInterval.
     oneshot::File file_;
-    oneshot::Blocks blocks_;
-    int32_t scaleY_ = 0;
-    double centre_ = 0, top_ = 0, bottom_ = 0;
-    int32_t scaleX_ = 3;
-    std::array<double, 6> timeLabels_{};
-    std::array<double, 4> valueCursor_{};
-    std::array<double, 4> timeCursor_{};
+    oneshot::Blocks blocks_;                     // gAryAppBlocks, its count gLngAppBlockCount
+    int32_t scaleY_ = 0;                         // gLngAppScaleY
+    double centre_ = 0, top_ = 0, bottom_ = 0;   // gDblAppCentre, gDblAppScaleYTop, gDblAppScaleYBot
+    int32_t scaleX_ = 3;                         // gLngAppScaleX
+    std::array<double, 6> timeLabels_{};         // gAryAppTimeLabels
+    std::array<double, 4> valueCursor_{};        // gAryAppValueCursorPos
+    std::array<double, 4> timeCursor_{};         // gAryAppTimeCursorPos
     int valueCursors_ = 0, timeCursors_ = 0;
     int dragArmed_ = -1;   // the cursor label whose first move was seen
     // The graph control draws only into the picture it keeps from its last paint; one

@@ -50,7 +50,8 @@ class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     virtual FileDialogResult runFileDialog(const FileDialogRequest& request) = 0;
-    // The folder chosen, or nothing when cancelled.
+    // The folder chosen, or nothing when cancelled. The picker opens at the request's
+    // initial folder itself, so it needs no fnkBrowseCallback.
     virtual std::optional<QString> pickFolder(const FolderRequest& request) = 0;
     std::optional<QString> pickFolder(const QString& title, const QString& initialFolder)
     {

@@ -9,6 +9,7 @@
 #include "platform/controls/label.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
+#include "settings_files/form_text_routines.h"
 #include "settings_files/import_state.h"
 #include "settings_files/list_window.h"
 #include "settings_files/settings_files_screen.h"
@@ -124,6 +125,24 @@ TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsAndFonts)
     }
     gStrFontName = savedName;
     gIntFontSize = savedSize;
+}
+
+// The comment dialog's text routine works on the dialog that loads, not on another
+// window of the same name: here one stands at the top level, the loading one inside
+// another window, where a search by name would come to it last.
+TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsWithAnotherOfItsNameAround)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(true));
+    FrmComment other;
+    QWidget holder;
+    FrmComment f;
+    f.setParent(&holder);
+    ASSERT_EQ(f.objectName(), other.objectName());
+    const QString note = T(1201) + QStringLiteral("\r\n") + T(1202);
+    sfile::runFormTextRoutineOf(f);
+    EXPECT_EQ(f.windowTitle(), T(1200));
+    EXPECT_EQ(f.lblComment->caption(), note);
+    EXPECT_NE(other.lblComment->caption(), note);
 }
 
 TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)

@@ -74,7 +74,7 @@ long fnkGrpSetScaleX();
 namespace mon {
 bool timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag, std::array<double, 6>& labels);
 // Labels 0..5 of the millisecond axis and the index of the label at 0 (the last one,
-// 0 when none).
+// 0 when none), where the zero lines (linZeroBorder) stand: subDispTimeAxisMs.
 std::array<double, 6> timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex);
 // The text of a time label: its four-decimal shortest text followed by the unit.
 QString timeLabelText(double value, const QString& unit);
