@@ -92,6 +92,13 @@ TEST_F(DeliveredViewFileCutsTest, EveryCutThatLosesAKeyIsRefusedNamingItsSection
                 // one after it (a cut between two sections lacks the next one).
                 const QByteArray here = sectionAt[static_cast<size_t>(std::max<qsizetype>(cut - 1, 0))];
                 const QString named = damage.where.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']');
+                // A cut inside a section header is named by the header as far as it goes.
+                const qsizetype lineBegin = cut == 0 ? 0 : whole.lastIndexOf('\n', cut - 1) + 1;
+                const QByteArray cutHeader = whole.mid(lineBegin, cut - lineBegin);
+                if (cutHeader.startsWith('[') && !cutHeader.contains(']')) {
+                    EXPECT_EQ(named, QString::fromLatin1(cutHeader) + QLatin1Char(']')) << "cut at " << cut;
+                    continue;
+                }
                 EXPECT_GE(order.indexOf(named), std::max<qsizetype>(order.indexOf(QString::fromLatin1(here)), 0))
                     << "cut at " << cut << ": " << damage.where.toStdString();
             } else {
