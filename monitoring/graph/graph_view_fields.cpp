@@ -86,8 +86,9 @@ cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
     return field;
 }
 
-// A window whose range is still awaited from its channel's amplifier shows a stand-in
-// scale: it is kept as not stored (-1), so that the next start chooses it again.
+// A window whose range is still awaited from its channel's amplifier shows its output
+// type's default scale: that one is kept as not stored (-1), so that the next start
+// chooses the scale again.
 class ScaleYText final : public cfg::ViewFieldWithOwnText {
 public:
     using ViewFieldWithOwnText::ViewFieldWithOwnText;

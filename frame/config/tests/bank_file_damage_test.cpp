@@ -6,6 +6,7 @@
 #include "frame/config/bank_config_file.h"
 #include "frame/config/bank_file_check.h"
 #include "frame/config/config_read_check.h"
+#include "frame/config/tests/delivered_dir.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
 #include "test_support/bank_set_text.h"
@@ -25,19 +26,9 @@ using namespace cfgtest;
 
 namespace {
 
-// The delivered files in the source tree: from the environment of the test run, else
-// found from this file's place (frame/config/tests).
 QString deliveredFile(const QString& name)
 {
-    QString source = qEnvironmentVariable("QEL_SOURCE_DIR");
-    if (source.isEmpty()) {
-        QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-        dir.cdUp();
-        dir.cdUp();
-        dir.cdUp();
-        source = dir.absolutePath();
-    }
-    return source + QStringLiteral("/dist/files/") + name;
+    return cfgtest::deliveredDir() + QLatin1Char('/') + name;
 }
 
 QByteArray bytesOf(const QString& path)
