@@ -105,14 +105,14 @@ bool intersects(const shell::TwipsRect& a, const shell::TwipsRect& b)
            b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
-// Whether a screen standing in front covers the row of buttons of one behind it.
+// Whether a screen in front covers the row of buttons of one behind it.
 bool coversButtons(const shell::TwipsRect& front, const shell::TwipsRect& behind, const shell::TwipsRect& buttons)
 {
     const shell::TwipsRect onRoom{behind.left + buttons.left, behind.top + buttons.top, buttons.width, buttons.height};
     return intersects(front, onRoom);
 }
 
-// Overlapping screens, each at the size it needs, standing in the order given (back to
+// Overlapping screens, each at the size it needs, stacked in the order given (back to
 // front): the places where none covers the buttons of one behind it, nearest the stepped
 // places (first choice) with the fewest screens moved to the room's left or right edge or
 // to its top; nothing when there are none.
