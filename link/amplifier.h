@@ -65,6 +65,17 @@ public:
     void waitLinkFree(long limitMs) override;
     void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
 
+    // Members the roles gained for the screens that use them, by screen group.
+    // --- The settings pages, the settings files and the bank panel ---
+
+    // --- The adjustment wizards ---
+
+    // --- Logging, the channel header and the digital display ---
+
+    // --- The graph screen and the waves ---
+
+    // --- The start-up and the shell ---
+
     // --- The serial line and the last reply ----------------------------------------
     // Once the link's globals, in this order: gObjComm, gIntLinkBusy, gAryReply,
     // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand.

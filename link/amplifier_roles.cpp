@@ -92,4 +92,14 @@ void Amplifier::waitLinkFree(long limitMs)
     subWaitLinkFree(*this, limitMs);
 }
 
+// --- The settings pages, the settings files and the bank panel ---
+
+// --- The adjustment wizards ---
+
+// --- Logging, the channel header and the digital display ---
+
+// --- The graph screen and the waves ---
+
+// --- The start-up and the shell ---
+
 } // namespace lnk

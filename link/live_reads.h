@@ -36,6 +36,16 @@ public:
     // (link_close.h).
     virtual void closeFromResponseBox() = 0;
 
+    // --- The settings pages, the settings files and the bank panel ---
+
+    // --- The adjustment wizards ---
+
+    // --- Logging, the channel header and the digital display ---
+
+    // --- The graph screen and the waves ---
+
+    // --- The start-up and the shell ---
+
 protected:
     ~LiveReads() = default;
 };

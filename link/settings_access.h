@@ -38,6 +38,16 @@ public:
     // its line (a fake) keeps nothing.
     virtual void setLostLineNote(std::function<QString()> /*note*/) {}
 
+    // --- The settings pages, the settings files and the bank panel ---
+
+    // --- The adjustment wizards ---
+
+    // --- Logging, the channel header and the digital display ---
+
+    // --- The graph screen and the waves ---
+
+    // --- The start-up and the shell ---
+
 protected:
     ~SettingsAccess() = default;
 };
