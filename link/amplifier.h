@@ -81,6 +81,11 @@ public:
     // --- The settings pages, the settings files and the bank panel ---
 
     // --- The adjustment wizards ---
+    QString sendOperationValue(const QString& op, int channel, double value) override;
+    bool readDisplayRange(int16_t endFlag) override;
+    void readScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor) override;
+    bool probeHighThreshold() override;
+    Answer readScalingLive(int ampType, int channel, const QString& livePrefix) override;
 
     // --- Logging, the channel header and the digital display ---
 
