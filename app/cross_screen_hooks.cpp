@@ -6,6 +6,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "platform/controls/tab_strip.h"

@@ -79,6 +79,21 @@ public:
 
     // Members the roles gained for the screens that use them, by screen group.
     // --- The settings pages, the settings files and the bank panel ---
+    QString writeParamWithHeader(const QString& code, int channel, double value, int byteFlag,
+                                 const QString& header) override;
+    QString sendOperationValue(const QString& op, int channel, double value) override;
+    QString readSlotParam(const QString& family, QString& number, int slot, double& value, int format) override;
+    QString writeSlotParam(const QString& family, QString& number, int slot, double value, int format) override;
+    void loadDefaults(int16_t ampType) override;
+    void rescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode) override;
+    void logBankStep(const QString& step) override;
+    QString readSwitchingMethod(long& method) override;
+    QString readSystemBank(long& bank) override;
+    QString selectBank(long configSet, long bank) override;
+    bool readProcessTime(double& processTime, QString* response) override;
+    bool readCurrentBank(BankConfigSets& sets, int set) override;
+    bool bankConfigFromAmps(BankConfigSets& sets, int set) override;
+    bool bankConfigToAmps(BankConfigSets& sets, int set) override;
 
     // --- The adjustment wizards ---
     QString sendOperationValue(const QString& op, int channel, double value) override;

@@ -1,7 +1,9 @@
 // The two roles the screens see of the amplifier, over the link's routines.
 #include "link/amplifier.h"
 
+#include "link/bank_transfer.h"
 #include "link/command_builders.h"
+#include "link/defaults.h"
 #include "link/group_readers.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -93,6 +95,77 @@ void Amplifier::waitLinkFree(long limitMs)
 }
 
 // --- The settings pages, the settings files and the bank panel ---
+
+QString Amplifier::writeParamWithHeader(const QString& code, int channel, double value, int byteFlag,
+                                        const QString& header)
+{
+    return fnkWriteParam(*this, code, channel, value, byteFlag, header);
+}
+
+QString Amplifier::sendOperationValue(const QString& op, int channel, double value)
+{
+    return fnkSendOperationValue(*this, op, channel, value);
+}
+
+QString Amplifier::readSlotParam(const QString& family, QString& number, int slot, double& value, int format)
+{
+    return fnkReadSlotParam(*this, family, number, slot, value, format);
+}
+
+QString Amplifier::writeSlotParam(const QString& family, QString& number, int slot, double value, int format)
+{
+    return fnkWriteSlotParam(*this, family, number, slot, value, format);
+}
+
+void Amplifier::loadDefaults(int16_t ampType)
+{
+    fnkLoadDefaults(*this, ampType);
+}
+
+void Amplifier::rescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
+{
+    subRescaleOnPointChange(*this, ampType, oldCode, newCode);
+}
+
+void Amplifier::logBankStep(const QString& step)
+{
+    lnk::logBankStep(*this, step);
+}
+
+QString Amplifier::readSwitchingMethod(long& method)
+{
+    return lnk::readSwitchingMethod(*this, method);
+}
+
+QString Amplifier::readSystemBank(long& bank)
+{
+    return lnk::readSystemBank(*this, bank);
+}
+
+QString Amplifier::selectBank(long configSet, long bank)
+{
+    return fnkSelectBank(*this, configSet, bank);
+}
+
+bool Amplifier::readProcessTime(double& processTime, QString* response)
+{
+    return fnkReadProcessTime(*this, processTime, response);
+}
+
+bool Amplifier::readCurrentBank(BankConfigSets& sets, int set)
+{
+    return fnkReadCurrentBank(*this, sets, set);
+}
+
+bool Amplifier::bankConfigFromAmps(BankConfigSets& sets, int set)
+{
+    return fnkBankConfigFromAmps(*this, sets, set);
+}
+
+bool Amplifier::bankConfigToAmps(BankConfigSets& sets, int set)
+{
+    return fnkBankConfigToAmps(*this, sets, set);
+}
 
 // --- The adjustment wizards ---
 

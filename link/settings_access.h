@@ -9,6 +9,8 @@
 
 namespace lnk {
 
+class BankConfigSets;
+
 class SettingsAccess {
 public:
     // Parameter read "0201" of a channel, the value decoded by format (link_codes.h).
@@ -39,6 +41,34 @@ public:
     virtual void setLostLineNote(std::function<QString()> /*note*/) {}
 
     // --- The settings pages, the settings files and the bank panel ---
+    // A parameter write as writeParam, in the frame of another address (header: the
+    // address part of an interface unit's ACU frame).
+    virtual QString writeParamWithHeader(const QString& code, int channel, double value, int byteFlag,
+                                         const QString& header) = 0;
+    // Operation with a value (fnkSendOperationValue).
+    virtual QString sendOperationValue(const QString& op, int channel, double value) = 0;
+    // Slot entries of a bank (fnkReadSlotParam, fnkWriteSlotParam): number holds a number
+    // on entry and the family letter with the hex3 of the number on return (online).
+    virtual QString readSlotParam(const QString& family, QString& number, int slot, double& value, int format) = 0;
+    virtual QString writeSlotParam(const QString& family, QString& number, int slot, double value, int format) = 0;
+    // Cancel in the box that answered a failed exchange: the program's normal close.
+    virtual void closeFromResponseBox() = 0;
+    // The default set of an amplifier type into the image (fnkLoadDefaults), and the
+    // image's levels moved to another decimal code (subRescaleOnPointChange).
+    virtual void loadDefaults(int16_t ampType) = 0;
+    virtual void rescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode) = 0;
+    // The banks: a step name into the communication log, the switching method, the bank
+    // the system has current, a bank made current (fnkSelectBank), the processing time
+    // (fnkReadProcessTime), and a configuration set's current bank, read of every bank and
+    // write of every bank (fnkReadCurrentBank, fnkBankConfigFromAmps, fnkBankConfigToAmps).
+    virtual void logBankStep(const QString& step) = 0;
+    virtual QString readSwitchingMethod(long& method) = 0;
+    virtual QString readSystemBank(long& bank) = 0;
+    virtual QString selectBank(long configSet, long bank) = 0;
+    virtual bool readProcessTime(double& processTime, QString* response) = 0;
+    virtual bool readCurrentBank(BankConfigSets& sets, int set) = 0;
+    virtual bool bankConfigFromAmps(BankConfigSets& sets, int set) = 0;
+    virtual bool bankConfigToAmps(BankConfigSets& sets, int set) = 0;
 
     // --- The adjustment wizards ---
     // Operation "3005" with a value (fnkSendOperationValue). A link that cannot send it

@@ -1,6 +1,6 @@
 #include "settings_files/list_window.h"
 
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/link_hooks.h"

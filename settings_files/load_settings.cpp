@@ -8,7 +8,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

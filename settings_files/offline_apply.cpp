@@ -3,8 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "link/amplifier.h"
-#include "link/defaults.h"
+#include "link/settings_access.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"
 
@@ -148,7 +147,7 @@ const PerType<bool> kClearsThresholds{true, true, false, false, false, false, fa
 const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, false, false};
 
 // The apply of type t, all types sharing the key table.
-bool applyOffline(lnk::Amplifier& amp, int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool applyOffline(lnk::SettingsAccess& amp, int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                   MainScreens& screens)
 {
     const auto fail = [&messages](const QString& key, const QString& value) {
@@ -171,7 +170,7 @@ bool applyOffline(lnk::Amplifier& amp, int t, const ImportLines& lines, const Of
             fileIntensity = parseNumber(lines.valueText(i, k)).value_or(0);
     }
     if (kLoadsDefaults[type])
-        fnkLoadDefaults(amp, static_cast<int16_t>(t));
+        amp.loadDefaults(static_cast<int16_t>(t));
 
     bool scalingOpen = false;
     for (const OfflineKey* k : orderOf(t)) {
@@ -204,7 +203,7 @@ bool applyOffline(lnk::Amplifier& amp, int t, const ImportLines& lines, const Of
                 screens.clearLiveGraph();
             // The levels of the image move to the new decimal point; the levels of the
             // file that follow are divided by the factor of the file's own point.
-            subRescaleOnPointChange(amp, static_cast<int16_t>(t), p.lngPoint, code);
+            amp.rescaleOnPointChange(static_cast<int16_t>(t), p.lngPoint, code);
             continue;
         }
         case Conv::ThickPoint: {
@@ -265,43 +264,43 @@ bool applyOffline(lnk::Amplifier& amp, int t, const ImportLines& lines, const Of
 
 } // namespace
 
-bool subApplySettingsOfflineType0(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType0(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 0, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType1(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType1(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 1, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType2(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType2(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 2, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType3(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType3(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 3, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType4(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType4(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 4, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType5(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType5(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 5, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType6(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType6(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 6, lines, context, messages, screens);

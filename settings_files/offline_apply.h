@@ -6,7 +6,7 @@
 #include "settings_files/settings_text.h"
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 namespace sfile {
@@ -19,25 +19,26 @@ struct OfflineContext {
 // 1..6 start from their default set, type 0 from the image as it stands; each key the
 // type takes is looked up (first line) and stored. False when a value is no number or
 // does not fit its field (reported through `messages`; the keys before it stay applied).
-// A changed decimal point clears the live graph through `screens`. The amplifier gives the
-// defaults and the levels moved to a new decimal point (nothing is sent offline).
-bool subApplySettingsOfflineType0(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+// A changed decimal point clears the live graph through `screens`. The amplifier's settings
+// role gives the defaults and the levels moved to a new decimal point (nothing is sent
+// offline).
+bool subApplySettingsOfflineType0(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType1(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType1(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType2(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType2(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType3(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType3(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType4(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType4(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType5(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType5(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType6(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType6(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
 
 // The offline apply of an amplifier type by its number; nullptr outside 0..6.
-using OfflineApply = bool (*)(lnk::Amplifier& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+using OfflineApply = bool (*)(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                               MainScreens& screens);
 OfflineApply offlineApplyOf(int ampType);
 

@@ -4,7 +4,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/group_readers.h"
@@ -557,6 +557,39 @@ public:
     void refreshScreens() override {}
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
+    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return QStringLiteral("0000"); }
+    QString sendOperationValue(const QString&, int, double) override { return QStringLiteral("0000"); }
+    QString readSlotParam(const QString&, QString&, int, double& value, int) override
+    {
+        value = 0;
+        return QStringLiteral("0000");
+    }
+    QString writeSlotParam(const QString&, QString&, int, double, int) override { return QStringLiteral("0000"); }
+    void closeFromResponseBox() override {}
+    void loadDefaults(int16_t) override {}
+    void rescaleOnPointChange(int16_t, int32_t, int32_t) override {}
+    void logBankStep(const QString&) override {}
+    QString readSwitchingMethod(long& method) override
+    {
+        method = 0;
+        return QStringLiteral("0000");
+    }
+    QString readSystemBank(long& bank) override
+    {
+        bank = 0;
+        return QStringLiteral("0000");
+    }
+    QString selectBank(long, long) override { return QStringLiteral("0000"); }
+    bool readProcessTime(double& processTime, QString* response) override
+    {
+        processTime = 0;
+        if (response)
+            *response = QStringLiteral("0000");
+        return true;
+    }
+    bool readCurrentBank(lnk::BankConfigSets&, int) override { return true; }
+    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return true; }
+    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return true; }
 };
 
 // How many parameter writes a run of the file makes when every command goes through

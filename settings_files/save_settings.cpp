@@ -4,7 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"

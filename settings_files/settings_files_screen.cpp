@@ -1,6 +1,6 @@
 #include "settings_files/settings_files_screen.h"
 
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "platform/controls/file_dialogs.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"

@@ -9,7 +9,6 @@
 class QWidget;
 
 namespace lnk {
-class Amplifier;
 class SettingsAccess;
 }
 
@@ -70,10 +69,11 @@ public:
 };
 
 // The services of Save, Load and the Setting List, as the composition root hands them
-// in. It keeps them alive for the program's run. The amplifier is the one the settings
-// are read from and written to (offline it gives the defaults of a type).
+// in. It keeps them alive for the program's run. The amplifier, in its settings role, is
+// the one the settings are read from and written to (offline it gives the defaults of a
+// type).
 struct SettingsFilesServices {
-    lnk::Amplifier& amplifier;
+    lnk::SettingsAccess& amplifier;
     FileMessages& messages;
     MainWindowFile& mainWindow;
     SettingsScreenLink& settingsScreen;

@@ -10,11 +10,10 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file.h"
 #include "frame/shell/progress_window.h"
-#include "link/amplifier.h"
 #include "link/bank_transfer.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
+#include "link/settings_access.h"
 #include "platform/codec.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/message_box.h"
@@ -151,7 +150,7 @@ PanelView BankPanelModel::showBank(long number)
     return v;
 }
 
-PanelView BankPanelModel::changeBank(lnk::Amplifier& amp, int listIndex)
+PanelView BankPanelModel::changeBank(lnk::SettingsAccess& amp, int listIndex)
 {
     typAppConfig& rec = gTypAppConfig;
     const int32_t current = fnkFindBank(rec.lngCurrentBank, 0);
@@ -165,8 +164,8 @@ PanelView BankPanelModel::changeBank(lnk::Amplifier& amp, int listIndex)
 
     long method = rec.lngBankChange;
     if (online()) {
-        lnk::logBankStep(amp, lnk::BankStep::ReadMethod);
-        if (lnk::readSwitchingMethod(amp, method) != enmResponseCode::Normal)
+        amp.logBankStep(lnk::BankStep::ReadMethod);
+        if (amp.readSwitchingMethod(method) != enmResponseCode::Normal)
             return goBack();
     }
     if (method != 0) {
@@ -180,18 +179,18 @@ PanelView BankPanelModel::changeBank(lnk::Amplifier& amp, int listIndex)
     rec.lngCurrentBank = gTypBank[listIndex].lngNumber;
     const int32_t group = rec.lngGroupIndex;
     if (online()) {
-        lnk::logBankStep(amp, lnk::BankStep::ChangeBank);
-        if (fnkSelectBank(amp, 0, rec.lngCurrentBank) != enmResponseCode::Normal)
+        amp.logBankStep(lnk::BankStep::ChangeBank);
+        if (amp.selectBank(0, rec.lngCurrentBank) != enmResponseCode::Normal)
             return goBack();
         double time = 0;
         QString timeResponse;
-        const bool read = fnkReadCurrentBank(amp, configSets(), 0) && fnkReadProcessTime(amp, time, &timeResponse)
+        const bool read = amp.readCurrentBank(configSets(), 0) && amp.readProcessTime(time, &timeResponse)
                           && timeResponse == enmResponseCode::Normal;
         if (!read) {
             // The amplifiers have switched but the bank was not read: show the bank they
             // are on, with the stored settings of that bank, and say so.
             long onBank = remembered;
-            if (lnk::readSystemBank(amp, onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
+            if (amp.readSystemBank(onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
                 onBank = remembered;
             rec.lngCurrentBank = static_cast<int32_t>(onBank);
             fnkBankToTables(rec, gTypBank, gTypCfgTable, fnkFindBank(rec.lngCurrentBank, 0), group);
@@ -226,7 +225,7 @@ QString BankPanelModel::viewFileOf(const QString& path)
     return path.left(dot + 1) + QStringLiteral("pos");
 }
 
-void BankPanelModel::exportTo(lnk::Amplifier& amp, const QString& path)
+void BankPanelModel::exportTo(lnk::SettingsAccess& amp, const QString& path)
 {
     const QString name = groupNameOfFile(path);
     if (plat::ansiLength(name) > kMaxGroupNameBytes) {
@@ -238,7 +237,7 @@ void BankPanelModel::exportTo(lnk::Amplifier& amp, const QString& path)
         fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
     }
-    if (online() && !fnkBankConfigFromAmps(amp, configSets(), 0)) {
+    if (online() && !amp.bankConfigFromAmps(configSets(), 0)) {
         // The file would hold what was last read, not what the amplifiers hold.
         if (fnkMessageBox(msg::kBanksUnreadSaveAnyway, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
             return;
@@ -254,7 +253,7 @@ void BankPanelModel::exportTo(lnk::Amplifier& amp, const QString& path)
     around().show(updateData());
 }
 
-void BankPanelModel::importFrom(lnk::Amplifier& amp, const QString& path)
+void BankPanelModel::importFrom(lnk::SettingsAccess& amp, const QString& path)
 {
     if (fnkCheckImportAmpCount(path) == 0)
         return;
@@ -278,7 +277,7 @@ void BankPanelModel::importFrom(lnk::Amplifier& amp, const QString& path)
     gTypAppConfig.strPosFileName = gTypAppConfigCopy.strPosFileName;
     subCopyConfig10();
     if (online()) {
-        if (!fnkBankConfigToAmps(amp, configSets(), 1)) {
+        if (!amp.bankConfigToAmps(configSets(), 1)) {
             subCopyConfig20();
             refreshAfterImport();
             return;
@@ -315,7 +314,7 @@ void BankPanelModel::refreshAfterImport()
 
 // Export and import ask for their file through the program's file-dialog service (the
 // panel's dlgNotUse).
-void BankPanelModel::exportWithDialog(lnk::Amplifier& amp, const QString& buttonCaption)
+void BankPanelModel::exportWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.save = true;
@@ -328,7 +327,7 @@ void BankPanelModel::exportWithDialog(lnk::Amplifier& amp, const QString& button
         exportTo(amp, result.fileName);
 }
 
-void BankPanelModel::importWithDialog(lnk::Amplifier& amp, const QString& buttonCaption)
+void BankPanelModel::importWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.title = buttonCaption;

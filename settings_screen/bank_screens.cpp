@@ -35,7 +35,7 @@ class IfuModeScreen : public shell::ModeScreen {};
 
 } // namespace
 
-void bank::registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, GraphRefresh& graph)
+void bank::registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, GraphRefresh& graph)
 {
     static BankPanelPart part;
     registry.addPart(&part);
@@ -46,7 +46,7 @@ void bank::registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp,
     registry.setSwitchSteps(&copyOfSetZero);
 }
 
-void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp)
+void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp)
 {
     static IfuModeScreen screen;
     registry.setModeScreen(kModeIfu, &screen);

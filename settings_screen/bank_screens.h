@@ -4,20 +4,21 @@ namespace shell {
 class ScreenRegistry;
 }
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 namespace bank {
 class GraphRefresh;
 // The bank panel's window, its part in every switch (the list of the current bank's
 // outputs rebuilt), and the offline copy of set 0 into sets 1 and 2 as a switch step.
-// The panel reaches the amplifiers through amp and refreshes the graph through graph;
-// both outlive the registry's windows.
-void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, GraphRefresh& graph);
+// The panel reaches the amplifiers through amp (the amplifier's settings role) and
+// refreshes the graph through graph; both outlive the registry's windows.
+void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, GraphRefresh& graph);
 } // namespace bank
 
 namespace ifu {
 // The interface-unit window and the screen of mode 7; the window exchanges the unit's
-// settings through amp, which outlives the registry's windows.
-void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp);
+// settings through amp (the amplifier's settings role), which outlives the registry's
+// windows.
+void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp);
 } // namespace ifu

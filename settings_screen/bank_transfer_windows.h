@@ -1,7 +1,6 @@
 #pragma once
 // The windows of a bank transfer: the progress window, the hourglass and the bank panel.
-// The program hands them to its link (lnk::Amplifier) when it makes it.
-#include "link/amplifier.h"
+// The program hands them to its amplifier when it makes it.
 #include "link/bank_transfer.h"
 #include "platform/controls/screen_guards.h"
 

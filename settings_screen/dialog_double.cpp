@@ -2,9 +2,8 @@
 
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
+#include "link/settings_access.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
@@ -115,14 +114,14 @@ DialogDouble DialogDouble::ofJudgeRow(int row)
     return d;
 }
 
-bool DialogDouble::writeJudgeValue(lnk::Amplifier& amp, int row, int pair, double value)
+bool DialogDouble::writeJudgeValue(lnk::SettingsAccess& amp, int row, int pair, double value)
 {
     if (pair < 1 || pair > 2)
         return false;
     if (gLngOnline == 1) {
         QString number = pair == 1 ? QStringLiteral("1") : QStringLiteral("2");
         const int slot = row + gTypAppConfigCopy.firstSlot(CatJudge);
-        if (fnkWriteSlotParam(amp, QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
+        if (amp.writeSlotParam(QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
             return false;
     }
     const int32_t whole = plat::vbCLngOrThrow(value);

@@ -4,13 +4,12 @@
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/reason_texts.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/vb_color.h"
 #include "platform/paths.h"
@@ -32,9 +31,9 @@ int compare(int32_t a, int32_t b)
     return a == b ? StateUnchanged : StateChanged;
 }
 
-void applyOperation89(lnk::Amplifier& amp)
+void applyOperation89(lnk::SettingsAccess& amp)
 {
-    fnkSendOperationValue(amp, enmOperationCode::OpIfuApply, 0, 0);
+    amp.sendOperationValue(enmOperationCode::OpIfuApply, 0, 0);
 }
 
 QString dialogFolder()
@@ -320,7 +319,7 @@ bool IfuEditor::initialize()
 {
     if (fnkMessageBox(msg::kUnitBackToFactorySettings, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return false;
-    const QString r = fnkSendOperation(amp_, enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
+    const QString r = amp_.sendOperation(enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"), 0);
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
         subReportError(fncFenwickLoadResString(msg::kIfuNotInitialized).replace(QLatin1Char('@'), r));
         return false;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 namespace ifu {
@@ -28,9 +28,9 @@ enum class InputFault { None, FbCycle, TimeHigh };
 
 class IfuEditor {
 public:
-    // amp: the amplifier the unit's settings are read from and written to; it outlives
-    // the editor.
-    explicit IfuEditor(lnk::Amplifier& amp) : amp_(amp) {}
+    // amp: the amplifier's settings role the unit's settings are read from and written
+    // to; it outlives the editor.
+    explicit IfuEditor(lnk::SettingsAccess& amp) : amp_(amp) {}
 
     typIfuSetting m_typIfuEdit;
     typIfuSetting m_typIfuSaved;
@@ -108,7 +108,7 @@ private:
     // Defaults, then every area read from the unit; the areas read are known.
     bool readEveryArea();
 
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& amp_;
     std::array<bool, kAreaCount + 1> known_{};
 };
 

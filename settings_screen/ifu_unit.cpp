@@ -2,14 +2,13 @@
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -29,13 +28,13 @@ bool online()
 // Message 407 after a failed exchange: true for Retry; Cancel ends the program. A fault
 // the link has told already and the user answered by ending the program (the quit
 // question follows) is not asked about a second time.
-bool retryAfterFailure(lnk::Amplifier& amp)
+bool retryAfterFailure(lnk::SettingsAccess& amp)
 {
     if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
         return false;
     if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
-    lnk::closeFromResponseBox(amp);
+    amp.closeFromResponseBox();
     return false;
 }
 
@@ -45,10 +44,10 @@ QString slotParamNumber(int n)
 }
 
 // Reads one area once; false at the first failed exchange.
-bool readAreaOnce(lnk::Amplifier& amp, typIfuSetting& setting, int area)
+bool readAreaOnce(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
 {
     double wind = 0;
-    const QString r = fnkReadParam(amp, kWindControlCode, gIntUnitNo, wind, FormatByte);
+    const QString r = amp.readParam(kWindControlCode, gIntUnitNo, wind, FormatByte);
     if (r == enmResponseCode::Normal)
         setting.lngWindControl = plat::vbCLngOrThrow(wind);
     else
@@ -57,7 +56,7 @@ bool readAreaOnce(lnk::Amplifier& amp, typIfuSetting& setting, int area)
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         double value = 0;
-        if (fnkReadSlotParam(amp, QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (amp.readSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
         const int64_t word = plat::vbRoundHalfEven(value).value_or(0);
@@ -97,14 +96,14 @@ int64_t areaValue(const typIfuArea& a, int n)
     }
 }
 
-bool writeAreaOnce(lnk::Amplifier& amp, const typIfuSetting& setting, int area)
+bool writeAreaOnce(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area)
 {
-    if (fnkWriteParam(amp, kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
+    if (amp.writeParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         const double value = static_cast<double>(areaValue(setting.typArea[area], n));
-        if (fnkWriteSlotParam(amp, QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (amp.writeSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
     }
@@ -122,9 +121,9 @@ constexpr int kAcuChannelOn = 0xE100;
 constexpr int kAllUnits = 0xFF;
 constexpr int kAcuAddressBase = 64;
 
-void acuSignal(lnk::Amplifier& amp, int mode, int address)
+void acuSignal(lnk::SettingsAccess& amp, int mode, int address)
 {
-    fnkWriteParam(amp, QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
+    amp.writeParamWithHeader(QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
 }
 
 } // namespace
@@ -139,7 +138,7 @@ int64_t flagWord(const int16_t* flags, int count)
 }
 } // namespace ifu
 
-bool fnkReadIfuArea(lnk::Amplifier& amp, typIfuSetting& setting, int area)
+bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
@@ -152,7 +151,7 @@ bool fnkReadIfuArea(lnk::Amplifier& amp, typIfuSetting& setting, int area)
     return false;
 }
 
-bool fnkWriteIfuArea(lnk::Amplifier& amp, const typIfuSetting& setting, int area)
+bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
@@ -172,7 +171,7 @@ QString areaFailureText(long id, int area)
 }
 } // namespace ifu
 
-bool fnkReadIfuAll(lnk::Amplifier& amp, typIfuSetting& setting, int* areasRead)
+bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasRead)
 {
     if (areasRead)
         *areasRead = 0;
@@ -187,7 +186,7 @@ bool fnkReadIfuAll(lnk::Amplifier& amp, typIfuSetting& setting, int* areasRead)
     return true;
 }
 
-bool fnkWriteIfuAll(lnk::Amplifier& amp, const typIfuSetting& setting)
+bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting)
 {
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
         if (!fnkWriteIfuArea(amp, setting, area)) {
@@ -198,7 +197,7 @@ bool fnkWriteIfuAll(lnk::Amplifier& amp, const typIfuSetting& setting)
     return true;
 }
 
-void subAppealAPS(lnk::Amplifier& amp, int mode, QString& list)
+void subAppealAPS(lnk::SettingsAccess& amp, int mode, QString& list)
 {
     if (!online())
         return;
@@ -212,15 +211,15 @@ void subAppealAPS(lnk::Amplifier& amp, int mode, QString& list)
         if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
             continue;
         if (mode == 0) {
-            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyOff, ch, 0);
+            amp.sendOperationValue(enmOperationCode::OpIdentifyOff, ch, 0);
         } else if (mode == 1) {
-            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyPrepare, ch, 0);
-            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyOn, ch, 0);
+            amp.sendOperationValue(enmOperationCode::OpIdentifyPrepare, ch, 0);
+            amp.sendOperationValue(enmOperationCode::OpIdentifyOn, ch, 0);
         }
     }
 }
 
-void subAppealACU(lnk::Amplifier& amp, int mode, const QString& list)
+void subAppealACU(lnk::SettingsAccess& amp, int mode, const QString& list)
 {
     const QStringList units = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (units.isEmpty()) {
@@ -233,7 +232,7 @@ void subAppealACU(lnk::Amplifier& amp, int mode, const QString& list)
     }
 }
 
-void subIFUUnload(lnk::Amplifier& amp)
+void subIFUUnload(lnk::SettingsAccess& amp)
 {
     subAppealACU(amp, 0, QString());
 }

@@ -2,13 +2,13 @@
 // The interface unit's settings exchanged with the unit: the wind control (A006 of the
 // unit) and the parameters 0..8 of the bank slots 16..24 (area 1..9), and the
 // identification signal of channels and ACU units. Each routine reaches the unit through
-// the amplifier it is handed first, as the link's routines do.
+// the amplifier's settings role it is handed first.
 #include "settings_screen/ifu_settings.h"
 
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 
 namespace ifu {
@@ -27,18 +27,18 @@ QString areaFailureText(long id, int area);
 // Reads area i (and the wind control) into the setting. A failed exchange asks message
 // 407: Retry reads the whole area again, Cancel ends the program (false). Offline: true
 // at once.
-bool fnkReadIfuArea(lnk::Amplifier& amp, typIfuSetting& setting, int area);
+bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area);
 // Writes the wind control and area i; the same failure rule.
-bool fnkWriteIfuArea(lnk::Amplifier& amp, const typIfuSetting& setting, int area);
+bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area);
 // Areas 1..9 in order; a failure is reported (message 432) and ends the run. areasRead,
 // when given, receives how many areas were read before the failure (9 when all were).
-bool fnkReadIfuAll(lnk::Amplifier& amp, typIfuSetting& setting, int* areasRead = nullptr);
-bool fnkWriteIfuAll(lnk::Amplifier& amp, const typIfuSetting& setting);
+bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasRead = nullptr);
+bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting);
 
 // Identification signal of air-particle channels: mode 0 off, 1 on. An empty list is
 // replaced by every channel ("1,2,...,") and handed back. Online only.
-void subAppealAPS(lnk::Amplifier& amp, int mode, QString& list);
+void subAppealAPS(lnk::SettingsAccess& amp, int mode, QString& list);
 // Identification signal of ACU units: mode 0 off, 1 on; an empty list addresses every unit.
-void subAppealACU(lnk::Amplifier& amp, int mode, const QString& list);
+void subAppealACU(lnk::SettingsAccess& amp, int mode, const QString& list);
 // Switches the signal of every ACU unit off.
-void subIFUUnload(lnk::Amplifier& amp);
+void subIFUUnload(lnk::SettingsAccess& amp);

@@ -120,7 +120,7 @@ void SettingsModeScreen::shown()
     cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
 }
 
-void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const SettingsScreenServices& services)
+void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, const SettingsScreenServices& services)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
@@ -134,7 +134,7 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
-    lnk::Amplifier* amplifier = &amp;
+    lnk::SettingsAccess* amplifier = &amp;
     sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach, *amplifier);

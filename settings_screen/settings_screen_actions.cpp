@@ -2,7 +2,7 @@
 
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_state.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/form.h"

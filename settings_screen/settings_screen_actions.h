@@ -1,8 +1,8 @@
 #pragma once
 // The buttons of the side windows and the levels the read-all reports, wired to the
 // settings window: Save and Load Settings, the Setting List, the hysteresis box.
-#include "link/amplifier.h"
 #include "link/read_all.h"
+#include "link/settings_access.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files,
                   lnk::SettingsAccess& access);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
 // settings window that the lookup gives (none: nothing to show). The program hands this
-// to its link (lnk::Amplifier) when it makes it.
+// to its amplifier when it makes it.
 class ReadAllLevelsShown final : public lnk::ReadAllLevels {
 public:
     using WindowLookup = FrmCfg* (*)();

@@ -11,7 +11,6 @@ class ScreenLocks;
 }
 
 namespace lnk {
-class Amplifier;
 class SettingsAccess;
 }
 

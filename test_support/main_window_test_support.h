@@ -174,6 +174,21 @@ protected:
             return QStringLiteral("9999");
         }
         MainWindowFixture& t_;
+        QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected("writeParamWithHeader"); }
+        QString sendOperationValue(const QString&, int, double) override { return unexpected("sendOperationValue"); }
+        QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected("readSlotParam"); }
+        QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected("writeSlotParam"); }
+        void closeFromResponseBox() override { unexpected("closeFromResponseBox"); }
+        void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
+        void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected("rescaleOnPointChange"); }
+        void logBankStep(const QString&) override { unexpected("logBankStep"); }
+        QString readSwitchingMethod(long&) override { return unexpected("readSwitchingMethod"); }
+        QString readSystemBank(long&) override { return unexpected("readSystemBank"); }
+        QString selectBank(long, long) override { return unexpected("selectBank"); }
+        bool readProcessTime(double&, QString*) override { return unexpected("readProcessTime").isEmpty(); }
+        bool readCurrentBank(lnk::BankConfigSets&, int) override { return unexpected("readCurrentBank").isEmpty(); }
+        bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigFromAmps").isEmpty(); }
+        bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigToAmps").isEmpty(); }
     } recordedSettings{*this};
     // The switch's copy of the sets, noted in calls.
     struct RecordedSteps final : shell::SwitchSteps {

@@ -126,4 +126,36 @@ TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
     EXPECT_EQ(port.commands().size(), sent);
 }
 
+// The calls the settings pages, the settings files and the bank panel have beyond the
+// parameter access: each puts the command of its job on the wire.
+TEST_F(AmplifierRoles, TheSettingsScreensOwnCallsPutTheirCommandsOnTheWire)
+{
+    lnk::SettingsAccess& settings = amp();
+
+    // Operation with a value: the value's magnitude in four hexadecimal digits.
+    answerOk("3005");
+    EXPECT_EQ(settings.sendOperationValue("56", 1, -300), "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "56" "01" "012C");
+
+    // Slot parameter 32 of slot 44: the number comes back as the family letter and hex3.
+    answerOk("0201", "C0202C008001" "0000000C");
+    QString number = QStringLiteral("32");
+    double value = 0;
+    EXPECT_EQ(settings.readSlotParam("C", number, 44, value, 2), "0000");
+    EXPECT_EQ(port.commands().last(), "0201C0202C008001");
+    EXPECT_EQ(number, "C020");
+    EXPECT_EQ(value, 12);
+
+    answerOk("0202");
+    number = QStringLiteral("1");
+    EXPECT_EQ(settings.writeSlotParam("C", number, 17, 5, 2), "0000");
+    EXPECT_TRUE(port.commands().last().startsWith("0202C00111008001")) << port.commands().last().toStdString();
+
+    // Every ACU unit's signal off: the frame goes to the broadcast address.
+    answerOk("0202");
+    settings.writeParamWithHeader("D001", 0xE101, 0, 0, "00FF0");
+    EXPECT_EQ(port.frames.last().mid(1, 5), "00FF0");
+    EXPECT_EQ(port.commands().last(), "0202D001E101800100000000");
+}
+
 } // namespace

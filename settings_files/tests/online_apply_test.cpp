@@ -63,6 +63,23 @@ private:
         unexpected(what);
         return false;
     }
+
+public:
+    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected("writeParamWithHeader"); }
+    QString sendOperationValue(const QString&, int, double) override { return unexpected("sendOperationValue"); }
+    QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected("readSlotParam"); }
+    QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected("writeSlotParam"); }
+    void closeFromResponseBox() override { unexpected("closeFromResponseBox"); }
+    void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
+    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected("rescaleOnPointChange"); }
+    void logBankStep(const QString&) override { unexpected("logBankStep"); }
+    QString readSwitchingMethod(long&) override { return unexpected("readSwitchingMethod"); }
+    QString readSystemBank(long&) override { return unexpected("readSystemBank"); }
+    QString selectBank(long, long) override { return unexpected("selectBank"); }
+    bool readProcessTime(double&, QString*) override { return refused("readProcessTime"); }
+    bool readCurrentBank(lnk::BankConfigSets&, int) override { return refused("readCurrentBank"); }
+    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigFromAmps"); }
+    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigToAmps"); }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {

@@ -119,9 +119,13 @@ protected:
     // The services as the program hands them in: all of them this fixture, with the
     // fixture's plain link unless a test hands in a link of its own (useLink).
     const sfile::SettingsFilesServices& services() const { return *services_; }
-    lnk::Amplifier& amp() const { return services_->amplifier; }
+    lnk::Amplifier& amp() const { return *amp_; }
     // The link must outlive its use by the services.
-    void useLink(lnk::Amplifier& amp) { services_.emplace(amp, *this, *this, *this, *this, *this); }
+    void useLink(lnk::Amplifier& amp)
+    {
+        amp_ = &amp;
+        services_.emplace(amp, *this, *this, *this, *this, *this);
+    }
 
     RecordingBoxes boxes;
     QList<long> messages;         // message ids shown, in order
@@ -132,6 +136,7 @@ protected:
 
 private:
     testsupport::PlainLink plain_;
+    lnk::Amplifier* amp_ = &plain_.amp();   // the amplifier the services hand in
     std::optional<sfile::SettingsFilesServices> services_{std::in_place, plain_.amp(), *this, *this, *this, *this, *this};
 };
 

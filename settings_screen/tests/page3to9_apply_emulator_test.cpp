@@ -240,6 +240,30 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool setCalculationMode(long mode) override { return amp.setCalculationMode(mode); }
         lnk::SettingsAccess& amp;
         int afterChange = 0;
+        QString writeParamWithHeader(const QString& code, int channel, double value, int byteFlag, const QString& header) override
+        {
+            return amp.writeParamWithHeader(code, channel, value, byteFlag, header);
+        }
+        QString sendOperationValue(const QString& op, int channel, double value) override { return amp.sendOperationValue(op, channel, value); }
+        QString readSlotParam(const QString& family, QString& number, int slot, double& value, int format) override
+        {
+            return amp.readSlotParam(family, number, slot, value, format);
+        }
+        QString writeSlotParam(const QString& family, QString& number, int slot, double value, int format) override
+        {
+            return amp.writeSlotParam(family, number, slot, value, format);
+        }
+        void closeFromResponseBox() override { amp.closeFromResponseBox(); }
+        void loadDefaults(int16_t type) override { amp.loadDefaults(type); }
+        void rescaleOnPointChange(int16_t type, int32_t oldCode, int32_t newCode) override { amp.rescaleOnPointChange(type, oldCode, newCode); }
+        void logBankStep(const QString& step) override { amp.logBankStep(step); }
+        QString readSwitchingMethod(long& method) override { return amp.readSwitchingMethod(method); }
+        QString readSystemBank(long& bank) override { return amp.readSystemBank(bank); }
+        QString selectBank(long configSet, long bank) override { return amp.selectBank(configSet, bank); }
+        bool readProcessTime(double& time, QString* response) override { return amp.readProcessTime(time, response); }
+        bool readCurrentBank(lnk::BankConfigSets& sets, int set) override { return amp.readCurrentBank(sets, set); }
+        bool bankConfigFromAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigFromAmps(sets, set); }
+        bool bankConfigToAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigToAmps(sets, set); }
     } link(amp());
     const int& afterChange = link.afterChange;
     CfgModel model(link);

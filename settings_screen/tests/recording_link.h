@@ -82,6 +82,27 @@ struct RecordingLink : lnk::SettingsAccess {
         calls << QStringLiteral("calc%1").arg(mode);
         return true;
     }
+    // The pages ask nothing else: anything else is noted by name and refused.
+    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return refused(QStringLiteral("writeParamWithHeader")); }
+    QString sendOperationValue(const QString&, int, double) override { return refused(QStringLiteral("sendOperationValue")); }
+    QString readSlotParam(const QString&, QString&, int, double&, int) override { return refused(QStringLiteral("readSlotParam")); }
+    QString writeSlotParam(const QString&, QString&, int, double, int) override { return refused(QStringLiteral("writeSlotParam")); }
+    void closeFromResponseBox() override { refused(QStringLiteral("closeFromResponseBox")); }
+    void loadDefaults(int16_t) override { refused(QStringLiteral("loadDefaults")); }
+    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { refused(QStringLiteral("rescaleOnPointChange")); }
+    void logBankStep(const QString&) override { refused(QStringLiteral("logBankStep")); }
+    QString readSwitchingMethod(long&) override { return refused(QStringLiteral("readSwitchingMethod")); }
+    QString readSystemBank(long&) override { return refused(QStringLiteral("readSystemBank")); }
+    QString selectBank(long, long) override { return refused(QStringLiteral("selectBank")); }
+    bool readProcessTime(double&, QString*) override { return refused(QStringLiteral("readProcessTime")).isEmpty(); }
+    bool readCurrentBank(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("readCurrentBank")).isEmpty(); }
+    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
+    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("bankConfigToAmps")).isEmpty(); }
+    QString refused(const QString& what)
+    {
+        calls << what;
+        return QStringLiteral("9999");
+    }
 };
 
 } // namespace cfgtest

@@ -111,6 +111,23 @@ protected:
             return QStringLiteral("9999");
         }
         ChannelChangeTest& t_;
+
+    public:
+        QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected(QStringLiteral("writeParamWithHeader")); }
+        QString sendOperationValue(const QString&, int, double) override { return unexpected(QStringLiteral("sendOperationValue")); }
+        QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected(QStringLiteral("readSlotParam")); }
+        QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected(QStringLiteral("writeSlotParam")); }
+        void closeFromResponseBox() override { unexpected(QStringLiteral("closeFromResponseBox")); }
+        void loadDefaults(int16_t) override { unexpected(QStringLiteral("loadDefaults")); }
+        void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected(QStringLiteral("rescaleOnPointChange")); }
+        void logBankStep(const QString&) override { unexpected(QStringLiteral("logBankStep")); }
+        QString readSwitchingMethod(long&) override { return unexpected(QStringLiteral("readSwitchingMethod")); }
+        QString readSystemBank(long&) override { return unexpected(QStringLiteral("readSystemBank")); }
+        QString selectBank(long, long) override { return unexpected(QStringLiteral("selectBank")); }
+        bool readProcessTime(double&, QString*) override { return unexpected(QStringLiteral("readProcessTime")).isEmpty(); }
+        bool readCurrentBank(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
+        bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
+        bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
     };
     class Program final : public ChangeServices {
     public:

@@ -1,0 +1,1 @@
+bool apply(lnk::Amplifier* amp);

@@ -1,0 +1,2 @@
+// A test makes an amplifier of its own.
+lnk::Amplifier amplifier(port, services);

@@ -1,0 +1,3 @@
+#pragma once
+namespace lnk { class Amplifier; class SettingsAccess; }
+void readPage(lnk::Amplifier& amp);
