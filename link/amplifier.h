@@ -71,6 +71,12 @@ public:
     // --- The adjustment wizards ---
 
     // --- Logging, the channel header and the digital display ---
+    QString lostLinePath() override;
+    void markLostLineTold() override;
+    bool resumeMonitoring() override;
+    Answer readTypeCode(int channel) override;
+    Answer readFirmware(int channel) override;
+    void loadDefaults(int16_t type) override;
 
     // --- The graph screen and the waves ---
 

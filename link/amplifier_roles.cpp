@@ -2,6 +2,7 @@
 #include "link/amplifier.h"
 
 #include "link/command_builders.h"
+#include "link/defaults.h"
 #include "link/group_readers.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -97,6 +98,36 @@ void Amplifier::waitLinkFree(long limitMs)
 // --- The adjustment wizards ---
 
 // --- Logging, the channel header and the digital display ---
+
+QString Amplifier::lostLinePath()
+{
+    return lnk::lostLinePath(*this);
+}
+
+void Amplifier::markLostLineTold()
+{
+    lnk::markLostLineTold(*this);
+}
+
+bool Amplifier::resumeMonitoring()
+{
+    return subResumeMonitoring(*this);
+}
+
+Answer Amplifier::readTypeCode(int channel)
+{
+    return fnkReadArea(*this, QStringLiteral("D5"), channel, 1);
+}
+
+Answer Amplifier::readFirmware(int channel)
+{
+    return fnkReadArea(*this, QStringLiteral("D4"), channel, 1);
+}
+
+void Amplifier::loadDefaults(int16_t type)
+{
+    fnkLoadDefaults(*this, type);
+}
 
 // --- The graph screen and the waves ---
 

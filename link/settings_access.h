@@ -3,6 +3,8 @@
 // operations, the probe of a channel, the block of an amplifier type, a page's group and
 // the read-all of the current channel. The amplifier (amplifier.h) is the program's; a
 // test hands in one of its own or a fake.
+#include "link/link_types.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,13 @@ public:
     // --- The adjustment wizards ---
 
     // --- Logging, the channel header and the digital display ---
+    // The type code ("D5") and the firmware number ("D4") of a channel, one element each,
+    // the link's response messages shown.
+    virtual Answer readTypeCode(int channel) = 0;
+    virtual Answer readFirmware(int channel) = 0;
+    // Loads the default settings of an amplifier type into the parameter image
+    // (fnkLoadDefaults).
+    virtual void loadDefaults(int16_t type) = 0;
 
     // --- The graph screen and the waves ---
 

@@ -557,6 +557,9 @@ public:
     void refreshScreens() override {}
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
+    lnk::Answer readTypeCode(int) override { return {QStringLiteral("0000"), {}}; }
+    lnk::Answer readFirmware(int) override { return {QStringLiteral("0000"), {}}; }
+    void loadDefaults(int16_t) override {}
 };
 
 // How many parameter writes a run of the file makes when every command goes through

@@ -174,6 +174,9 @@ protected:
             return QStringLiteral("9999");
         }
         MainWindowFixture& t_;
+        lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
+        lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
+        void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
     } recordedSettings{*this};
     // The switch's copy of the sets, noted in calls.
     struct RecordedSteps final : shell::SwitchSteps {

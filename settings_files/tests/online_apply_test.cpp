@@ -63,6 +63,11 @@ private:
         unexpected(what);
         return false;
     }
+
+public:
+    lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
+    void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {

@@ -75,6 +75,9 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
         if (progressShown.isEmpty() || progressShown.last() != p)
             progressShown << p;
     }
+    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
+    void loadDefaults(int16_t) override { unexpected(QStringLiteral("defaults")); }
 };
 
 // Online, on channel 2 of a unit whose second amplifier is of type 4.

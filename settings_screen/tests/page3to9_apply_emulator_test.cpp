@@ -240,6 +240,9 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool setCalculationMode(long mode) override { return amp.setCalculationMode(mode); }
         lnk::SettingsAccess& amp;
         int afterChange = 0;
+        lnk::Answer readTypeCode(int channel) override { return amp.readTypeCode(channel); }
+        lnk::Answer readFirmware(int channel) override { return amp.readFirmware(channel); }
+        void loadDefaults(int16_t type) override { amp.loadDefaults(type); }
     } link(amp());
     const int& afterChange = link.afterChange;
     CfgModel model(link);

@@ -82,6 +82,17 @@ struct RecordingLink : lnk::SettingsAccess {
         calls << QStringLiteral("calc%1").arg(mode);
         return true;
     }
+    lnk::Answer readTypeCode(int channel) override
+    {
+        calls << QStringLiteral("D5 %1").arg(channel);
+        return {QStringLiteral("9999"), {}};
+    }
+    lnk::Answer readFirmware(int channel) override
+    {
+        calls << QStringLiteral("D4 %1").arg(channel);
+        return {QStringLiteral("9999"), {}};
+    }
+    void loadDefaults(int16_t type) override { calls << QStringLiteral("defaults%1").arg(type); }
 };
 
 } // namespace cfgtest

@@ -106,6 +106,9 @@ protected:
     QStringList log;
     std::map<QString, QString> answers;
     bool polling = false;
+    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
+    void loadDefaults(int16_t) override { unexpected(QStringLiteral("defaults")); }
 };
 
 TEST_F(TeachFixture, OperationsOfEveryModeStepAndTarget)
