@@ -70,7 +70,7 @@ class SettingsWindowLinks : public CfgScreenLinks {
 public:
     explicit SettingsWindowLinks(wiz::ScalingHost& scaling) : scaling_(scaling) {}
     void useAmplifier(lnk::Amplifier& amp) { amp_ = &amp; }
-    void openWizard(const QString& window) override { wiz::openWizardWindow(window, *amp_, scaling_); }
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window, *amp_, *amp_, scaling_); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
         gDblCursor1Value = cursor1;

@@ -6,6 +6,7 @@
 // amplifiers; every routine of the link that exchanges, shows a message or asks the
 // program for something takes it as its first argument. A test makes its own over its
 // port and fakes.
+#include "link/firmware_transfer.h"
 #include "link/link_services.h"
 #include "link/link_types.h"
 #include "link/live_reads.h"
@@ -23,7 +24,7 @@ namespace plat { class SerialPort; }
 
 namespace lnk {
 
-class Amplifier final : public LiveReads, public SettingsAccess {
+class Amplifier final : public LiveReads, public SettingsAccess, public FirmwareTransfer {
 public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
     // the services are owned, and both outlive the object. A port already open (a test
@@ -65,10 +66,26 @@ public:
     void waitLinkFree(long limitMs) override;
     void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
 
+    // --- FirmwareTransfer (amplifier_firmware_transfer.cpp) ---------------------------
+    bool openPort(int port, const QString& settings) override;
+    void closePort() override;
+    plat::SerialPort* portInUse() override;
+    Answer transact(const QString& command, int rawMode, long timeoutMs, int noDialog) override;
+    void markLinkFree() override;
+    void noteLineLostOutsideExchange() override;
+    bool lostLineTold() override;
+    LinkMessages& linkMessages() override;
+    void endAtOnce() override;
+
     // Members the roles gained for the screens that use them, by screen group.
     // --- The settings pages, the settings files and the bank panel ---
 
     // --- The adjustment wizards ---
+    QString sendOperationValue(const QString& op, int channel, double value) override;
+    bool readDisplayRange(int16_t endFlag) override;
+    void readScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor) override;
+    bool probeHighThreshold() override;
+    Answer readScalingLive(int ampType, int channel, const QString& livePrefix) override;
 
     // --- Logging, the channel header and the digital display ---
     QString lostLinePath() override;

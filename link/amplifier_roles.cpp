@@ -97,6 +97,31 @@ void Amplifier::waitLinkFree(long limitMs)
 
 // --- The adjustment wizards ---
 
+QString Amplifier::sendOperationValue(const QString& op, int channel, double value)
+{
+    return fnkSendOperationValue(*this, op, channel, value);
+}
+
+bool Amplifier::readDisplayRange(int16_t endFlag)
+{
+    return fnkReadDisplayRange(*this, endFlag);
+}
+
+void Amplifier::readScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor)
+{
+    fnkReadScalingRange(*this, upper, lower, decimalCode, factor);
+}
+
+bool Amplifier::probeHighThreshold()
+{
+    return fnkProbeHighThreshold(*this);
+}
+
+Answer Amplifier::readScalingLive(int ampType, int channel, const QString& livePrefix)
+{
+    return lnk::readScalingLive(*this, ampType, channel, livePrefix);
+}
+
 // --- Logging, the channel header and the digital display ---
 
 QString Amplifier::lostLinePath()

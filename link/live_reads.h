@@ -39,6 +39,10 @@ public:
     // --- The settings pages, the settings files and the bank panel ---
 
     // --- The adjustment wizards ---
+    // The scaling windows' live read of a channel (lnk::readScalingLive: area "C0" for the
+    // types that read it wide, else livePrefix). A link that cannot read it (a fake)
+    // answers with a null code, as offline.
+    virtual Answer readScalingLive(int /*ampType*/, int /*channel*/, const QString& /*livePrefix*/) { return {}; }
 
     // --- Logging, the channel header and the digital display ---
     // The device path of the line that went away and has not been opened again; empty

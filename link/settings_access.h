@@ -43,6 +43,19 @@ public:
     // --- The settings pages, the settings files and the bank panel ---
 
     // --- The adjustment wizards ---
+    // Operation "3005" with a value (fnkSendOperationValue). A link that cannot send it
+    // (a fake) answers with a null code, as offline.
+    virtual QString sendOperationValue(const QString& /*op*/, int /*channel*/, double /*value*/) { return {}; }
+    // The display range of the current channel for the scaling wizard (fnkReadDisplayRange;
+    // end flag as readTypeBlock). A fake reads nothing and gives false.
+    virtual bool readDisplayRange(int16_t /*endFlag*/) { return false; }
+    // The value range, decimal code and factor of the scaling wizards (fnkReadScalingRange);
+    // a failed read stops with the outputs as set so far. A fake leaves them as they are.
+    virtual void readScalingRange(double& /*upper*/, double& /*lower*/, int32_t& /*decimalCode*/,
+                                  double& /*factor*/) {}
+    // "C000" of the current channel; true when it answered (fnkProbeHighThreshold). A fake
+    // gives false.
+    virtual bool probeHighThreshold() { return false; }
 
     // --- Logging, the channel header and the digital display ---
     // The type code ("D5") and the firmware number ("D4") of a channel, one element each,

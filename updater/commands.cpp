@@ -1,9 +1,8 @@
 #include "updater/commands.h"
 
-#include "link/amplifier.h"
 #include "link/command_text.h"
+#include "link/firmware_transfer.h"
 #include "link/link_state.h"
-#include "link/transaction.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "updater/messages.h"
@@ -18,11 +17,11 @@ QString gLinkFaultText;
 bool gReported = false;
 
 // One exchange; a failure inside the link comes back as a VbError.
-QString exchange(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
+QString exchange(lnk::FirmwareTransfer& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
                  int noDialog)
 {
     gLinkFault = false;
-    lnk::Answer answer = fnkTransact(amp, command, rawMode, timeoutMs, noDialog);
+    lnk::Answer answer = amp.transact(command, rawMode, timeoutMs, noDialog);
     const QString r = answer.code;
     reply = std::move(answer.reply);
     if (gLinkFault)
@@ -73,7 +72,7 @@ void resetCommands()
 
 } // namespace upd
 
-QString fnkSendCommand(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply)
+QString fnkSendCommand(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     QString r;
@@ -85,7 +84,7 @@ QString fnkSendCommand(lnk::Amplifier& amp, const QString& command, lnk::ByteArr
     }
 }
 
-QString fnkStatusRead(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply)
+QString fnkStatusRead(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     gStrUnitStatus.clear();
@@ -110,7 +109,7 @@ QString fnkStatusRead(lnk::Amplifier& amp, const QString& command, lnk::ByteArra
     }
 }
 
-QString fnkVariableRead(lnk::Amplifier& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,
+QString fnkVariableRead(lnk::FirmwareTransfer& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,
                         long timeoutMs, int noDialog)
 {
     upd::resetCommands();
@@ -126,7 +125,7 @@ QString fnkVariableRead(lnk::Amplifier& amp, const QString& area, int unit, long
     }
 }
 
-QString fnkOperationCommand(lnk::Amplifier& amp, const QString& operationCode, int unit)
+QString fnkOperationCommand(lnk::FirmwareTransfer& amp, const QString& operationCode, int unit)
 {
     upd::resetCommands();
     QString r;

@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -35,13 +35,13 @@ inline const QString OpTransferEnd = QStringLiteral("54");
 } // namespace enmOperationCode
 
 // Sends a command in raw mode (5000 ms); reply receives the reply bytes in every case.
-QString fnkSendCommand(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply);
+QString fnkSendCommand(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply);
 // The status read "0601": sets gStrUnitStatus and gLngStatusChCount on "0000".
-QString fnkStatusRead(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply);
+QString fnkStatusRead(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply);
 // Variable-area read in hex mode; reply receives the bytes only on "0000".
-QString fnkVariableRead(lnk::Amplifier& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,
+QString fnkVariableRead(lnk::FirmwareTransfer& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,
                         long timeoutMs, int noDialog = 0);
 // Operation command in hex mode (10000 ms), to the given unit.
-QString fnkOperationCommand(lnk::Amplifier& amp, const QString& operationCode, int unit);
+QString fnkOperationCommand(lnk::FirmwareTransfer& amp, const QString& operationCode, int unit);
 // The number of a response code; only 7 ("0000") is ever tested.
 long fnkCodeToState(const QString& responseCode);

@@ -29,7 +29,7 @@ QString fnkImageText(const std::vector<uint8_t>& image, long first, long last, l
     return plat::fromAnsi(bytes);
 }
 
-long fnkImageFile(lnk::Amplifier& amp, const QString& path, std::vector<uint8_t>& image, int mode)
+long fnkImageFile(lnk::FirmwareTransfer& amp, const QString& path, std::vector<uint8_t>& image, int mode)
 {
     const QString name = upd::trimBlanks(path);
     try {
@@ -61,7 +61,7 @@ long fnkImageFile(lnk::Amplifier& amp, const QString& path, std::vector<uint8_t>
     }
 }
 
-QString fnkImageInfo(lnk::Amplifier& amp, int kind)
+QString fnkImageInfo(lnk::FirmwareTransfer& amp, int kind)
 {
     try {
         switch (kind) {
@@ -116,7 +116,7 @@ QString unitNameKey(const QString& rawName)
     return name.isEmpty() ? QStringLiteral("NULL") : name;
 }
 
-ImageLoad loadImageFile(lnk::Amplifier& amp, const QString& path, const std::function<void()>& beforeRead)
+ImageLoad loadImageFile(lnk::FirmwareTransfer& amp, const QString& path, const std::function<void()>& beforeRead)
 {
     if (QFileInfo(trimBlanks(path)).size() != kImageSize)
         return ImageLoad::WrongSize;

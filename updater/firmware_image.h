@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 // The info block of an image at file offset 0x3BF00 (device address 0xFBF00).
@@ -27,10 +27,10 @@ typImageInfo readImageInfo(const std::vector<uint8_t>& image);
 QString fnkImageText(const std::vector<uint8_t>& image, long first, long last, long base);
 // Mode 0 reads the file into image, mode 1 writes image to it (replacing the file);
 // the number of bytes moved, or 0 after a failure (reported).
-long fnkImageFile(lnk::Amplifier& amp, const QString& path, std::vector<uint8_t>& image, int mode);
+long fnkImageFile(lnk::FirmwareTransfer& amp, const QString& path, std::vector<uint8_t>& image, int mode);
 // Field of gBytImage's info block: 0 the type text, 1 the firmware number as decimal
 // text ("" after an overflow, reported), 2 the unit name trimmed of blanks.
-QString fnkImageInfo(lnk::Amplifier& amp, int kind);
+QString fnkImageInfo(lnk::FirmwareTransfer& amp, int kind);
 // 0 when gBytReadBack equals gBytImage, 1 at the first difference.
 long fnkImageCompare();
 
@@ -48,6 +48,6 @@ enum class ImageLoad {
 // The Load button's work after the dialog: reads the file into gBytImage and names it
 // (gStrImageName, gStrImageVersion, gBlnImageLoaded). beforeRead runs once the size is
 // known to be right (the window disables itself and clears the image row there).
-ImageLoad loadImageFile(lnk::Amplifier& amp, const QString& path, const std::function<void()>& beforeRead = {});
+ImageLoad loadImageFile(lnk::FirmwareTransfer& amp, const QString& path, const std::function<void()>& beforeRead = {});
 
 } // namespace upd

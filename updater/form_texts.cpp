@@ -23,7 +23,7 @@ QString waitMessage(TransferUi& ui)
 
 } // namespace upd
 
-void subLoadFormCaptions(lnk::Amplifier& amp, const std::function<void()>& textRoutine)
+void subLoadFormCaptions(lnk::FirmwareTransfer& amp, const std::function<void()>& textRoutine)
 {
     gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
     if (!textRoutine)

@@ -5,7 +5,7 @@
 #include <functional>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -24,4 +24,4 @@ QString waitMessage(TransferUi& ui);
 // Sets gLngTextOffset from gLngLangIndex, the font name gStrFontFace (text 101), and runs
 // the text routine the window hands over (its own captions routine). A fault in either
 // goes to the unexpected-error handling.
-void subLoadFormCaptions(lnk::Amplifier& amp, const std::function<void()>& textRoutine);
+void subLoadFormCaptions(lnk::FirmwareTransfer& amp, const std::function<void()>& textRoutine);

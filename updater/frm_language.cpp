@@ -7,7 +7,7 @@
 
 namespace upd {
 
-FrmLanguage::FrmLanguage(lnk::Amplifier& amp) : ctl::Form(QStringLiteral("frmLanguage")), amp_(amp)
+FrmLanguage::FrmLanguage(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmLanguage")), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -65,7 +65,7 @@ void FrmLanguage::cmdOK_Click()
     unload();
 }
 
-void showLanguageWindow(lnk::Amplifier& amp)
+void showLanguageWindow(lnk::FirmwareTransfer& amp)
 {
     FrmLanguage window(amp);
     window.showModal();

@@ -7,7 +7,7 @@
 #include "platform/controls/option_array.h"
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -16,7 +16,7 @@ class FrmLanguage : public ctl::Form {
     Q_OBJECT
 
 public:
-    explicit FrmLanguage(lnk::Amplifier& amp);
+    explicit FrmLanguage(lnk::FirmwareTransfer& amp);
     ~FrmLanguage() override;
 
     void subCaptionsLanguage();
@@ -29,10 +29,10 @@ public:
 
 private:
     void formLoad();
-    lnk::Amplifier& amp_;
+    lnk::FirmwareTransfer& amp_;
 };
 
 // Shows the language window modally (the hook of the start-up's language choice).
-void showLanguageWindow(lnk::Amplifier& amp);
+void showLanguageWindow(lnk::FirmwareTransfer& amp);
 
 } // namespace upd

@@ -62,7 +62,7 @@ QString programTitleWithVersion()
            + QStringLiteral("%1").arg(kProgramMinor, 3, 10, QLatin1Char('0'));
 }
 
-FrmMain::FrmMain(lnk::Amplifier& amp) : ctl::Form(QStringLiteral("frmMain")), amp_(amp)
+FrmMain::FrmMain(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmMain")), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

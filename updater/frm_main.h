@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -29,8 +29,8 @@ class FrmMain : public ctl::Form, public TransferUi {
     Q_OBJECT
 
 public:
-    // The transfer runs on the amplifier handed in (not owned).
-    explicit FrmMain(lnk::Amplifier& amp);
+    // The transfer runs on the amplifier's transfer role handed in (not owned).
+    explicit FrmMain(lnk::FirmwareTransfer& amp);
     ~FrmMain() override;
 
     void subCaptionsMain();
@@ -84,7 +84,7 @@ private:
     // The open or save dialog of an image file in the program folder; false when cancelled.
     bool askImageFile(QString& path, bool save);
 
-    lnk::Amplifier& amp_;
+    lnk::FirmwareTransfer& amp_;
     std::unique_ptr<FrmWait> wait_;
     bool cancelEnabled_ = true;
     // The control that had the focus when the window was disabled for a load or a

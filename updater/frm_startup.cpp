@@ -1,8 +1,7 @@
 #include "updater/frm_startup.h"
 
-#include "link/amplifier.h"
+#include "link/firmware_transfer.h"
 #include "link/link_state.h"
-#include "link/serial_link.h"
 #include "platform/process.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/spoken_label.h"
@@ -78,7 +77,7 @@ QIcon programIcon()
     return QIcon(icon);
 }
 
-FrmStartUp::FrmStartUp(lnk::Amplifier& amp, LanguageChoice& languageChoice)
+FrmStartUp::FrmStartUp(lnk::FirmwareTransfer& amp, LanguageChoice& languageChoice)
     : ctl::Form(QStringLiteral("frmStartUp")), amp_(amp), languageChoice_(languageChoice)
 {
     setBorderStyle(ctl::kVbFixedSingle);
@@ -262,12 +261,12 @@ void FrmStartUp::formLoad()
         cmbCom->setListIndex(gIntPortNo - 1);
         // A port that does not open has said so and how to go on: no send fails after
         // it with a second and a third box for the same fault.
-        if (!fnkOpenPort(amp_, gIntPortNo, gStrBaud + kLineSuffix)) {
+        if (!amp_.openPort(gIntPortNo, gStrBaud + kLineSuffix)) {
             if (!endRequested())
                 showPanel(true);
             return;
         }
-        amp_.linkBusy = 0;
+        amp_.markLinkFree();
         lnk::ByteArray reply;
         const QString r = fnkSendCommand(amp_, QStringLiteral("0501"), reply);
         if (r == QLatin1String("0000")) {
@@ -315,8 +314,8 @@ void FrmStartUp::cmdTest_Click()
         const qsizetype blank = speed.indexOf(QLatin1Char(' '));
         const QString settings = (blank >= 0 ? speed.left(blank) : speed) + kLineSuffix;
         const int port = cmbCom->listIndex() + 1;
-        subClosePort(amp_);
-        if (!fnkOpenPort(amp_, port, settings))
+        amp_.closePort();
+        if (!amp_.openPort(port, settings))
             return;
         QString r;
         for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {

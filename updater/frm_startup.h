@@ -17,7 +17,7 @@
 namespace plat { class SingleInstanceLock; }
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -30,7 +30,7 @@ class FrmStartUp : public ctl::Form {
 public:
     // The start-up and the main window it makes talk to the unit through amp; the
     // language choice is asked when Setting.INI names no language (neither owned).
-    FrmStartUp(lnk::Amplifier& amp, LanguageChoice& languageChoice);
+    FrmStartUp(lnk::FirmwareTransfer& amp, LanguageChoice& languageChoice);
     ~FrmStartUp() override;
 
     void subCaptionsStartUp();
@@ -49,7 +49,7 @@ public:
     ctl::ComboBox* cmbBps;
 
 private:
-    lnk::Amplifier& amp_;
+    lnk::FirmwareTransfer& amp_;
     LanguageChoice& languageChoice_;
     void formLoad();
     void showPanel(bool visible);

@@ -9,7 +9,7 @@
 
 namespace upd {
 
-FrmWait::FrmWait(QWidget* owner, lnk::Amplifier& amp, TransferUi& transfer)
+FrmWait::FrmWait(QWidget* owner, lnk::FirmwareTransfer& amp, TransferUi& transfer)
     : ctl::Form(QStringLiteral("frmWait")), owner_(owner), amp_(amp), transfer_(transfer)
 {
     if (owner)

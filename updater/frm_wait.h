@@ -7,7 +7,7 @@
 #include "updater/transfer.h"
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -19,7 +19,7 @@ public:
     // owner: the window it stays over (none: centred on the screen); amp: the amplifier of
     // the transfer; transfer: the main window's side of the transfer its Cancel button and
     // message go to.
-    FrmWait(QWidget* owner, lnk::Amplifier& amp, TransferUi& transfer);
+    FrmWait(QWidget* owner, lnk::FirmwareTransfer& amp, TransferUi& transfer);
     ~FrmWait() override;
 
     void subCaptionsWait();
@@ -30,7 +30,7 @@ public:
 
 private:
     QWidget* owner_;
-    lnk::Amplifier& amp_;
+    lnk::FirmwareTransfer& amp_;
     TransferUi& transfer_;
 };
 

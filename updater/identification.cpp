@@ -57,7 +57,7 @@ QString ifuKeyOf(const QString& attributeText)
     return trimBlanks(attributeText.left(16));
 }
 
-void endStartUp(lnk::Amplifier& amp, const QString& responseCode)
+void endStartUp(lnk::FirmwareTransfer& amp, const QString& responseCode)
 {
     if (!lastCommandReported())
         fncMsgBox(lnk::updaterResponseText(responseCode), vbCritical);
@@ -66,7 +66,7 @@ void endStartUp(lnk::Amplifier& amp, const QString& responseCode)
 
 } // namespace upd
 
-void subIdentifyUnit(lnk::Amplifier& amp)
+void subIdentifyUnit(lnk::FirmwareTransfer& amp)
 {
     try {
         lnk::ByteArray reply;

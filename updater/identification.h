@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -28,8 +28,8 @@ QString ifuKeyOf(const QString& attributeText);
 
 // Shows why the start-up must end (the response text of the failed command) and ends
 // the program; nothing is shown again when the command routine already reported.
-void endStartUp(lnk::Amplifier& amp, const QString& responseCode);
+void endStartUp(lnk::FirmwareTransfer& amp, const QString& responseCode);
 
 } // namespace upd
 
-void subIdentifyUnit(lnk::Amplifier& amp);
+void subIdentifyUnit(lnk::FirmwareTransfer& amp);

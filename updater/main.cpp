@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);
     // The updater's amplifier: its port and the updater's side of the link, for the whole
-    // run; the windows, the transfer and the messages are handed it.
+    // run; the windows, the transfer and the messages are handed its role
+    // (lnk::FirmwareTransfer).
     lnk::linkConfig = lnk::LinkConfig::updater();
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
@@ -38,10 +39,10 @@ int main(int argc, char** argv)
     plat::SerialPort linkPort;
     lnk::Amplifier amplifier(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     struct LanguageWindow final : upd::LanguageChoice {
-        explicit LanguageWindow(lnk::Amplifier& amp) : amp(amp) {}
+        explicit LanguageWindow(lnk::FirmwareTransfer& amp) : amp(amp) {}
         int userDefaultLangId() const override { return upd::systemLangId(); }
         void showLanguageWindow() override { upd::showLanguageWindow(amp); }
-        lnk::Amplifier& amp;
+        lnk::FirmwareTransfer& amp;
     } languageWindow(amplifier);
 
     upd::FrmStartUp startUp(amplifier, languageWindow);

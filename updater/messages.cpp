@@ -1,6 +1,6 @@
 #include "updater/messages.h"
 
-#include "link/amplifier.h"
+#include "link/firmware_transfer.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -87,7 +87,7 @@ long fncMsgBox(long id, long style, const QString& part)
     }
 }
 
-void subUnexpectedError(lnk::Amplifier& amp, const QString& description)
+void subUnexpectedError(lnk::FirmwareTransfer& amp, const QString& description)
 {
     fncMsgBox(2004, upd::vbCritical, description);
     QString unexpected;
@@ -99,13 +99,13 @@ void subUnexpectedError(lnk::Amplifier& amp, const QString& description)
         subEndProgram(amp);
 }
 
-void subUnexpectedError(lnk::Amplifier& amp, const std::exception& error)
+void subUnexpectedError(lnk::FirmwareTransfer& amp, const std::exception& error)
 {
     subUnexpectedError(amp, errorDescription(error));
 }
 
-void subEndProgram(lnk::Amplifier& amp)
+void subEndProgram(lnk::FirmwareTransfer& amp)
 {
     gEndRequested = true;
-    lnk::linkEndAtOnce(amp);
+    amp.endAtOnce();
 }

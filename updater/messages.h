@@ -5,7 +5,7 @@
 #include <exception>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -44,9 +44,9 @@ void resetMessages();
 long fncMsgBox(long id, long style, const QString& part = {});
 // Message 2004 with the failure's description; the program ends (through amp, as
 // subEndProgram) when the description is the text of message 2017. Every routine that
-// reports its failures here is therefore handed the updater's amplifier.
-void subUnexpectedError(lnk::Amplifier& amp, const QString& description);
-void subUnexpectedError(lnk::Amplifier& amp, const std::exception& error);
-// Ends the program at once, through the ends of the updater's amplifier (UpdaterEnds); the
+// reports its failures here is therefore handed the updater's amplifier (its transfer role).
+void subUnexpectedError(lnk::FirmwareTransfer& amp, const QString& description);
+void subUnexpectedError(lnk::FirmwareTransfer& amp, const std::exception& error);
+// Ends the program at once (endAtOnce of the role: the updater's ends, UpdaterEnds); the
 // code that calls it returns at once afterwards.
-void subEndProgram(lnk::Amplifier& amp);
+void subEndProgram(lnk::FirmwareTransfer& amp);

@@ -97,7 +97,7 @@ ReadBackReceiver& readBackReceiver()
 
 } // namespace upd
 
-enmRxPoll fnkReceivePoll(lnk::Amplifier& amp, plat::SerialPort& port)
+enmRxPoll fnkReceivePoll(lnk::FirmwareTransfer& amp, plat::SerialPort& port)
 {
     try {
         const int64_t now = plat::tickMs();

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace plat { class SerialPort; }
@@ -64,6 +64,6 @@ ReadBackReceiver& readBackReceiver();
 } // namespace upd
 
 // One look at the receive buffer of port.
-enmRxPoll fnkReceivePoll(lnk::Amplifier& amp, plat::SerialPort& port);
+enmRxPoll fnkReceivePoll(lnk::FirmwareTransfer& amp, plat::SerialPort& port);
 // Copies the data of the packet just received into gBytReadBack.
 void subStorePacket();

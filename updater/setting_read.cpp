@@ -35,7 +35,7 @@ int portOf(const QString& value)
 
 } // namespace upd
 
-bool fnkSettingRead(lnk::Amplifier& amp, upd::LanguageChoice& choice)
+bool fnkSettingRead(lnk::FirmwareTransfer& amp, upd::LanguageChoice& choice)
 {
     try {
         gIntTargetUnit = 1;

@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -36,4 +36,4 @@ int portOf(const QString& settingValue);
 
 // Reads language and port into gLngLangIndex and gIntPortNo (asking the choice when
 // Setting.INI names no language); false after an unexpected failure (reported).
-bool fnkSettingRead(lnk::Amplifier& amp, upd::LanguageChoice& choice);
+bool fnkSettingRead(lnk::FirmwareTransfer& amp, upd::LanguageChoice& choice);

@@ -1,8 +1,7 @@
 #include "updater/transfer.h"
 
-#include "link/amplifier.h"
+#include "link/firmware_transfer.h"
 #include "link/link_state.h"
-#include "link/serial_link.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
@@ -31,9 +30,9 @@ constexpr int kReadBackStepBudgetMs = 80;
 const QString kOk = QStringLiteral("0000");
 
 // The port of the updater's amplifier while it is open; null while closed.
-plat::SerialPort* lineInUse(lnk::Amplifier& amp)
+plat::SerialPort* lineInUse(lnk::FirmwareTransfer& amp)
 {
-    return amp.comm;
+    return amp.portInUse();
 }
 
 bool english()
@@ -73,11 +72,11 @@ void showPortError(const QString& description)
 
 // The port for the next transfer: opened again when a verification (or anything else)
 // left it closed.
-void ensurePortOpen(lnk::Amplifier& amp)
+void ensurePortOpen(lnk::FirmwareTransfer& amp)
 {
     if (lineInUse(amp) && lineInUse(amp)->isOpen())
         return;
-    auto* messages = dynamic_cast<upd::UpdaterMessages*>(&amp.messages());
+    auto* messages = dynamic_cast<upd::UpdaterMessages*>(&amp.linkMessages());
     if (messages)
         messages->setReopeningFromMain(true);
     const struct Reset {
@@ -88,11 +87,11 @@ void ensurePortOpen(lnk::Amplifier& amp)
                 messages->setReopeningFromMain(false);
         }
     } reset{messages};
-    fnkOpenPort(amp, gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
+    amp.openPort(gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
 }
 
 // Ten times: empty the receive buffer and send CAN.
-void sendCancelSequence(lnk::Amplifier& amp)
+void sendCancelSequence(lnk::FirmwareTransfer& amp)
 {
     for (int i = 0; i < kCancelBytes; ++i)
         fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::CAN)));
@@ -109,7 +108,7 @@ void showReadBackResult()
                      upd::vbCritical);
 }
 
-void runVerification(lnk::Amplifier& amp, upd::TransferUi& u)
+void runVerification(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     u.setProgressMessage(english() ? QStringLiteral("Verification...") : QStringLiteral("ベリファイ中..."));
     gLngState = StReadBegin;
@@ -121,7 +120,7 @@ void runVerification(lnk::Amplifier& amp, upd::TransferUi& u)
     u.stopStepTimer();
     fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
     fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
-    subClosePort(amp);
+    amp.closePort();
     u.waitMs(kVerifySettleMs);
     const bool equal = gReadBackComplete && fnkImageCompare() == 0;
     u.hideProgress();
@@ -141,7 +140,7 @@ void runVerification(lnk::Amplifier& amp, upd::TransferUi& u)
 
 // One look at the line during a read-back in state 2 or 4, and the answer to what came;
 // more tells whether bytes came that the same step may follow up.
-long readBackPoll(lnk::Amplifier& amp, long state, upd::TransferUi& u, bool& more)
+long readBackPoll(lnk::FirmwareTransfer& amp, long state, upd::TransferUi& u, bool& more)
 {
     more = false;
     if (!lineInUse(amp))
@@ -204,7 +203,7 @@ namespace {
 // The transfer window's events and bar during a send.
 class WindowXmodemEvents final : public XmodemEvents {
 public:
-    WindowXmodemEvents(lnk::Amplifier& amp, TransferUi& ui) : amp_(amp), ui_(ui) {}
+    WindowXmodemEvents(lnk::FirmwareTransfer& amp, TransferUi& ui) : amp_(amp), ui_(ui) {}
     void idle() const override { ui_.processEvents(); }
     void progress(long bytes) const override { ui_.setProgressValue(bytes); }
     // A line that went away is told by the next command (which tries to open it
@@ -216,13 +215,13 @@ public:
     }
 
 private:
-    lnk::Amplifier& amp_;
+    lnk::FirmwareTransfer& amp_;
     TransferUi& ui_;
 };
 
 } // namespace
 
-long sendLoadedImage(lnk::Amplifier& amp, TransferUi& u)
+long sendLoadedImage(lnk::FirmwareTransfer& amp, TransferUi& u)
 {
     if (!lineInUse(amp))
         return kErrPortWrite;
@@ -244,7 +243,7 @@ void resetTransfer()
 
 } // namespace upd
 
-long fnkSendText(lnk::Amplifier& amp, const QByteArray& bytes)
+long fnkSendText(lnk::FirmwareTransfer& amp, const QByteArray& bytes)
 {
     if (!lineInUse(amp) || !lineInUse(amp)->isOpen()) {
         showPortError(kPortNotOpen);
@@ -258,7 +257,7 @@ long fnkSendText(lnk::Amplifier& amp, const QByteArray& bytes)
     return 7;
 }
 
-long fnkCommCheck(lnk::Amplifier& amp)
+long fnkCommCheck(lnk::FirmwareTransfer& amp)
 {
     lnk::ByteArray reply;
     const QString r = fnkSendCommand(amp, QStringLiteral("0101D40001000001"), reply);
@@ -269,7 +268,7 @@ long fnkCommCheck(lnk::Amplifier& amp)
     return static_cast<long>(plat::vbVal(r));
 }
 
-QString fnkTransferBegin(lnk::Amplifier& amp, upd::TransferUi& u, const QString& operationCode)
+QString fnkTransferBegin(lnk::FirmwareTransfer& amp, upd::TransferUi& u, const QString& operationCode)
 {
     if (lineInUse(amp)) {
         lineInUse(amp)->clearInput();
@@ -316,7 +315,7 @@ QString fnkTransferBegin(lnk::Amplifier& amp, upd::TransferUi& u, const QString&
     return kOk;
 }
 
-QString fnkTransferEnd(lnk::Amplifier& amp, upd::TransferUi& u)
+QString fnkTransferEnd(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     const bool verify = u.verifyTicked();
     if (!verify)
@@ -332,7 +331,7 @@ QString fnkTransferEnd(lnk::Amplifier& amp, upd::TransferUi& u)
     return r;
 }
 
-long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
+long fnkWriteStep(lnk::FirmwareTransfer& amp, upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
@@ -354,7 +353,7 @@ long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
             // says so and what to do; no result number or time-out is shown beside it.
             const bool lineGone = lineInUse(amp) && lineInUse(amp)->isOpen() && lineInUse(amp)->lineLost();
             if (lineGone)
-                lnk::noteLineLostOutsideExchange(amp);
+                amp.noteLineLostOutsideExchange();
             else
                 fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
             u.stopStepTimer();
@@ -362,7 +361,7 @@ long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
             fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
             u.unloadProgress();
             u.setMainEnabled(true);
-            if (!(lineGone && lnk::lostLineTold(amp)))
+            if (!(lineGone && amp.lostLineTold()))
                 showFailed();
             u.setMousePointer(0);
             return StWriteDone;
@@ -391,7 +390,7 @@ long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
     }
 }
 
-long fnkReadBackStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
+long fnkReadBackStep(lnk::FirmwareTransfer& amp, upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
@@ -432,7 +431,7 @@ long fnkReadBackStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
     }
 }
 
-void cmdUpgrade_Click(lnk::Amplifier& amp, upd::TransferUi& u)
+void cmdUpgrade_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     try {
         const int row = u.targetRow();
@@ -470,7 +469,7 @@ void cmdUpgrade_Click(lnk::Amplifier& amp, upd::TransferUi& u)
     }
 }
 
-void cmdPresent_Click(lnk::Amplifier& amp, upd::TransferUi& u)
+void cmdPresent_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     try {
         QString path = gStrSaveFile;
@@ -489,7 +488,7 @@ void cmdPresent_Click(lnk::Amplifier& amp, upd::TransferUi& u)
     }
 }
 
-void CommTimer_Timer(lnk::Amplifier& amp, upd::TransferUi& u)
+void CommTimer_Timer(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     if (gBlnStepBusy)
         return;
@@ -501,7 +500,7 @@ void CommTimer_Timer(lnk::Amplifier& amp, upd::TransferUi& u)
         runVerification(amp, u);
 }
 
-void frmWait_cmdCancel_Click(lnk::Amplifier& amp, upd::TransferUi& u)
+void frmWait_cmdCancel_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
 {
     if (gLngState >= StReadData && gLngState <= StReadEot) {
         gReadBackCancelled = true;

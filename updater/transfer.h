@@ -8,7 +8,7 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace plat { class SerialPort; }
@@ -67,7 +67,7 @@ bool transferRunning();
 // own while this thread runs the window events and sets the progress bar on each
 // acknowledgement. The sender's result (enmXmResult, or the failure number of a port
 // write).
-long sendLoadedImage(lnk::Amplifier& amp, TransferUi& ui);
+long sendLoadedImage(lnk::FirmwareTransfer& amp, TransferUi& ui);
 
 // Whether the last read-back got the whole image (and, saving to a file, wrote it).
 bool lastReadBackComplete();
@@ -79,16 +79,16 @@ void resetTransfer();
 } // namespace upd
 
 // The window's handlers; ui is the main window's side of the transfer.
-void cmdUpgrade_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
-void cmdPresent_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
-void CommTimer_Timer(lnk::Amplifier& amp, upd::TransferUi& ui);
-void frmWait_cmdCancel_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
+void cmdUpgrade_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& ui);
+void cmdPresent_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& ui);
+void CommTimer_Timer(lnk::FirmwareTransfer& amp, upd::TransferUi& ui);
+void frmWait_cmdCancel_Click(lnk::FirmwareTransfer& amp, upd::TransferUi& ui);
 
 // The steps.
-long fnkCommCheck(lnk::Amplifier& amp);
-QString fnkTransferBegin(lnk::Amplifier& amp, upd::TransferUi& ui, const QString& operationCode);
-QString fnkTransferEnd(lnk::Amplifier& amp, upd::TransferUi& ui);
-long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& ui, long state);
-long fnkReadBackStep(lnk::Amplifier& amp, upd::TransferUi& ui, long state);
+long fnkCommCheck(lnk::FirmwareTransfer& amp);
+QString fnkTransferBegin(lnk::FirmwareTransfer& amp, upd::TransferUi& ui, const QString& operationCode);
+QString fnkTransferEnd(lnk::FirmwareTransfer& amp, upd::TransferUi& ui);
+long fnkWriteStep(lnk::FirmwareTransfer& amp, upd::TransferUi& ui, long state);
+long fnkReadBackStep(lnk::FirmwareTransfer& amp, upd::TransferUi& ui, long state);
 // Writes a text (one byte a character) after emptying the receive buffer; 7 when written.
-long fnkSendText(lnk::Amplifier& amp, const QByteArray& bytes);
+long fnkSendText(lnk::FirmwareTransfer& amp, const QByteArray& bytes);

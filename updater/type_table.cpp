@@ -48,7 +48,7 @@ QString upd::profileValue(const QString& section, const QString& key, const QStr
     return upd::trimBlanks(value);
 }
 
-QString fnkProfileRead(lnk::Amplifier& amp, const QString& section, const QString& key, const QString& path)
+QString fnkProfileRead(lnk::FirmwareTransfer& amp, const QString& section, const QString& key, const QString& path)
 {
     try {
         return upd::profileValue(section, key, path);
@@ -70,7 +70,7 @@ int fnkSplitList(QString& text)
     return static_cast<int>(items.size());
 }
 
-bool fnkAmpTypeLookup(lnk::Amplifier& amp, const QString& typeCode, long firmNo, QString& label, long& version)
+bool fnkAmpTypeLookup(lnk::FirmwareTransfer& amp, const QString& typeCode, long firmNo, QString& label, long& version)
 {
     gStrIniPath = upd::typeIniPath();
     QString value = fnkProfileRead(amp, upd::units::kAmpTypeSection, typeCode, gStrIniPath);
@@ -97,7 +97,7 @@ bool fnkAmpTypeLookup(lnk::Amplifier& amp, const QString& typeCode, long firmNo,
     return false;
 }
 
-QString fnkUnitNameLookup(lnk::Amplifier& amp, const QString& key, const QString& section)
+QString fnkUnitNameLookup(lnk::FirmwareTransfer& amp, const QString& key, const QString& section)
 {
     gStrIniPath = upd::typeIniPath();
     QString value = fnkProfileRead(amp, section, upd::trimBlanks(key), gStrIniPath);

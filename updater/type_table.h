@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class FirmwareTransfer;
 } // namespace lnk
 
 namespace upd {
@@ -19,14 +19,14 @@ QString profileValue(const QString& section, const QString& key, const QString& 
 
 // One value: at most 126 bytes, cut at the first apostrophe, TABs as blanks, trimmed;
 // "" when missing.
-QString fnkProfileRead(lnk::Amplifier& amp, const QString& section, const QString& key, const QString& path);
+QString fnkProfileRead(lnk::FirmwareTransfer& amp, const QString& section, const QString& key, const QString& path);
 // Splits a comma list into gAryListItems (at most 101 items, each trimmed); turns the
 // TABs of text into blanks; returns the item count.
 int fnkSplitList(QString& text);
 // Model label and version (firmware number minus the base number of the first range
 // that gives 0..9999) of an amplifier type code; false when none fits.
-bool fnkAmpTypeLookup(lnk::Amplifier& amp, const QString& typeCode, long firmNo, QString& label, long& version);
+bool fnkAmpTypeLookup(lnk::FirmwareTransfer& amp, const QString& typeCode, long firmNo, QString& label, long& version);
 // Display name of [IFU_DEFINE] reached through section ("IFU_TYPE" or "IFU_BIN_TYPE").
-QString fnkUnitNameLookup(lnk::Amplifier& amp, const QString& key, const QString& section);
+QString fnkUnitNameLookup(lnk::FirmwareTransfer& amp, const QString& key, const QString& section);
 // version / 1000 with three decimals.
 QString versionText(double version);

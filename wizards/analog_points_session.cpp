@@ -2,13 +2,11 @@
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "lang/message_ids.h"
 
 namespace wiz {
@@ -68,23 +66,23 @@ bool AnalogPointsSession::write()
     bool wroteSome = false;
     bool completed = true;
     for (const PointWrite& w : points.writes()) {
-        if (fnkWriteParam(amp_, w.code, gIntCurCh, w.value) != kOk) {
+        if (access_.writeParam(w.code, gIntCurCh, w.value, 0) != kOk) {
             completed = false;
             break;
         }
         wroteSome = true;
     }
-    if (completed && fnkSendOperation(amp_, enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
+    if (completed && access_.sendOperation(enmOperationCode::OpMonitorFocus, gIntCurCh, kOk, 0) != kOk)
         completed = false;
     if (completed) {
-        if (!fnkReadMonitorFocusGroup(amp_, 0))
+        if (!access_.readGroup(kMonitorFocusPage, 0))
             return false;
         reloadFromImage();
         return true;
     }
     // The steps that answered stay written: the image follows the amplifier, the
     // fields keep the entries.
-    if (wroteSome && fnkReadMonitorFocusGroup(amp_, 0))
+    if (wroteSome && access_.readGroup(kMonitorFocusPage, 0))
         points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
     return false;
 }

@@ -6,7 +6,7 @@
 #include "wizards/analog_points.h"
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 } // namespace lnk
 
 namespace wiz {
@@ -26,8 +26,8 @@ public:
 
 class AnalogPointsSession {
 public:
-    // The amplifier the procedures talk to (not owned).
-    explicit AnalogPointsSession(lnk::Amplifier& amp) : amp_(amp) {}
+    // The settings access of the amplifier the procedures talk to (not owned).
+    explicit AnalogPointsSession(lnk::SettingsAccess& access) : access_(access) {}
 
     AnalogPoints points;
     // The window (nullptr: none); not owned.
@@ -54,7 +54,7 @@ private:
     void reloadFromImage();
     PointsWindow& shown();
 
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& access_;
 };
 
 } // namespace wiz

@@ -26,8 +26,8 @@ constexpr int kEnterKey = 13;
 
 } // namespace
 
-FrmMonitor::FrmMonitor(lnk::Amplifier& amp)
-    : ctl::Form(S("frmMonitor")), session(amp)
+FrmMonitor::FrmMonitor(lnk::SettingsAccess& access)
+    : ctl::Form(S("frmMonitor")), session(access)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

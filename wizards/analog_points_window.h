@@ -21,7 +21,7 @@ class UpDownButton;
 
 class FrmMonitor : public ctl::Form {
 public:
-    explicit FrmMonitor(lnk::Amplifier& amp);
+    explicit FrmMonitor(lnk::SettingsAccess& access);
     ~FrmMonitor() override;
 
     // Fills the grid from the stored values and colours it.

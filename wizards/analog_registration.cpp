@@ -18,18 +18,18 @@ QHash<QString, shell::WindowHandle>& registeredWizards()
 
 } // namespace
 
-void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::Amplifier& amp)
+void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::SettingsAccess& access)
 {
     QHash<QString, shell::WindowHandle>& wizards = registeredWizards();
     wizards.insert(QStringLiteral("frmMonitor"),
                    registry.registerWindow(QStringLiteral("frmMonitor"),
-                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmMonitor(amp); }));
+                                           [&access](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmMonitor(access); }));
     wizards.insert(QStringLiteral("frmRiniaMode"),
                    registry.registerWindow(QStringLiteral("frmRiniaMode"),
-                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaMode(amp); }));
+                                           [&access](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaMode(access); }));
     wizards.insert(QStringLiteral("frmRiniaProof"),
                    registry.registerWindow(QStringLiteral("frmRiniaProof"),
-                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaProof(amp); }));
+                                           [&access](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaProof(access); }));
 }
 
 bool wiz::showAnalogueWizard(const QString& window)

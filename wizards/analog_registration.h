@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 } // namespace lnk
 
 namespace shell {
@@ -13,8 +13,8 @@ class ScreenRegistry;
 
 namespace wiz {
 
-// Each window made talks to the amplifier of the registration.
-void registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::Amplifier& amp);
+// Each window made talks to the settings access of the registration.
+void registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::SettingsAccess& access);
 // Shows the window of that name modally when it is one of these three and returns when
 // it has closed (the window is gone then); false for any other name.
 bool showAnalogueWizard(const QString& window);

@@ -2,13 +2,11 @@
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/analog_points.h"
 #include "wizards/wizard_numbers.h"
@@ -81,13 +79,13 @@ bool AnalogTrim::load()
     long* targets[4] = {&dac[0], &dac[1], &standard[0], &standard[1]};
     for (int i = 0; i < 4; ++i) {
         double value = 0;
-        if (fnkReadParam(amp_, codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
+        if (access_.readParam(codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
             reportFailedCommand();
             return false;
         }
         *targets[i] = static_cast<long>(value);
     }
-    fnkReadMonitorFocusGroup(amp_, -1);
+    access_.readGroup(kMonitorFocusPage, -1);
     const bool current = !isVoltageForm(gTypParamImage.dblMonitorFocusOutput1);
     isCurrent = {current, current};
     loaded = true;
@@ -160,7 +158,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     newDac[i] = (isCurrent[i] ? currentTableCount(shown) : voltageTableCount(shown)) + adjustment;
     newStandard[i] = isCurrent[i] ? shown : shown + static_cast<long>(kVoltageOffset);
     if (!write) {
-        if (commandFailed(fnkSendOperationValue(amp_, enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
+        if (commandFailed(access_.sendOperationValue(enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
             reportFailedCommand();
             return false;
         }
@@ -168,7 +166,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     }
     const std::pair<const char*, long> steps[2] = {{kCountCodes[i], newDac[i]}, {kStandardCodes[i], newStandard[i]}};
     for (const auto& [code, value] : steps) {
-        const QString response = fnkWriteParam(amp_, QString::fromLatin1(code), gIntCurCh, double(value));
+        const QString response = access_.writeParam(QString::fromLatin1(code), gIntCurCh, double(value), 0);
         if (commandFailed(response)) {
             reportFailedCommand();
             return false;
@@ -188,18 +186,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk) != kTrimReplyOk) {
+    if (access_.sendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk, 0) != kTrimReplyOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
+    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk, 0));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
+    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk, 0));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 } // namespace lnk
 
 namespace wiz {
@@ -47,8 +47,8 @@ public:
 
 class AnalogTrim {
 public:
-    // The amplifier the procedure talks to (not owned).
-    explicit AnalogTrim(lnk::Amplifier& amp) : amp_(amp) {}
+    // The settings access of the amplifier the procedure talks to (not owned).
+    explicit AnalogTrim(lnk::SettingsAccess& access) : access_(access) {}
 
     // As read when the window opened (m_aryDac, m_aryStandard, m_aryIsCurrent).
     std::array<long, 2> dac{};
@@ -92,7 +92,7 @@ public:
     void stepChange(int point, int direction);
 
 private:
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& access_;
     ProcedureEnd end_;
 };
 

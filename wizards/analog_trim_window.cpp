@@ -18,8 +18,8 @@ constexpr int kChangeLength = 4;
 
 } // namespace
 
-FrmRiniaMode::FrmRiniaMode(lnk::Amplifier& amp)
-    : ctl::Form(S("frmRiniaMode")), trim(amp)
+FrmRiniaMode::FrmRiniaMode(lnk::SettingsAccess& access)
+    : ctl::Form(S("frmRiniaMode")), trim(access)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

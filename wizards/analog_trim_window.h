@@ -17,7 +17,7 @@ class UpDownButton;
 
 class FrmRiniaMode : public ctl::Form, private wiz::TrimFields {
 public:
-    explicit FrmRiniaMode(lnk::Amplifier& amp);
+    explicit FrmRiniaMode(lnk::SettingsAccess& access);
 
     wiz::AnalogTrim trim;
 

@@ -3,12 +3,11 @@
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -21,9 +20,9 @@ const QString kMaterialCode = QStringLiteral("8015");
 constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
 constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
-QString operation(lnk::Amplifier& amp, const QString& op)
+QString operation(lnk::SettingsAccess& access, const QString& op)
 {
-    return fnkSendOperation(amp, op, gIntCurCh, kCorrectionReplyOk);
+    return access.sendOperation(op, gIntCurCh, kCorrectionReplyOk, 0);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -54,7 +53,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (fnkReadParam(amp_, QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
+        if (access_.readParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -75,7 +74,7 @@ void LinearityCorrection::applyOkRule()
 void LinearityCorrection::load()
 {
     double value = 0;
-    const QString answer = fnkReadParam(amp_, kMaterialCode, gIntCurCh, value, FormatByte);
+    const QString answer = access_.readParam(kMaterialCode, gIntCurCh, value, FormatByte);
     if (answer == kCorrectionReplyOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
@@ -88,8 +87,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (fnkReadParam(amp_, QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
-        || fnkReadParam(amp_, QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
+    if (access_.readParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
+        || access_.readParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
         reportFailedCommand();
         return;
     }
@@ -98,7 +97,7 @@ void LinearityCorrection::load()
     if (!readTaughtFlags())
         return;
     showMarks();
-    if (commandFailed(operation(amp_, enmOperationCode::OpProofStart))) {
+    if (commandFailed(operation(access_, enmOperationCode::OpProofStart))) {
         reportFailedCommand();
         return;
     }
@@ -110,7 +109,7 @@ void LinearityCorrection::pickMaterial(int i)
 {
     if (i == material || !started)
         return;
-    const QString answer = fnkWriteParam(amp_, kMaterialCode, gIntCurCh, i, 1);
+    const QString answer = access_.writeParam(kMaterialCode, gIntCurCh, i, 1);
     if (commandFailed(answer)) {
         reportFailedCommand();
         // The amplifier keeps the material it had: so does the window.
@@ -129,7 +128,7 @@ void LinearityCorrection::distance(int i)
 {
     if (!started)
         return;
-    if (commandFailed(operation(amp_, QString::fromLatin1(kDistanceOperations[i])))) {
+    if (commandFailed(operation(access_, QString::fromLatin1(kDistanceOperations[i])))) {
         reportFailedCommand();
         return;
     }
@@ -144,17 +143,17 @@ bool LinearityCorrection::ok()
 {
     if (!started || !okEnabled)
         return false;
-    if (operation(amp_, enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
+    if (operation(access_, enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
         tellFailure(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }
     fnkMessageBox(msg::kLinearityConfirmed, vbOKOnly + vbInformation);
-    return end_.endAccepted(operation(amp_, enmOperationCode::OpProofEnd));
+    return end_.endAccepted(operation(access_, enmOperationCode::OpProofEnd));
 }
 
 bool LinearityCorrection::cancel()
 {
-    return end_.endAccepted(operation(amp_, enmOperationCode::OpProofEnd));
+    return end_.endAccepted(operation(access_, enmOperationCode::OpProofEnd));
 }
 
 } // namespace wiz

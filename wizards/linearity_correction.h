@@ -10,7 +10,7 @@
 #include <functional>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 } // namespace lnk
 
 namespace wiz {
@@ -31,8 +31,8 @@ public:
 
 class LinearityCorrection {
 public:
-    // The amplifier the procedure talks to (not owned).
-    explicit LinearityCorrection(lnk::Amplifier& amp) : amp_(amp) {}
+    // The settings access of the amplifier the procedure talks to (not owned).
+    explicit LinearityCorrection(lnk::SettingsAccess& access) : access_(access) {}
 
     int material = 0;                 // m_intMaterial
     std::array<int, 9> taught{};      // C031 .. C033, C035 .. C037, C039 .. C03B
@@ -61,7 +61,7 @@ private:
     bool readTaughtFlags();   // fnkReadTaughtFlags
     void showMarks();         // subShowTaughtMarks
     void applyOkRule();
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& access_;
     ProcedureEnd end_;
 };
 

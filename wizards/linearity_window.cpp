@@ -9,8 +9,8 @@
 
 using namespace wiz;
 
-FrmRiniaProof::FrmRiniaProof(lnk::Amplifier& amp)
-    : ctl::Form(S("frmRiniaProof")), correction(amp)
+FrmRiniaProof::FrmRiniaProof(lnk::SettingsAccess& access)
+    : ctl::Form(S("frmRiniaProof")), correction(access)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

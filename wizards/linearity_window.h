@@ -16,7 +16,7 @@ class Label;
 
 class FrmRiniaProof : public ctl::Form, private wiz::MaterialChoice {
 public:
-    explicit FrmRiniaProof(lnk::Amplifier& amp);
+    explicit FrmRiniaProof(lnk::SettingsAccess& access);
 
     wiz::LinearityCorrection correction;
 

@@ -2,11 +2,10 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "lang/message_ids.h"
@@ -64,7 +63,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
 {
     typParamImage& p = gTypParamImage;
     opened_ = {p.lngScalingPoint, p.dblScalingFactor, p.lngScalingSubPoint, p.dblScalingSubFactor};
-    const ScalingRange range = readScalingRange(amp_);
+    const ScalingRange range = readScalingRange(access_);
     if (range.ok) {
         const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
         if (!fit.ok) {
@@ -78,7 +77,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
         low_ = fit.low / fit.factor;
         high_ = fit.high / fit.factor;
     }
-    rows_ = rangeGridRows(amp_, *host_, RowPaint::ButtonFace);
+    rows_ = rangeGridRows(access_, *host_, RowPaint::ButtonFace);
     return true;
 }
 
@@ -212,21 +211,21 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
         // The image returns to what the amplifier holds: as before when nothing reached
         // it, else as read back (the block leaves the measured value's code alone).
         p = before;
-        if (wrote && rereadScalingBlock(amp_)) {
+        if (wrote && rereadScalingBlock(access_)) {
             opened_.point = p.lngScalingPoint;
             opened_.factor = p.dblScalingFactor;
         }
         return StepOutcome{{WizardMessage{msg::kScalingNotSet}}, false, ScalingStep::Done};
     };
     for (const Write& w : writes) {
-        if (!isDone(writeScalingWord(amp_, w.code, w.value)))
+        if (!isDone(writeScalingWord(access_, w.code, w.value)))
             return failed();
         wrote = true;
     }
     p.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
         return failed();
-    if (!rereadScalingBlock(amp_))
+    if (!rereadScalingBlock(access_))
         return {};
     return {{doneMessage()}, true, ScalingStep::Done};
 }

@@ -3,12 +3,10 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "lang/message_ids.h"
@@ -65,10 +63,10 @@ QString scalingUnitText()
     return scalingUnitText(currentType(), gTypParamImage.lngIntensityMode);
 }
 
-bool rereadScalingBlock(lnk::Amplifier& amp)
+bool rereadScalingBlock(lnk::SettingsAccess& access)
 {
     const int type = currentType();
-    return lnk::readBlockOfType(amp, kOwnScalingBlock.of(type) ? type : KQ_MV2, 0);
+    return access.readTypeBlock(kOwnScalingBlock.of(type) ? type : KQ_MV2, 0);
 }
 
 FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)
@@ -90,12 +88,12 @@ FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double facto
     return r;
 }
 
-ScalingRange readScalingRange(lnk::Amplifier& amp)
+ScalingRange readScalingRange(lnk::SettingsAccess& access)
 {
     ScalingRange r;
     constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
     int32_t code = kUnread;
-    fnkReadScalingRange(amp, r.high, r.low, code, r.factor);
+    access.readScalingRange(r.high, r.low, code, r.factor);
     r.ok = code != kUnread;
     if (r.ok)
         r.code = code;
@@ -108,11 +106,11 @@ bool fitsScalingWord(double deviceValue)
     return whole && std::llabs(*whole) <= static_cast<int64_t>(kWordMagnitudeMax);
 }
 
-QString writeScalingWord(lnk::Amplifier& amp, const QString& code, double deviceValue)
+QString writeScalingWord(lnk::SettingsAccess& access, const QString& code, double deviceValue)
 {
     if (!fitsScalingWord(deviceValue))
         return kTooLarge;
-    return fnkWriteParam(amp, code, gIntCurCh, deviceValue, 0);
+    return access.writeParam(code, gIntCurCh, deviceValue, 0);
 }
 
 WizardMessage doneMessage()
@@ -130,14 +128,14 @@ int scalingFlagRow()
     return kSensingModeRow.of(type) ? 2 : 1;
 }
 
-std::vector<GridRow> rangeGridRows(lnk::Amplifier& amp, ScalingHost& host, RowPaint paintWhenOn)
+std::vector<GridRow> rangeGridRows(lnk::SettingsAccess& access, ScalingHost& host, RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
     const int type = currentType();
     if (lnk::ampTypeRow(type).airParticle)
         return rows;
     const typParamImage& p = gTypParamImage;
-    const ScalingRange range = readScalingRange(amp);
+    const ScalingRange range = readScalingRange(access);
     const QString unit = scalingUnitText();
     if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),

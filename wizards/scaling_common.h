@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 } // namespace lnk
 
 namespace wiz {
@@ -53,7 +53,7 @@ QString scalingUnitText();   // of the current channel and image
 
 // Re-reads the current channel's type block (types 0, 2, 4, 5 their own, every other the
 // type-1 block) without ending the program on a failure.
-bool rereadScalingBlock(lnk::Amplifier& amp);
+bool rereadScalingBlock(lnk::SettingsAccess& access);
 
 // A display range brought into five digits: when high > 59999 or low < -20000, one
 // division by 10 (the code one up); a low end of exactly -20000 becomes -19999. ok is
@@ -77,12 +77,12 @@ struct ScalingRange {
     double factor = 1;
     bool ok = false;
 };
-ScalingRange readScalingRange(lnk::Amplifier& amp);
+ScalingRange readScalingRange(lnk::SettingsAccess& access);
 
 // Writes a scaling parameter of the current channel in word form. A device value that
 // does not fit the word's 16-bit magnitude is not sent: the result is then kTooLarge.
 inline const QString kTooLarge = QStringLiteral("OVER");
-QString writeScalingWord(lnk::Amplifier& amp, const QString& code, double deviceValue);
+QString writeScalingWord(lnk::SettingsAccess& access, const QString& code, double deviceValue);
 bool fitsScalingWord(double deviceValue);
 
 // Message 309 with the image's new display range and the unit text.
@@ -100,7 +100,7 @@ struct GridRow {
 // only), calculation function, scaling flag, upper and lower end of the display range
 // with the unit text (read with the scaling-range reader); none for type 6. The scaling
 // row is yellow while scaling is off and takes paintWhenOn while it is on.
-std::vector<GridRow> rangeGridRows(lnk::Amplifier& amp, ScalingHost& host, RowPaint paintWhenOn);
+std::vector<GridRow> rangeGridRows(lnk::SettingsAccess& access, ScalingHost& host, RowPaint paintWhenOn);
 // The grid of the actual-measurement windows: intensity mode (types 0, 2, 5), calculation
 // function and scaling flag (yellow while off); none for type 6.
 std::vector<GridRow> measureGridRows(ScalingHost& host);

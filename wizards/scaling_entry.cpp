@@ -1,12 +1,11 @@
 #include "wizards/scaling_entry.h"
 
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "wizards/type_columns.h"
+#include "wizards/wizard_link.h"
 #include "lang/message_ids.h"
 
 namespace wiz {
@@ -27,7 +26,7 @@ void ScalingEntry::load()
     rows_.clear();
     selected_.reset();
     onEnabled_ = offEnabled_ = true;
-    loaded_ = rereadScalingBlock(amp_);
+    loaded_ = rereadScalingBlock(access_);
     if (!loaded_)
         return;
     selected_ = EntryNewSetting;
@@ -39,8 +38,8 @@ void ScalingEntry::load()
         onEnabled_ = p.dblScalingDisplay1 != 0 || p.dblScalingDisplay2 != 0;
         offEnabled_ = false;
     }
-    if (fnkReadMeasureGroup(amp_, 0))
-        rows_ = rangeGridRows(amp_, *host_, RowPaint::None);
+    if (access_.readGroup(kMeasurePage, 0))
+        rows_ = rangeGridRows(access_, *host_, RowPaint::None);
 }
 
 bool ScalingEntry::optionEnabled(int option) const
@@ -78,13 +77,13 @@ StepOutcome ScalingEntry::switchScaling(int16_t flag)
     typParamImage& p = gTypParamImage;
     const int16_t before = p.intScalingFlag;
     p.intScalingFlag = flag;
-    const QString response = fnkWriteParam(amp_, QStringLiteral("8010"), gIntCurCh, flag, 1);
+    const QString response = access_.writeParam(QStringLiteral("8010"), gIntCurCh, flag, 1);
     if (isRefusal(response)) {
         // The amplifier kept its state: so does the image.
         p.intScalingFlag = before;
         return stay();
     }
-    if (!rereadScalingBlock(amp_))
+    if (!rereadScalingBlock(access_))
         return stay();
     return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{msg::kScalingTurnedOff}});
 }
@@ -100,12 +99,12 @@ void ScalingModeChoice::load()
     bool zeroLevelIsZero = false;
     if (p.intScalingFlag != 1) {
         double level = 0;
-        const QString response = fnkReadParam(amp_, QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
+        const QString response = access_.readParam(QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
         if (isRefusal(response))
             return;
         zeroLevelIsZero = isDone(response) && level == 0;
     }
-    rows_ = rangeGridRows(amp_, *host_, RowPaint::None);
+    rows_ = rangeGridRows(access_, *host_, RowPaint::None);
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.
@@ -119,7 +118,7 @@ StepOutcome ScalingModeChoice::failure()
 
 StepOutcome ScalingModeChoice::ok(int option)
 {
-    if (!fnkReadDisplayRange(amp_, -1))
+    if (!access_.readDisplayRange(-1))
         return failure();
     switch (option) {
     case ModeActualMeasurement: return closeTo(ScalingStep::FirstPoint);
@@ -132,7 +131,7 @@ StepOutcome ScalingModeChoice::readArbitraryPoints()
 {
     typParamImage& p = gTypParamImage;
     const auto read = [this](const char* code, double& value) {
-        return isDone(fnkReadParam(amp_, QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
+        return isDone(access_.readParam(QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
     };
     double point = 0;
     if (!read("C027", point))
@@ -147,7 +146,7 @@ StepOutcome ScalingModeChoice::readArbitraryPoints()
 
 StepOutcome ScalingModeChoice::quickInverse()
 {
-    const ScalingRange range = readScalingRange(amp_);
+    const ScalingRange range = readScalingRange(access_);
     if (!range.ok)
         return failure();
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
@@ -163,17 +162,17 @@ StepOutcome ScalingModeChoice::quickInverse()
     const auto failedAfterWrites = [this, &wrote] {
         // What was written stays in the amplifier: the image follows it.
         if (wrote)
-            rereadScalingBlock(amp_);
+            rereadScalingBlock(access_);
         return failure();
     };
     for (const auto& [code, value] : writes) {
-        if (!isDone(writeScalingWord(amp_, QString::fromLatin1(code), value)))
+        if (!isDone(writeScalingWord(access_, QString::fromLatin1(code), value)))
             return failedAfterWrites();
         wrote = true;
     }
-    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
         return failedAfterWrites();
-    if (!rereadScalingBlock(amp_))
+    if (!rereadScalingBlock(access_))
         return stay();
     return closeTo(ScalingStep::Done, {doneMessage()});
 }

@@ -12,8 +12,8 @@ namespace wiz {
 
 // ---- frmScaling ----
 
-FrmScaling::FrmScaling(lnk::Amplifier& amp, ScalingHost& host)
-    : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320), logic(amp, host)
+FrmScaling::FrmScaling(lnk::SettingsAccess& access, ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320), logic(access, host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 400, 40);
     const char* captions[] = {"New Setting", "Scaling ON", "Scaling OFF"};
@@ -41,8 +41,8 @@ FrmScaling::~FrmScaling() = default;
 
 // ---- frmScalingSub ----
 
-FrmScalingSub::FrmScalingSub(lnk::Amplifier& amp, ScalingHost& host)
-    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350), logic(amp, host)
+FrmScalingSub::FrmScalingSub(lnk::SettingsAccess& access, ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350), logic(access, host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 446, 40);
     // The actual-measurement option is laid out last and stays hidden.

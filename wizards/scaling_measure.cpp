@@ -4,13 +4,12 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
+#include "link/live_reads.h"
 #include "link/measure_reading.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
@@ -27,17 +26,17 @@ constexpr double kShownMax = 59999;
 constexpr double kProhibitedHalfWidth = 799.98;
 
 // The read that only checks the link and the channel before a scaling window goes.
-void probeChannel(lnk::Amplifier& amp)
+void probeChannel(lnk::SettingsAccess& access)
 {
-    fnkProbeHighThreshold(amp);
+    access.probeHighThreshold();
 }
 
 } // namespace
 
-LiveReading readLiveValue(lnk::Amplifier& amp, ScalingHost& host, double factor)
+LiveReading readLiveValue(lnk::LiveReads& reads, ScalingHost& host, double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
-    const lnk::Answer answer = lnk::readScalingLive(amp, type, gIntCurCh, gStrVarReadCmd);
+    const lnk::Answer answer = reads.readScalingLive(type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
     const lnk::ByteArray& reply = answer.reply;
     const bool read = isDone(response);
@@ -98,7 +97,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
 {
     typParamImage& p = gTypParamImage;
     savedPoint_ = p.lngScalingPoint;
-    const ScalingRange range = readScalingRange(amp_);
+    const ScalingRange range = readScalingRange(access_);
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
     refusal = {msg::kScalingNotSet};
     // Without the range, or with one five digits cannot show, there is nothing to scale.
@@ -110,12 +109,12 @@ bool FirstPointScaling::open(WizardMessage& refusal)
     p.dblScalingFactor = p.dblScalingSubFactor;
     session_.firstValue = fit.low / p.dblScalingFactor;
     session_.secondValue = fit.high / p.dblScalingFactor;
-    if (!isDone(writeScalingWord(amp_, QStringLiteral("C027"), p.lngScalingPoint))) {
+    if (!isDone(writeScalingWord(access_, QStringLiteral("C027"), p.lngScalingPoint))) {
         restoreCode();
         return false;
     }
     codeWritten_ = true;
-    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000"), 0))) {
         restoreCode();
         return false;
     }
@@ -128,8 +127,8 @@ void FirstPointScaling::restoreCode()
     p.lngScalingPoint = savedPoint_;
     p.dblScalingFactor = fnkPointFactor(savedPoint_);
     // The code written at opening goes back too: the amplifier and the image agree.
-    if (codeWritten_ && !isDone(writeScalingWord(amp_, QStringLiteral("C027"), savedPoint_)))
-        rereadScalingBlock(amp_);
+    if (codeWritten_ && !isDone(writeScalingWord(access_, QStringLiteral("C027"), savedPoint_)))
+        rereadScalingBlock(access_);
     codeWritten_ = false;
 }
 
@@ -160,10 +159,10 @@ bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
                                      : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
-    if (!isDone(writeScalingWord(amp_, display, p.dblScalingDisplay1)))
+    if (!isDone(writeScalingWord(access_, display, p.dblScalingDisplay1)))
         return false;
     wrote = true;
-    return isDone(writeScalingWord(amp_, QStringLiteral("C027"), p.lngScalingPoint));
+    return isDone(writeScalingWord(access_, QStringLiteral("C027"), p.lngScalingPoint));
 }
 
 StepOutcome FirstPointScaling::failed(bool wrote)
@@ -171,7 +170,7 @@ StepOutcome FirstPointScaling::failed(bool wrote)
     // The amplifier gets its decimal code back; the image follows what reached it.
     restoreCode();
     if (wrote)
-        rereadScalingBlock(amp_);
+        rereadScalingBlock(access_);
     return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
 }
 
@@ -193,10 +192,10 @@ StepOutcome FirstPointScaling::finish(bool inverse)
     if (!writeFirstPointOrFail(inverse, failure))
         return failure;
     gTypParamImage.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
         return failed(true);
     codeWritten_ = false;
-    if (!rereadScalingBlock(amp_))
+    if (!rereadScalingBlock(access_))
         return {};
     return closeTo(ScalingStep::Done, {doneMessage()});
 }
@@ -213,7 +212,7 @@ StepOutcome FirstPointScaling::secondPoint(bool inverse)
 StepOutcome FirstPointScaling::back()
 {
     restoreCode();
-    if (!fnkProbeHighThreshold(amp_))
+    if (!access_.probeHighThreshold())
         return {};
     return closeTo(ScalingStep::ModeChoice);
 }
@@ -221,7 +220,7 @@ StepOutcome FirstPointScaling::back()
 StepOutcome FirstPointScaling::close()
 {
     restoreCode();
-    probeChannel(amp_);
+    probeChannel(access_);
     return closeTo(ScalingStep::Done);
 }
 
@@ -256,23 +255,23 @@ StepOutcome SecondPointScaling::ok()
     typParamImage& p = gTypParamImage;
     const typParamImage before = p;
     p.dblScalingDisplay2 = session_.secondValue * p.dblScalingFactor;
-    if (!isDone(writeScalingWord(amp_, QStringLiteral("C026"), p.dblScalingDisplay2))) {
+    if (!isDone(writeScalingWord(access_, QStringLiteral("C026"), p.dblScalingDisplay2))) {
         p = before;
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     p.intScalingFlag = 1;
-    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
-        rereadScalingBlock(amp_);
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0))) {
+        rereadScalingBlock(access_);
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
-    if (!rereadScalingBlock(amp_))
+    if (!rereadScalingBlock(access_))
         return {};
     return closeTo(ScalingStep::Done, {doneMessage()});
 }
 
 StepOutcome SecondPointScaling::close()
 {
-    probeChannel(amp_);
+    probeChannel(access_);
     return closeTo(ScalingStep::Done);
 }
 

@@ -5,6 +5,10 @@
 #include "link/link_types.h"
 #include "wizards/scaling_entry.h"
 
+namespace lnk {
+class LiveReads;
+} // namespace lnk
+
 namespace wiz {
 
 // One tick of a live-value timer: the value read, limited to what five digits show and
@@ -14,7 +18,7 @@ struct LiveReading {
     bool ok = false;
     double shown = 0;
 };
-LiveReading readLiveValue(lnk::Amplifier& amp, ScalingHost& host, double factor);
+LiveReading readLiveValue(lnk::LiveReads& reads, ScalingHost& host, double factor);
 
 // What the first-point window hands to the second one and keeps after it closed.
 struct MeasureSession {
@@ -35,7 +39,7 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text);
 
 class FirstPointScaling {
 public:
-    FirstPointScaling(lnk::Amplifier& amp, MeasureSession& session) : amp_(amp), session_(session) {}
+    FirstPointScaling(lnk::SettingsAccess& access, MeasureSession& session) : access_(access), session_(session) {}
 
     // Opening: codes from the display range, C027 written, operation "42". False (with
     // the message to show) when the opening was refused: the window closes and the
@@ -61,7 +65,7 @@ private:
     StepOutcome failed(bool wrote);
     void restoreCode();
 
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& access_;
     MeasureSession& session_;
     int32_t savedPoint_ = 0;
     bool codeWritten_ = false;
@@ -71,7 +75,7 @@ private:
 
 class SecondPointScaling {
 public:
-    SecondPointScaling(lnk::Amplifier& amp, MeasureSession& session) : amp_(amp), session_(session) {}
+    SecondPointScaling(lnk::SettingsAccess& access, MeasureSession& session) : access_(access), session_(session) {}
 
     void open();
     bool okEnabled() const { return entered_; }
@@ -84,7 +88,7 @@ public:
     StepOutcome close();
 
 private:
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& access_;
     MeasureSession& session_;
     bool entered_ = false;
 };

@@ -56,10 +56,10 @@ bool askValue(ValueTarget target, const QString& value, double& out)
 }
 
 // One tick of a live-value timer: the reading drawn, or the timer stopped when it failed.
-void liveTick(lnk::Amplifier& amp, ScalingHost& host, ctl::Timer& timer, ctl::PictureBox* picture, double factor)
+void liveTick(lnk::LiveReads& reads, ScalingHost& host, ctl::Timer& timer, ctl::PictureBox* picture, double factor)
 {
     try {
-        const LiveReading r = readLiveValue(amp, host, factor);
+        const LiveReading r = readLiveValue(reads, host, factor);
         if (!r.ok) {
             timer.setEnabled(false);
             return;
@@ -84,9 +84,10 @@ void showDigits(ctl::PictureBox* picture, double value, int digitCount)
 
 // ---- frmScaling1 ----
 
-FrmScaling1::FrmScaling1(lnk::Amplifier& amp, MeasureSession& session, ScalingHost& host)
-    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(amp, session),
-      amp_(amp), host_(&host)
+FrmScaling1::FrmScaling1(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session,
+                         ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(access, session),
+      reads_(reads), host_(&host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -153,14 +154,15 @@ bool FrmScaling1::inverse() const
 
 void FrmScaling1::tick()
 {
-    liveTick(amp_, *host_, tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
+    liveTick(reads_, *host_, tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
 }
 
 // ---- frmScaling2 ----
 
-FrmScaling2::FrmScaling2(lnk::Amplifier& amp, MeasureSession& session, ScalingHost& host)
-    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(amp, session),
-      amp_(amp), host_(&host)
+FrmScaling2::FrmScaling2(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session,
+                         ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(access, session),
+      reads_(reads), host_(&host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -231,7 +233,7 @@ FrmScaling2::~FrmScaling2() = default;
 
 void FrmScaling2::tick()
 {
-    liveTick(amp_, *host_, tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
+    liveTick(reads_, *host_, tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
 }
 
 // ---- frmScalingDialog ----

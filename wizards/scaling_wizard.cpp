@@ -8,14 +8,15 @@ namespace wiz {
 
 namespace {
 
-std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::Amplifier& amp, MeasureSession& session, ScalingHost& host)
+std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::SettingsAccess& access, lnk::LiveReads& reads,
+                                         MeasureSession& session, ScalingHost& host)
 {
     switch (step) {
-    case ScalingStep::Entry: return std::make_unique<FrmScaling>(amp, host);
-    case ScalingStep::ModeChoice: return std::make_unique<FrmScalingSub>(amp, host);
-    case ScalingStep::Arbitrary: return std::make_unique<FrmScaling3>(amp, host);
-    case ScalingStep::FirstPoint: return std::make_unique<FrmScaling1>(amp, session, host);
-    case ScalingStep::SecondPoint: return std::make_unique<FrmScaling2>(amp, session, host);
+    case ScalingStep::Entry: return std::make_unique<FrmScaling>(access, host);
+    case ScalingStep::ModeChoice: return std::make_unique<FrmScalingSub>(access, host);
+    case ScalingStep::Arbitrary: return std::make_unique<FrmScaling3>(access, host);
+    case ScalingStep::FirstPoint: return std::make_unique<FrmScaling1>(access, reads, session, host);
+    case ScalingStep::SecondPoint: return std::make_unique<FrmScaling2>(access, reads, session, host);
     case ScalingStep::Done: break;
     }
     return nullptr;
@@ -23,13 +24,13 @@ std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::Amplifier& amp, 
 
 } // namespace
 
-void openScalingWizard(lnk::Amplifier& amp, ScalingHost& host)
+void openScalingWizard(lnk::SettingsAccess& access, lnk::LiveReads& reads, ScalingHost& host)
 {
     // B1 of the first point outlives its window: the second point's note is built on it.
     MeasureSession session;
     ScalingStep step = ScalingStep::Entry;
     while (step != ScalingStep::Done) {
-        std::unique_ptr<ScalingWindow> window = windowFor(step, amp, session, host);
+        std::unique_ptr<ScalingWindow> window = windowFor(step, access, reads, session, host);
         if (!window)
             break;
         window->showModal();

@@ -1,15 +1,17 @@
 #pragma once
 // The scaling wizard as the settings screen opens it: a chain of modal windows, each
 // closed before the next opens, starting at the entry window; returns when the last one
-// has closed. The amplifier and the host are handed to every window of the chain.
+// has closed. The settings access and the host are handed to every window of the chain,
+// the live reads to the two windows that show the measured value.
 namespace lnk {
-class Amplifier;
+class LiveReads;
+class SettingsAccess;
 } // namespace lnk
 
 namespace wiz {
 
 class ScalingHost;
 
-void openScalingWizard(lnk::Amplifier& amp, ScalingHost& host);
+void openScalingWizard(lnk::SettingsAccess& access, lnk::LiveReads& reads, ScalingHost& host);
 
 } // namespace wiz

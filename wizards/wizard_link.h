@@ -7,6 +7,11 @@
 
 namespace wiz {
 
+// The settings pages whose groups of settings (lnk::SettingsAccess::readGroup) a wizard
+// reads again after its writes: the measurement group and the monitor-focus group.
+constexpr int kMeasurePage = 0;
+constexpr int kMonitorFocusPage = 4;
+
 // "1103" or "9999": the command failed. Any other answer lets a procedure go on (the
 // transaction has shown its own message for it).
 bool commandFailed(const QString& response);

@@ -5,10 +5,11 @@
 
 namespace wiz {
 
-void openWizardWindow(const QString& window, lnk::Amplifier& amp, ScalingHost& scalingHost)
+void openWizardWindow(const QString& window, lnk::SettingsAccess& access, lnk::LiveReads& reads,
+                      ScalingHost& scalingHost)
 {
     if (window == QLatin1String("frmScaling"))
-        openScalingWizard(amp, scalingHost);
+        openScalingWizard(access, reads, scalingHost);
     else
         showAnalogueWizard(window);
 }

@@ -185,9 +185,15 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
         {QStringLiteral("frmScaling"), [] { return new wiz::FrmScaling(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScalingSub"), [] { return new wiz::FrmScalingSub(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScaling1"),
-         [] { return new wiz::FrmScaling1(rowWizardLink().amp(), rowMeasureSession(), rowWizardHost()); }},
+         [] {
+             lnk::Amplifier& amp = rowWizardLink().amp();
+             return new wiz::FrmScaling1(amp, amp, rowMeasureSession(), rowWizardHost());
+         }},
         {QStringLiteral("frmScaling2"),
-         [] { return new wiz::FrmScaling2(rowWizardLink().amp(), rowMeasureSession(), rowWizardHost()); }},
+         [] {
+             lnk::Amplifier& amp = rowWizardLink().amp();
+             return new wiz::FrmScaling2(amp, amp, rowMeasureSession(), rowWizardHost());
+         }},
         {QStringLiteral("frmScaling3"), [] { return new wiz::FrmScaling3(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScalingDialog"),
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("layout"), QString()); }},

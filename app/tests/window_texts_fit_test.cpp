@@ -158,8 +158,16 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }},
         {"frmScaling", [] { return new wiz::FrmScaling(startUpLink().amp(), scalingHost()); }},
         {"frmScalingSub", [] { return new wiz::FrmScalingSub(startUpLink().amp(), scalingHost()); }},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(startUpLink().amp(), measureSession(), scalingHost()); }},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(startUpLink().amp(), measureSession(), scalingHost()); }},
+        {"frmScaling1",
+         [] {
+             lnk::Amplifier& amp = startUpLink().amp();
+             return new wiz::FrmScaling1(amp, amp, measureSession(), scalingHost());
+         }},
+        {"frmScaling2",
+         [] {
+             lnk::Amplifier& amp = startUpLink().amp();
+             return new wiz::FrmScaling2(amp, amp, measureSession(), scalingHost());
+         }},
         {"frmScaling3", [] { return new wiz::FrmScaling3(startUpLink().amp(), scalingHost()); }},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},

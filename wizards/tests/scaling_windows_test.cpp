@@ -65,8 +65,8 @@ TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
         FrmScaling entry{link.amp(), *this};
         FrmScalingSub sub{link.amp(), *this};
         FrmScaling3 arbitrary{link.amp(), *this};
-        FrmScaling1 first(link.amp(), session, *this);
-        FrmScaling2 second(link.amp(), session, *this);
+        FrmScaling1 first(link.amp(), link.amp(), session, *this);
+        FrmScaling2 second(link.amp(), link.amp(), session, *this);
         FrmScalingDialog dialog(ValueTarget::FirstPoint, QStringLiteral("B1"), QString());
         for (const char* name : {"frmScaling", "frmScalingSub", "frmScaling3", "frmScaling1", "frmScaling2",
                                  "frmScalingDialog"})
@@ -269,7 +269,7 @@ TEST_F(ScalingWindowsTest, WizardStepsForwardAndBack)
             static_cast<ctl::Form*>(modal)->unload();
     });
     driver.start();
-    openScalingWizard(amp(), *this);
+    openScalingWizard(amp(), amp(), *this);
     driver.stop();
     EXPECT_EQ(seen, words("frmScaling frmScalingSub frmScaling frmScalingSub frmScaling3 frmScaling"));
     EXPECT_EQ(gIntOpenDialogs, 0);
