@@ -96,13 +96,17 @@ public:
     bool bankConfigToAmps(BankConfigSets& sets, int set) override;
 
     // --- The adjustment wizards ---
-    QString sendOperationValue(const QString& op, int channel, double value) override;
     bool readDisplayRange(int16_t endFlag) override;
     void readScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor) override;
     bool probeHighThreshold() override;
     Answer readScalingLive(int ampType, int channel, const QString& livePrefix) override;
 
     // --- Logging, the channel header and the digital display ---
+    QString lostLinePath() override;
+    void markLostLineTold() override;
+    bool resumeMonitoring() override;
+    Answer readTypeCode(int channel) override;
+    Answer readFirmware(int channel) override;
 
     // --- The graph screen and the waves ---
 

@@ -169,11 +169,6 @@ bool Amplifier::bankConfigToAmps(BankConfigSets& sets, int set)
 
 // --- The adjustment wizards ---
 
-QString Amplifier::sendOperationValue(const QString& op, int channel, double value)
-{
-    return fnkSendOperationValue(*this, op, channel, value);
-}
-
 bool Amplifier::readDisplayRange(int16_t endFlag)
 {
     return fnkReadDisplayRange(*this, endFlag);
@@ -195,6 +190,31 @@ Answer Amplifier::readScalingLive(int ampType, int channel, const QString& liveP
 }
 
 // --- Logging, the channel header and the digital display ---
+
+QString Amplifier::lostLinePath()
+{
+    return lnk::lostLinePath(*this);
+}
+
+void Amplifier::markLostLineTold()
+{
+    lnk::markLostLineTold(*this);
+}
+
+bool Amplifier::resumeMonitoring()
+{
+    return subResumeMonitoring(*this);
+}
+
+Answer Amplifier::readTypeCode(int channel)
+{
+    return fnkReadArea(*this, QStringLiteral("D5"), channel, 1);
+}
+
+Answer Amplifier::readFirmware(int channel)
+{
+    return fnkReadArea(*this, QStringLiteral("D4"), channel, 1);
+}
 
 // --- The graph screen and the waves ---
 

@@ -45,6 +45,17 @@ public:
     virtual Answer readScalingLive(int /*ampType*/, int /*channel*/, const QString& /*livePrefix*/) { return {}; }
 
     // --- Logging, the channel header and the digital display ---
+    // The device path of the line that went away and has not been opened again; empty
+    // while the line is there.
+    virtual QString lostLinePath() = 0;
+    // The caller has told the user of the lost line (a logging run asks its own question):
+    // the link tells nothing more of this loss, and asks for no close, until the line has
+    // been back.
+    virtual void markLostLineTold() = 0;
+    // The monitoring resumed after a settings write (subResumeMonitoring): a type that
+    // stops at its threshold is re-armed ("C050" of the current channel); a refused write
+    // ends the program and gives false.
+    virtual bool resumeMonitoring() = 0;
 
     // --- The graph screen and the waves ---
 

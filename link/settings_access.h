@@ -3,6 +3,8 @@
 // operations, the probe of a channel, the block of an amplifier type, a page's group and
 // the read-all of the current channel. The amplifier (amplifier.h) is the program's; a
 // test hands in one of its own or a fake.
+#include "link/link_types.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -71,9 +73,6 @@ public:
     virtual bool bankConfigToAmps(BankConfigSets& sets, int set) = 0;
 
     // --- The adjustment wizards ---
-    // Operation "3005" with a value (fnkSendOperationValue). A link that cannot send it
-    // (a fake) answers with a null code, as offline.
-    virtual QString sendOperationValue(const QString& /*op*/, int /*channel*/, double /*value*/) { return {}; }
     // The display range of the current channel for the scaling wizard (fnkReadDisplayRange;
     // end flag as readTypeBlock). A fake reads nothing and gives false.
     virtual bool readDisplayRange(int16_t /*endFlag*/) { return false; }
@@ -86,6 +85,10 @@ public:
     virtual bool probeHighThreshold() { return false; }
 
     // --- Logging, the channel header and the digital display ---
+    // The type code ("D5") and the firmware number ("D4") of a channel, one element each,
+    // the link's response messages shown.
+    virtual Answer readTypeCode(int channel) = 0;
+    virtual Answer readFirmware(int channel) = 0;
 
     // --- The graph screen and the waves ---
 

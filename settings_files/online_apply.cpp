@@ -590,6 +590,8 @@ public:
     bool readCurrentBank(lnk::BankConfigSets&, int) override { return true; }
     bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return true; }
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return true; }
+    lnk::Answer readTypeCode(int) override { return {QStringLiteral("0000"), {}}; }
+    lnk::Answer readFirmware(int) override { return {QStringLiteral("0000"), {}}; }
 };
 
 // How many parameter writes a run of the file makes when every command goes through

@@ -189,6 +189,8 @@ protected:
         bool readCurrentBank(lnk::BankConfigSets&, int) override { return unexpected("readCurrentBank").isEmpty(); }
         bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigFromAmps").isEmpty(); }
         bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigToAmps").isEmpty(); }
+        lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
+        lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
     } recordedSettings{*this};
     // The switch's copy of the sets, noted in calls.
     struct RecordedSteps final : shell::SwitchSteps {

@@ -4,11 +4,10 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
+#include "link/settings_access.h"
 #include "monitoring/channel_header/channel_header_change.h"
 #include "monitoring/channel_header/channel_header_model.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -32,7 +31,7 @@
 #include <exception>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-                     mon::GraphService& graph, lnk::Amplifier& amp)
+                     mon::GraphService& graph, lnk::SettingsAccess& amp)
     : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph), amp_(amp)
 {
     // The title is the design's; it follows the language of the run like the frame's.
@@ -132,7 +131,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
     try {
         if (gIntCurCh == 0)
             return;
-        const lnk::Answer typeAnswer = fnkReadArea(amp_, QStringLiteral("D5"), intUnitCh, 1);
+        const lnk::Answer typeAnswer = amp_.readTypeCode(intUnitCh);
         if (typeAnswer.code != QLatin1String("0000"))
             return;
         const lnk::ByteArray& reply = typeAnswer.reply;
@@ -142,7 +141,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
-            const lnk::Answer firmware = fnkReadArea(amp_, QStringLiteral("D4"), intUnitCh, 1);
+            const lnk::Answer firmware = amp_.readFirmware(intUnitCh);
             if (firmware.code != QLatin1String("0000")) {
                 subReportError(QStringLiteral("D4"));
                 return;
@@ -217,7 +216,7 @@ void FrmCommon::enableToolbarAndMenus(bool enabled)
 }
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                    SettingsPageChecks& checks, GraphService& graph, lnk::Amplifier& amp)
+                                    SettingsPageChecks& checks, GraphService& graph, lnk::SettingsAccess& amp)
 {
     return new FrmCommon(mainWindow, settings, checks, graph, amp);
 }

@@ -15,7 +15,7 @@ class MdiMainForm;
 class SettingsWindowState;
 class SettingsPageChecks;
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 namespace mon {
 class GraphService;
@@ -23,11 +23,12 @@ class GraphService;
 
 class FrmCommon : public ctl::Form, public channelheader::ChangeHeader {
 public:
-    // The model is identified over amp; a change settles the settings window through
-    // settings and checks, stops and restarts the graph's acquisition through graph and
-    // reads the new channel's settings from amp; all must outlive the header.
+    // The model is identified by reads of amp's settings; a change settles the settings
+    // window through settings and checks, stops and restarts the graph's acquisition
+    // through graph and reads the new channel's settings from amp; all must outlive the
+    // header.
     FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-              mon::GraphService& graph, lnk::Amplifier& amp);
+              mon::GraphService& graph, lnk::SettingsAccess& amp);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -61,7 +62,7 @@ private:
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
     mon::GraphService& graph_;
-    lnk::Amplifier& amp_;
+    lnk::SettingsAccess& amp_;
     bool fillingChannels_ = false;
     bool changing_ = false;
 };
@@ -69,5 +70,5 @@ private:
 namespace mon {
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                               SettingsPageChecks& checks, GraphService& graph, lnk::Amplifier& amp);
+                               SettingsPageChecks& checks, GraphService& graph, lnk::SettingsAccess& amp);
 } // namespace mon

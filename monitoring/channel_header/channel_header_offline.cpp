@@ -5,8 +5,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/defaults.h"
+#include "link/settings_access.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_change.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
@@ -23,7 +22,7 @@
 #include <optional>
 
 FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                   SettingsSetUp& setUp, mon::GraphService& graph, lnk::Amplifier& amp)
+                                   SettingsSetUp& setUp, mon::GraphService& graph, lnk::SettingsAccess& amp)
     : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow),
       settings_(settings),
       setUp_(setUp),
@@ -82,7 +81,7 @@ void FrmCommonOffline::cmbAmp_Click()
         core::clearOpenDialogs();
         graph_.clearData();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
-        fnkLoadDefaults(amp_, static_cast<int16_t>(type));
+        amp_.loadDefaults(static_cast<int16_t>(type));
         const int tab = settings_.settingsSelectedTab();
         settings_.unloadSettings();
         settings_.reloadSettings();
@@ -100,7 +99,7 @@ void FrmCommonOffline::cmbAmp_Click()
 }
 
 ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                           SettingsSetUp& setUp, GraphService& graph, lnk::Amplifier& amp)
+                                           SettingsSetUp& setUp, GraphService& graph, lnk::SettingsAccess& amp)
 {
     return new FrmCommonOffline(mainWindow, settings, setUp, graph, amp);
 }

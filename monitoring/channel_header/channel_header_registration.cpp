@@ -42,7 +42,7 @@ public:
 } // namespace
 
 void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                                MonitoringServices& services, lnk::Amplifier& amp)
+                                MonitoringServices& services, lnk::SettingsAccess& amp)
 {
     static OnlineHeader online;
     registry.addPart(&online);

@@ -3,9 +3,9 @@
 // with the part that refreshes its channel count and the offline header
 // (frmCommonOffline), and provides the header's service to the other monitoring screens
 // in services. The headers reach the settings window through settings, the graph
-// through services and the amplifier as amp; all must outlive them.
+// through services and the amplifier's settings as amp; all must outlive them.
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 namespace shell {
 class ScreenRegistry;
@@ -16,6 +16,6 @@ class ChannelHeaderSettings;
 class MonitoringServices;
 
 void registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                           MonitoringServices& services, lnk::Amplifier& amp);
+                           MonitoringServices& services, lnk::SettingsAccess& amp);
 
 } // namespace mon

@@ -3,8 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
+#include "link/live_reads.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
 #include "monitoring/digital/digital_out_select_window.h"
@@ -55,7 +54,7 @@ void mon::DigitalModeScreen::resume()
 {
     // After a settings write (and when the display is shown online) the shown display
     // polls again at once.
-    if (!subResumeMonitoring(amp_))
+    if (!reads_.resumeMonitoring())
         return;
     if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>(); display && display->visible())
         display->setPollInterval(1);
@@ -73,14 +72,14 @@ void mon::DigitalModeScreen::setTimerInterval(int interval)
         display->setPollInterval(interval);
 }
 
-void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services)
+void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services)
 {
     const shell::WindowHandle display =
-        registry.registerWindow(QStringLiteral("frmDigMain"), [&amp](shell::MainWindowAccess& main, int) {
-            return mon::createDigitalDisplay(&main.mainForm(), amp);
+        registry.registerWindow(QStringLiteral("frmDigMain"), [&reads](shell::MainWindowAccess& main, int) {
+            return mon::createDigitalDisplay(&main.mainForm(), reads);
         });
     static std::optional<DigitalModeScreen> digital;
-    digital.emplace(display, amp);
+    digital.emplace(display, reads);
     registry.setModeScreen(ScreenMain, &*digital);
     static std::optional<DigitalScreenService> service;
     service.emplace(display);

@@ -7,7 +7,7 @@
 #include "frame/shell/screen_registry.h"
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace shell {
 class ScreenRegistry;
@@ -19,9 +19,9 @@ class MonitoringServices;
 
 class DigitalModeScreen : public shell::ModeScreen {
 public:
-    // display: the display as the registry makes it; amp: the amplifier the monitoring
-    // resumes on (it must outlive the mode screen).
-    DigitalModeScreen(const shell::WindowHandle& display, lnk::Amplifier& amp) : display_(display), amp_(amp) {}
+    // display: the display as the registry makes it; reads: the live reads the monitoring
+    // resumes on (they must outlive the mode screen).
+    DigitalModeScreen(const shell::WindowHandle& display, lnk::LiveReads& reads) : display_(display), reads_(reads) {}
     void switchStarting() override;
     void leave() override;
     void prepare() override;
@@ -31,13 +31,13 @@ public:
 
 private:
     shell::WindowHandle display_;
-    lnk::Amplifier& amp_;
+    lnk::LiveReads& reads_;
 };
 
 // Registers the digital display, its Edit panel and the offline channel header, and
 // provides the display's output selection to the other monitoring screens in services.
-// The display reads the live values of amp and follows its reading feed. Both must
-// outlive it.
-void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services);
+// The display reads the live values through reads and follows their reading feed. Both
+// must outlive it.
+void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services);
 
 } // namespace mon

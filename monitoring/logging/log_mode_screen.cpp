@@ -69,13 +69,13 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services)
 {
     static std::optional<RegistryLogNeighbours> neighbours;
     neighbours.emplace(services);
     const shell::WindowHandle screen =
-        registry.registerWindow(QStringLiteral("frmLog"), [&amp](shell::MainWindowAccess& main, int) -> ctl::Form* {
-            return new FrmLog(&main.mainForm(), amp, *neighbours, *neighbours);
+        registry.registerWindow(QStringLiteral("frmLog"), [&reads](shell::MainWindowAccess& main, int) -> ctl::Form* {
+            return new FrmLog(&main.mainForm(), reads, *neighbours, *neighbours);
         });
     static std::optional<LoggingModeScreen> logging;
     logging.emplace(screen);

@@ -7,7 +7,7 @@
 #include "frame/shell/screen_registry.h"
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace shell {
 class ScreenRegistry;
@@ -32,7 +32,7 @@ private:
 
 // Registers the logging mode and the logging screen's window, and provides the screen's
 // scale labels to the other monitoring screens in services, through which the screen
-// reaches them. Its runs read the live values of amp. Both must outlive the screen.
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services);
+// reaches them. Its runs read the live values through reads. Both must outlive the screen.
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services);
 
 } // namespace mon

@@ -12,10 +12,9 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/logging/log_view_globals.h"
-#include "link/amplifier.h"
+#include "link/live_reads.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/serial_link.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -160,9 +159,9 @@ void FrmLogGrp::setScaleXLabels(double start)
 }
 
 void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                              lnk::Amplifier& amp)
+                              lnk::LiveReads& reads)
 {
-    amp_ = &amp;
+    reads_ = &reads;
     // Preparing the window loads it first, so that its own texts come before the run's.
     if (!loaded())
         load();
@@ -223,16 +222,16 @@ void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
 
 class FrmLogGrp::RunHooks final : public logrun::Hooks {
 public:
-    RunHooks(FrmLogGrp& window, lnk::Amplifier& amp) : window_(window), amp_(amp) {}
+    RunHooks(FrmLogGrp& window, lnk::LiveReads& reads) : window_(window), reads_(reads) {}
 
     bool continueAfterFailedRead() override { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; }
     bool continueAfterLostLine() override
     {
         // One message for the lost line: what happened and what the user may do. The
         // link tells nothing more of this loss, during the run or after it.
-        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath(amp_)
+        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + reads_.lostLinePath()
             + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
-        lnk::markLostLineTold(amp_);
+        reads_.markLostLineTold();
         return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
     }
     void trend(const logrun::TrendSample& sample) override
@@ -244,17 +243,17 @@ public:
 
 private:
     FrmLogGrp& window_;
-    lnk::Amplifier& amp_;
+    lnk::LiveReads& reads_;
 };
 
 void FrmLogGrp::LoggingRunStartNew()
 {
     // Only a window the logging screen prepared (LogGrpInitSet) has a run to start.
-    if (!amp_)
+    if (!reads_)
         return;
-    lnk::Amplifier& amp = *amp_;
-    // The window outlives the registrations: the amplifier is not kept past its run.
-    const auto forget = qScopeGuard([this] { amp_ = nullptr; });
+    lnk::LiveReads& reads = *reads_;
+    // The window outlives the registrations: the reads are not kept past their run.
+    const auto forget = qScopeGuard([this] { reads_ = nullptr; });
     picGrp1->update();
     QCoreApplication::processEvents();
     logrun::Settings s;
@@ -286,11 +285,11 @@ void FrmLogGrp::LoggingRunStartNew()
     if (gTypParamImage.lngIntensityMode == 0 && unitIndex >= 0 && unitIndex < units.size() - 1)
         s.header.unit = units[unitIndex];
 
-    RunHooks h(*this, amp);
+    RunHooks h(*this, reads);
 
     logrun::Result result;
     try {
-        run_ = std::make_unique<logrun::Run>(s, h, amp);
+        run_ = std::make_unique<logrun::Run>(s, h, reads);
         if (cancel_)
             run_->cancel();
         result = run_->run();

@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace ctl {
 class CommandButton;
@@ -46,10 +46,10 @@ public:
     QString heightScaleText;
     QString mainFile;
 
-    // The run reads the live values of amp (which must outlive the run); the window keeps
-    // it until the run it prepares has ended.
+    // The run reads the live values through reads (which must outlive the run); the window
+    // keeps them until the run it prepares has ended.
     void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                       lnk::Amplifier& amp);
+                       lnk::LiveReads& reads);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -83,7 +83,7 @@ private:
     QString sampling_;
     QString scaleX_;
     logtrend::Trend trend_;
-    lnk::Amplifier* amp_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
+    lnk::LiveReads* reads_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };

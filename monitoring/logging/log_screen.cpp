@@ -67,10 +67,10 @@ ctl::ComboBox* combo(const char* name, QWidget* parent, int x, int y, int w)
 
 } // namespace
 
-FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::Amplifier& amp, LogRunNeighbours& runNeighbours,
+FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads, LogRunNeighbours& runNeighbours,
                LogScreenNeighbours& screenNeighbours)
     : ctl::Form(QStringLiteral("frmLog"), mainWindow),
-      amp_(amp),
+      reads_(reads),
       runNeighbours_(runNeighbours),
       screenNeighbours_(screenNeighbours)
 {
@@ -449,7 +449,7 @@ void FrmLog::cmdRun_Click()
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
-        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), amp_);
+        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), reads_);
         // The active graph window's control follows the scale the run computed.
         screenNeighbours_.showGraphScaleY();
         if (runNeighbours_.graphAcquisitionRunning())

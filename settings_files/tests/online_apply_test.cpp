@@ -80,6 +80,8 @@ public:
     bool readCurrentBank(lnk::BankConfigSets&, int) override { return refused("readCurrentBank"); }
     bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigFromAmps"); }
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigToAmps"); }
+    lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {

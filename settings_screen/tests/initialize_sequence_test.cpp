@@ -90,6 +90,8 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
     bool readCurrentBank(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
     bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
+    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
 };
 
 // Online, on channel 2 of a unit whose second amplifier is of type 4.

@@ -264,6 +264,8 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool readCurrentBank(lnk::BankConfigSets& sets, int set) override { return amp.readCurrentBank(sets, set); }
         bool bankConfigFromAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigFromAmps(sets, set); }
         bool bankConfigToAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigToAmps(sets, set); }
+        lnk::Answer readTypeCode(int channel) override { return amp.readTypeCode(channel); }
+        lnk::Answer readFirmware(int channel) override { return amp.readFirmware(channel); }
     } link(amp());
     const int& afterChange = link.afterChange;
     CfgModel model(link);

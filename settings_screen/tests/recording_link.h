@@ -103,6 +103,16 @@ struct RecordingLink : lnk::SettingsAccess {
         calls << what;
         return QStringLiteral("9999");
     }
+    lnk::Answer readTypeCode(int channel) override
+    {
+        calls << QStringLiteral("D5 %1").arg(channel);
+        return {QStringLiteral("9999"), {}};
+    }
+    lnk::Answer readFirmware(int channel) override
+    {
+        calls << QStringLiteral("D4 %1").arg(channel);
+        return {QStringLiteral("9999"), {}};
+    }
 };
 
 } // namespace cfgtest

@@ -122,6 +122,8 @@ protected:
     bool readCurrentBank(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
     bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
+    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
+    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
 };
 
 TEST_F(TeachFixture, OperationsOfEveryModeStepAndTarget)

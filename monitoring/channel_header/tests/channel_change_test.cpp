@@ -11,6 +11,7 @@
 #include "link/param_image.h"
 #include "link/settings_access.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/channel_header/tests/header_settings.h"
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QStringList>
@@ -85,7 +86,7 @@ protected:
     };
     // The amplifier's settings: a parameter read is logged with its code, channel and
     // format and answers the mode and code the test set; nothing else is asked.
-    class Amplifier final : public lnk::SettingsAccess {
+    class Amplifier final : public headertest::HeaderSettings {
     public:
         explicit Amplifier(ChannelChangeTest& t) : t_(t) {}
         QString readParam(const QString& code, int ch, double& v, int format) override
@@ -95,21 +96,11 @@ protected:
             v = t_.readMode;
             return t_.readAnswer;
         }
-        QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }
-        QString sendOperation(const QString& op, int, const QString&, int) override { return unexpected(op); }
-        QString sendAfterChange() override { return unexpected(QStringLiteral("after change")); }
-        bool probeChannel(int) override { return unexpected(QStringLiteral("probe")).isEmpty(); }
-        bool readTypeBlock(int, int16_t) override { return unexpected(QStringLiteral("type block")).isEmpty(); }
-        bool readGroup(int, int16_t) override { return unexpected(QStringLiteral("group")).isEmpty(); }
-        bool readAllSettings() override { return unexpected(QStringLiteral("read all")).isEmpty(); }
-        bool setCalculationMode(long) override { return unexpected(QStringLiteral("calculation mode")).isEmpty(); }
+        lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
+        lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
+        void loadDefaults(int16_t) override { unexpected(QStringLiteral("defaults")); }
 
     private:
-        QString unexpected(const QString& what)
-        {
-            ADD_FAILURE() << "a channel change asked the amplifier for " << what.toStdString();
-            return QStringLiteral("9999");
-        }
         ChannelChangeTest& t_;
 
     public:
@@ -118,7 +109,6 @@ protected:
         QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected(QStringLiteral("readSlotParam")); }
         QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected(QStringLiteral("writeSlotParam")); }
         void closeFromResponseBox() override { unexpected(QStringLiteral("closeFromResponseBox")); }
-        void loadDefaults(int16_t) override { unexpected(QStringLiteral("loadDefaults")); }
         void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected(QStringLiteral("rescaleOnPointChange")); }
         void logBankStep(const QString&) override { unexpected(QStringLiteral("logBankStep")); }
         QString readSwitchingMethod(long&) override { return unexpected(QStringLiteral("readSwitchingMethod")); }

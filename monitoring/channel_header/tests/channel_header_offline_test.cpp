@@ -6,6 +6,7 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
+#include "monitoring/channel_header/tests/header_settings.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
 #include "test_support/plain_link.h"
@@ -70,6 +71,20 @@ TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
     EXPECT_EQ(layouts, 1);
     header.cmbAmp->setListIndex(0);
     EXPECT_EQ(gAryAmpType[0], 0);
+}
+
+// A chosen model's defaults go to the settings the header is handed, once for each
+// change of type; the type selected at load loads none.
+TEST_F(OfflineHeaderTest, AChosenModelsDefaultsGoToTheSettingsItIsHanded)
+{
+    headertest::HeaderSettings amplifier;
+    FrmCommonOffline header(nullptr, settings, settings, graph, amplifier);
+    header.load();
+    EXPECT_TRUE(amplifier.calls.isEmpty());
+    header.cmbAmp->setListIndex(1);   // "KQ-MV1-R", type 2
+    header.cmbAmp->setListIndex(2);   // "KS-MV6", type 6
+    EXPECT_EQ(amplifier.calls, (QStringList{"defaults 2", "defaults 6"}));
+    EXPECT_EQ(gAryAmpType[0], 6);
 }
 
 namespace {

@@ -50,6 +50,15 @@ protected:
     private:
         PollerTest& t_;
         lnk::ReadingFeed feed_;
+
+    public:
+        QString lostLinePath() override { return {}; }
+        void markLostLineTold() override { ADD_FAILURE() << "the poller tells the user nothing of a lost line"; }
+        bool resumeMonitoring() override
+        {
+            ADD_FAILURE() << "the poller resumes no monitoring";
+            return false;
+        }
     };
     Reads amplifier{*this};
 

@@ -1,10 +1,11 @@
 // The digital display's windows over their models: cells built from the layout
 // settings and fed a measurement table, the settings sheet's Cancel, comment cell and
-// close, and the output selection's OK with nothing ticked.
+// close, the output selection's OK with nothing ticked, and the mode screen's resume.
 #include "frame/config/app_config.h"
 #include "frame/config/config_reset.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/screen_registry.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
@@ -17,7 +18,9 @@
 #include "link/param_image.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
+#include "monitoring/digital/digital_mode_screen.h"
 #include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -135,6 +138,14 @@ protected:
         lnk::ByteArray nextReply;
         lnk::ByteArray toldReply;
         lnk::ReadingFeed feed_;
+        QString lostLinePath() override { return {}; }
+        void markLostLineTold() override { ADD_FAILURE() << "the display tells the user nothing of a lost line"; }
+        bool resumeMonitoring() override
+        {
+            ++resumes;
+            return true;
+        }
+        int resumes = 0;
     };
     Reads amplifier;
     // What the amplifier tells the screens that follow the readings.
@@ -451,4 +462,16 @@ TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
     EXPECT_FALSE(dialog.loaded());
     EXPECT_EQ(list, QStringLiteral("0,1,2"));
     EXPECT_EQ(dialog.cmdBtnIdx, 1);
+}
+
+// The mode screen the display is registered with resumes the monitoring (after a
+// settings write) through the live reads the display reads.
+TEST_F(DigitalWindowsTest, TheModeScreenResumesTheMonitoringThroughTheDisplaysReads)
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    mon::MonitoringServices services;
+    mon::registerDigitalDisplay(registry, amplifier, services);
+    registry.modeScreen(ScreenMain).resume();
+    EXPECT_EQ(amplifier.resumes, 1);
+    registry.clear();
 }

@@ -67,7 +67,8 @@ inline QByteArray golden(const char* name)
 // The amplifier's live reads as a script. An "F0" read that answers "0000" is decoded
 // and told on the fake's own feed as the amplifier does it, and its readings handed
 // back; an unset step fails its read ("9999"), and the line counts as up. The askers of
-// the "F0" reads are kept in order.
+// the "F0" reads are kept in order; while the line is down its path is lostPath, and
+// each time the user was told of the loss is counted.
 struct ScriptedReads final : lnk::LiveReads {
     struct Steps {
         std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
@@ -99,6 +100,15 @@ struct ScriptedReads final : lnk::LiveReads {
     bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
     lnk::ReadingFeed& feed() override { return readings; }
     void closeFromResponseBox() override { ADD_FAILURE() << "a logging run asks its hooks, not the amplifier, to close"; }
+    QString lostPath = QStringLiteral("/dev/ttyUSB0");
+    int lostLineTold = 0;
+    QString lostLinePath() override { return lineIsDown() ? lostPath : QString(); }
+    void markLostLineTold() override { ++lostLineTold; }
+    bool resumeMonitoring() override
+    {
+        ADD_FAILURE() << "a logging run resumes no monitoring";
+        return false;
+    }
 };
 
 // The run's hooks as a script: each step a test may replace; an unset step does what

@@ -18,6 +18,7 @@
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_screen.h"
 #include "monitoring/logging/log_screen_model.h"
+#include "monitoring/logging/tests/log_run_test_support.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -399,6 +400,58 @@ TEST_F(LogScreenRunTest, AfterTheCopyIsAskedForTheKeyboardIsBackOnStart)
     EXPECT_TRUE(screen.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), screen.cmdRun);
     screen.unload();
+}
+
+// A run started from the screen whose reads find the line gone: the one question of the
+// lost line names the line those reads lost, and the loss counts as told, so that the
+// link says nothing more of it.
+class LogScreenLostLineTest : public LogScreenTest {
+protected:
+    void SetUp() override
+    {
+        LogScreenTest::SetUp();
+        ASSERT_TRUE(work.isValid());
+        gLngOnline = 1;
+        gDblChCount = 1;
+        gAryAmpType = {0, 6};
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
+        for (int mode = 0; mode < 3; ++mode)
+            gTypAppConfig.lngUnitLayout[4 * CatJudge + 1 + mode] = 1;
+        gStrLogFolder = work.path();
+    }
+    void TearDown() override
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        cfg::resetConfigLibrary();
+        LogScreenTest::TearDown();
+    }
+
+    QTemporaryDir work;
+    logtest::ScriptedReads reads;
+};
+
+TEST_F(LogScreenLostLineTest, TheQuestionNamesTheLineTheRunsReadsLost)
+{
+    reads.on.lineIsDown = [] { return true; };
+    reads.lostPath = QStringLiteral("/dev/ttyQEL7");
+    mon::resetLoggingLibrary();
+    gIntLogEndCond = 1;   // a stop time of 0 s
+    gLngLogEndTime = 0;
+    gIntLogDailyFileOut = 0;
+    FrmLog screen(nullptr, reads, neighbours, neighbours);
+    screen.load();
+    screen.tempFolder = work.filePath(QStringLiteral("Temp"));
+    screen.sLogFileName = screen.tempFolder + QStringLiteral("/QLTLoggingdata.csv");
+    boxes.answer(plat::MbNo);   // the run stops at the question
+    dialogs.answerCancel();
+    screen.cmdRun_Click();
+    screen.unload();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    const QString question = boxes.shown()[0].text;
+    EXPECT_TRUE(question.contains(QStringLiteral("/dev/ttyQEL7"))) << question.toStdString();
+    EXPECT_EQ(reads.lostLineTold, 1);
+    EXPECT_EQ(reads.askers, (std::vector<lnk::ReadingAsker>{lnk::ReadingAsker::Logging}));
 }
 
 // Untouched, the box shows the unit of the trend channel's type (a displacement
