@@ -9,10 +9,12 @@
 #include "wizards/linearity_correction.h"
 #include "wizards/scaling_entry.h"
 #include "wizards/scaling_measure.h"
+#include "wizards/scaling_windows.h"
 #include "wizards/tests/wizard_test_support.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -84,6 +86,44 @@ TEST_F(HandedAmplifier, EveryProcedureTalksToTheAmplifierItWasHanded)
         EXPECT_TRUE(QString::fromStdString(sim->commands().front()).startsWith(QLatin1String(c.firstCommand)))
             << c.name << ": " << sim->commands().front();
         EXPECT_FALSE(laterPort.isOpen()) << c.name;
+    }
+}
+
+// The two windows that show the measured value live take the live reads apart from the
+// settings access: each tick reads through the reads it was handed, here a second
+// amplifier over the same line, and nothing of it through the settings access.
+TEST_F(HandedAmplifier, TheMeasuringWindowsReadTheLiveValueThroughTheReadsTheyWereHanded)
+{
+    ScalingHost host;
+    MeasureSession session;
+    const struct {
+        const char* name;
+        std::function<void(lnk::Amplifier& access, lnk::Amplifier& reads)> tick;
+    } cases[] = {
+        {"frmScaling1",
+         [&](lnk::Amplifier& access, lnk::Amplifier& reads) {
+             auto window = std::make_unique<FrmScaling1>(access, reads, session, host);
+             window->tmrDigData.tick();
+         }},
+        {"frmScaling2",
+         [&](lnk::Amplifier& access, lnk::Amplifier& reads) {
+             auto window = std::make_unique<FrmScaling2>(access, reads, session, host);
+             window->tmrDigData.tick();
+         }},
+    };
+    for (const auto& c : cases) {
+        auto running = startCase(1, 1, 1);
+        LaterServices measuringServices;
+        lnk::Amplifier measuring(port, lnk::servicesOf(measuringServices));   // the line already open
+        amp().lastCommand.clear();
+        boxes.clear();
+        c.tick(amp(), measuring);
+        EXPECT_TRUE(measuring.lastCommand.startsWith(QLatin1String("0101C0"))) << c.name << ": "
+                                                                               << measuring.lastCommand.toStdString();
+        EXPECT_TRUE(amp().lastCommand.isEmpty()) << c.name << ": " << amp().lastCommand.toStdString();
+        EXPECT_EQ(measuringServices.asked, 0) << c.name;
+        EXPECT_TRUE(boxes.shown().isEmpty()) << c.name;
+        ASSERT_EQ(sim->commands().size(), 1u) << c.name;
     }
 }
 
