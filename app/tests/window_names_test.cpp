@@ -39,6 +39,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/controls/sheet.h"
+#include "platform/controls/tab_strip.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/dialog_double_window.h"
@@ -609,6 +610,7 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
             if (ctl::Form* form = shell::screenIfCreated(name))
                 checkSpokenApart(name + QStringLiteral(" (screen %1)").arg(mode), form, problems, compared);
         }
+        checkSpokenApart(QStringLiteral("frmMAIN (screen %1)").arg(mode), main, problems, compared);
     }
     for (const QString& name : texts::formTextWindowNames()) {
         if (!shell::screenRegistry().hasWindow(name) || dialogsOnly.contains(name))
@@ -621,6 +623,16 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
             layOutSettingsAsOpened();
         form->QWidget::show();
         checkSpokenApart(name, form, problems, compared);
+        // Each page of a window with tabs, chosen as by a click (the settings window's
+        // pages: EverySettingsPageSpeaksItsControlsApart).
+        if (name == QLatin1String("frmCfg"))
+            continue;
+        for (ctl::TabStrip* tabs : form->findChildren<ctl::TabStrip*>()) {
+            for (int tab = 1; tab <= tabs->tabCount(); ++tab) {
+                tabs->setSelectedIndex(tab);
+                checkSpokenApart(name + QStringLiteral(" (%1 %2)").arg(tabs->objectName()).arg(tab), form, problems, compared);
+            }
+        }
     }
     auto run = std::make_unique<FrmLogGrp>();
     run->load();
