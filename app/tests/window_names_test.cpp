@@ -226,6 +226,25 @@ protected:
                " problems:\n" + problems.join(QLatin1Char('\n')).toStdString();
     }
 
+    // Each screen as the user opens it: every window it shows, with its side panels (and
+    // the main window), each visited with the name it is reported by.
+    void forEachScreenWindow(const std::function<void(const QString&, QWidget*)>& visit, bool withMain = false)
+    {
+        for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
+            gBytScreenMode = mode;
+            subSwitchScreen(mode, 0);
+            QCoreApplication::sendPostedEvents();
+            for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+                if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
+                    continue;
+                if (ctl::Form* form = shell::screenIfCreated(name))
+                    visit(name + QStringLiteral(" (screen %1)").arg(mode), form);
+            }
+            if (withMain)
+                visit(QStringLiteral("frmMAIN (screen %1)").arg(mode), main);
+        }
+    }
+
     // The settings window's pages laid out for the channel's amplifier, as the screen
     // switch opens the window.
     static void layOutSettingsAsOpened()
@@ -244,17 +263,7 @@ protected:
 TEST_P(WindowNames, EveryShownTextIsItsControlsName)
 {
     // Each screen as the user opens it, with its side panels and the values they show.
-    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
-        gBytScreenMode = mode;
-        subSwitchScreen(mode, 0);
-        QCoreApplication::sendPostedEvents();
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
-            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
-                continue;
-            if (ctl::Form* form = shell::screenIfCreated(name))
-                walk(name + QStringLiteral(" (screen %1)").arg(mode), form);
-        }
-    }
+    forEachScreenWindow([this](const QString& where, QWidget* form) { walk(where, form); });
     // Then every window of the registry loaded on its own, the main window and the
     // logging run window with its scale filled.
     walk(QStringLiteral("frmMAIN"), main);
@@ -337,17 +346,7 @@ void checkSpokenNames(const QString& window, QWidget* root, QStringList& problem
 TEST_P(WindowNames, EveryControlIsSpokenByWhatItShowsOrItsLabel)
 {
     int checked = 0;
-    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
-        gBytScreenMode = mode;
-        subSwitchScreen(mode, 0);
-        QCoreApplication::sendPostedEvents();
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
-            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
-                continue;
-            if (ctl::Form* form = shell::screenIfCreated(name))
-                checkSpokenNames(name + QStringLiteral(" (screen %1)").arg(mode), form, problems, checked);
-        }
-    }
+    forEachScreenWindow([&](const QString& where, QWidget* form) { checkSpokenNames(where, form, problems, checked); });
     checkSpokenNames(QStringLiteral("frmMAIN"), main, problems, checked);
     for (const QString& name : texts::formTextWindowNames()) {
         if (!shell::screenRegistry().hasWindow(name))
@@ -600,18 +599,8 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
         startUp.QWidget::show();
         checkSpokenApart(QStringLiteral("frmStartUp"), &startUp, problems, compared);
     }
-    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
-        gBytScreenMode = mode;
-        subSwitchScreen(mode, 0);
-        QCoreApplication::sendPostedEvents();
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
-            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
-                continue;
-            if (ctl::Form* form = shell::screenIfCreated(name))
-                checkSpokenApart(name + QStringLiteral(" (screen %1)").arg(mode), form, problems, compared);
-        }
-        checkSpokenApart(QStringLiteral("frmMAIN (screen %1)").arg(mode), main, problems, compared);
-    }
+    forEachScreenWindow([&](const QString& where, QWidget* form) { checkSpokenApart(where, form, problems, compared); },
+                        true);
     for (const QString& name : texts::formTextWindowNames()) {
         if (!shell::screenRegistry().hasWindow(name) || dialogsOnly.contains(name))
             continue;
