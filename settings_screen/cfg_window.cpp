@@ -58,6 +58,22 @@ bool selectsOnFocus(const QString& name)
     return names.contains(name);
 }
 
+// The frame whose caption a sighted user reads over a control of a page: the nearest
+// one that draws its caption (a borderless frame shows none); none on the page itself.
+QWidget* captionedFrameOf(QWidget* control)
+{
+    for (QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto* frame = qobject_cast<ctl::Frame*>(p);
+        if (!frame)
+            continue;
+        if (frame->objectName() == S("fraSettei"))
+            return nullptr;
+        if (frame->borderStyle() != 0)
+            return frame;
+    }
+    return nullptr;
+}
+
 // The models' window: the Current Settings rows, the language texts, the graph cursors
 // and the error reporter.
 class WindowPageHost : public cfgscr::PageHost {
@@ -229,12 +245,17 @@ void FrmCfg::bindEvents()
     };
     tabSettei->onBeforeClick = [](int& cancel) { cancel = 0; };
     for (int i = 0; i < 2; ++i) {
-        if (auto* set = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSet(%1)").arg(i))))
+        if (auto* set = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSet(%1)").arg(i)))) {
             set->onClick = [this, i] {
                 const long shown = model_.measureButton(i);
                 if (shown != 0)
                     fnkMessageBox(shown);
             };
+            // "Set" and "Cancel" of the measure mode, told apart from the page's OK and
+            // Cancel by their frame.
+            if (QWidget* frame = captionedFrameOf(set))
+                ctl::nameByLabel(set, set, frame);
+        }
     }
     if (auto* begin = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdBegin.str())))
         begin->onClick = [this] { linearBegin(); };
@@ -262,6 +283,13 @@ void FrmCfg::bindEvents()
         }
     // The bank list is spoken by its label.
     ctl::nameByLabel(cmbBankSel, control(cfgscr::ctls::lblBankSel.str()));
+    // The pages' choices share their captions ("ON", "OFF") from group to group: each is
+    // spoken with the caption of the frame it stands in, "ON (Differentiation)".
+    for (auto& [name, array] : options_)
+        for (int i : array->indexes())
+            if (ctl::OptionButton* b = array->item(i))
+                if (QWidget* frame = captionedFrameOf(b))
+                    ctl::nameByLabel(b, b, frame);
     cmbBankSel->onClick = [this] {
         if (!binder_->syncing())
             bankPicked();

@@ -23,6 +23,10 @@ void guarded(const char* windowName, Body body)
     }
 }
 
+// "Point 1", "Point 2": the captions of the monitor-focus window's two points.
+constexpr long kPointTextFirst = 2156;
+constexpr int kPointTextCount = 2;
+
 // Distances of the linearity correction's buttons, each followed by its unit text.
 constexpr const char* kDistanceNumbers[3] = {"0", "50", "100"};
 
@@ -69,10 +73,16 @@ void subSetFormTexts_frmRiniaMode()
         caption(w, "lblDisp", t(674), FontNameSize, 3);
         caption(w, "cmdCancel", t(202), FontName);
         caption(w, "cmdOk", t(201), FontName);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < kPointTextCount; ++i) {
             font(w, "txtStanderd", FontName, i);
             font(w, "txtChange", FontName, i);
             caption(w, "cmdOut", t(1002), FontName, i);
+            // The two points' rows look alike: each field and button is spoken by its
+            // column's caption (its own caption) and its point.
+            const QString point = QStringLiteral(" (") + t(kPointTextFirst + i) + QLatin1Char(')');
+            for (const auto& [name, id] : {std::pair<const char*, long>{"txtStanderd", 654}, {"txtChange", 655}, {"cmdOut", 1002}})
+                if (auto* c = qobject_cast<QWidget*>(control(w, name, i)))
+                    c->setAccessibleName(t(id) + point);
         }
     });
 }

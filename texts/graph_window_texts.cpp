@@ -33,6 +33,7 @@ constexpr long kParticleTextFirst = 11718;   // optParticleType(0..2)
 constexpr int kParticleTextCount = 3;
 constexpr long kSpanTextFirst = 1405;        // lblOffset(0..3)
 constexpr int kSpanTextCount = 4;
+constexpr long kUnitListName = 1966;         // "Unit"
 
 // Graph window number n (the window carries its number as the property Form_No).
 QWidget* graphWindow(int number)
@@ -67,6 +68,9 @@ void subSetFormTexts_frmGrp_A(int16_t windowNumber)
             caption(w, "lblCH", t(kOutputRowTextFirst + i), FontNameSize, i);
         if (auto* unit = qobject_cast<ctl::ComboBox*>(control(w, "CmbUnit"))) {
             font(w, "CmbUnit", FontName);
+            // No label stands beside the window's unit list: it is spoken by what it
+            // holds, as the logging screen's unit list is captioned.
+            unit->setAccessibleName(t(kUnitListName));
             unit->clear();
             for (const QString& item : gTypAppConfig.strUnit)
                 unit->addItem(item);

@@ -7,6 +7,7 @@
 #include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/spoken_label.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
@@ -235,11 +236,32 @@ constexpr SpokenName kSpokenNames[] = {
     {"txtAreaSize", -1, 929},      {"txtHPowerTime", -1, 989},     {"cmbBankSel", -1, 938},
 };
 
+// Fields of one page that share their label, each followed by the caption of the
+// frame it stands in: "Self-Trigger Level (Hold)", "Self-Trigger Level (Trigger)".
+struct SharedLabel {
+    const char* name;
+    const char* frame;
+};
+constexpr SharedLabel kSharedLabels[] = {{"txtSelftrg", "Frame2"}, {"txtTriga", "frmTriga"}};
+
+QString spokenName(QWidget* w, const char* name, long id)
+{
+    for (const SharedLabel& shared : kSharedLabels) {
+        if (qstrcmp(shared.name, name) != 0)
+            continue;
+        const QWidget* frame = widget(w, shared.frame);
+        const QString apart = frame ? ctl::shownCaption(frame) : QString();
+        if (!apart.isEmpty())
+            return t(id) + QStringLiteral(" (") + apart + QLatin1Char(')');
+    }
+    return t(id);
+}
+
 void spokenNames(QWidget* w)
 {
     for (const SpokenName& n : kSpokenNames) {
         if (QWidget* box = widget(w, n.name, n.index)) {
-            box->setAccessibleName(t(n.id));
+            box->setAccessibleName(spokenName(w, n.name, n.id));
             // A list's field is spoken by the list's label too.
             if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
                 list->lineEdit()->setAccessibleName(t(n.id));

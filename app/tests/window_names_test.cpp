@@ -20,6 +20,10 @@
 #include "app/screen_wiring.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/defaults.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_mode_screen.h"
 #include "frame/shell/configuration_dialog.h"
 #include "frame/shell/folder_dialog.h"
 #include "frame/shell/version_dialog.h"
@@ -35,6 +39,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/controls/sheet.h"
+#include "platform/controls/tab_strip.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/dialog_double_window.h"
@@ -221,6 +226,35 @@ protected:
                " problems:\n" + problems.join(QLatin1Char('\n')).toStdString();
     }
 
+    // Each screen as the user opens it: every window it shows, with its side panels (and
+    // the main window), each visited with the name it is reported by.
+    void forEachScreenWindow(const std::function<void(const QString&, QWidget*)>& visit, bool withMain = false)
+    {
+        for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
+            gBytScreenMode = mode;
+            subSwitchScreen(mode, 0);
+            QCoreApplication::sendPostedEvents();
+            for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+                if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
+                    continue;
+                if (ctl::Form* form = shell::screenIfCreated(name))
+                    visit(name + QStringLiteral(" (screen %1)").arg(mode), form);
+            }
+            if (withMain)
+                visit(QStringLiteral("frmMAIN (screen %1)").arg(mode), main);
+        }
+    }
+
+    // The settings window's pages laid out for the channel's amplifier, as the screen
+    // switch opens the window.
+    static void layOutSettingsAsOpened()
+    {
+        mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+        hooks.subSetInitializeItemData();
+        hooks.cfg_SetteiAll();
+        hooks.subSetHoldOptionText();
+    }
+
     bool english = false;
     QStringList problems;
     int walked = 0;
@@ -229,17 +263,7 @@ protected:
 TEST_P(WindowNames, EveryShownTextIsItsControlsName)
 {
     // Each screen as the user opens it, with its side panels and the values they show.
-    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
-        gBytScreenMode = mode;
-        subSwitchScreen(mode, 0);
-        QCoreApplication::sendPostedEvents();
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
-            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
-                continue;
-            if (ctl::Form* form = shell::screenIfCreated(name))
-                walk(name + QStringLiteral(" (screen %1)").arg(mode), form);
-        }
-    }
+    forEachScreenWindow([this](const QString& where, QWidget* form) { walk(where, form); });
     // Then every window of the registry loaded on its own, the main window and the
     // logging run window with its scale filled.
     walk(QStringLiteral("frmMAIN"), main);
@@ -322,17 +346,7 @@ void checkSpokenNames(const QString& window, QWidget* root, QStringList& problem
 TEST_P(WindowNames, EveryControlIsSpokenByWhatItShowsOrItsLabel)
 {
     int checked = 0;
-    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
-        gBytScreenMode = mode;
-        subSwitchScreen(mode, 0);
-        QCoreApplication::sendPostedEvents();
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
-            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
-                continue;
-            if (ctl::Form* form = shell::screenIfCreated(name))
-                checkSpokenNames(name + QStringLiteral(" (screen %1)").arg(mode), form, problems, checked);
-        }
-    }
+    forEachScreenWindow([&](const QString& where, QWidget* form) { checkSpokenNames(where, form, problems, checked); });
     checkSpokenNames(QStringLiteral("frmMAIN"), main, problems, checked);
     for (const QString& name : texts::formTextWindowNames()) {
         if (!shell::screenRegistry().hasWindow(name))
@@ -417,6 +431,18 @@ const SpokenByLabel kSpokenByLabel[] = {
     {"frmConfirmation2", "", {1351}, {}},
     {"frmCfgBank", "Frame1", {msg::kBankPanelName}, {}},
     {"frmStartUp", "cmbCom", {2553}, {}},
+    {"frmGrp_A#0", "CmbUnit", {1966}, {}},
+    {"frmCfg", "optBibun(1)", {1041}, {1016}},
+    {"frmCfg", "optHikaku(2)", {574}, {1089}},
+    {"frmCfg", "optDhirei(0)", {573}, {682}},
+    {"frmCfg", "cmdSet(1)", {759}, {758}},
+    {"frmCfg", "txtSelftrg", {1037}, {1024}},
+    {"frmCfg", "txtTriga", {1037}, {678}},
+    {"frmRiniaMode", "txtStanderd(0)", {654}, {2156}},
+    {"frmRiniaMode", "txtChange(1)", {655}, {2157}},
+    {"frmRiniaMode", "cmdOut(1)", {1002}, {2157}},
+    {"frmConfiguration", "txtDelimit", {2653}, {}},
+    {"frmDialogTime", "txtMin", {1502}, {}},
 };
 
 TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
@@ -434,17 +460,23 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
     std::map<QString, QWidget*> windows;
     for (const Dialog& d : everyDialog(link.amp())) {
         const QString name = QString::fromLatin1(d.name);
-        if (name != QLatin1String("frmScaling3") && name != QLatin1String("frmScaling1") && name != QLatin1String("frmMonitor"))
+        if (!QStringList{"frmScaling3", "frmScaling1", "frmMonitor", "frmRiniaMode", "frmConfiguration", "frmDialogTime"}
+                 .contains(name))
             continue;
         ctl::Form* dialog = d.make();
         owned.emplace_back(dialog);
-        subSetFormTexts(dialog->name());
+        if (d.load)
+            dialog->load();
+        else
+            subSetFormTexts(dialog->name());
         windows[name] = dialog;
     }
-    for (const char* name : {"frmIFUSetting", "frmLog", "frmCfg", "frmCfgSensor", "frmCommon", "frmCfgBank"}) {
+    for (const char* name : {"frmIFUSetting", "frmLog", "frmCfg", "frmCfgSensor", "frmCommon", "frmCfgBank", "frmGrp_A#0"}) {
         ctl::Form* form = shell::screenWindow(QString::fromLatin1(name));
         ASSERT_NE(form, nullptr) << name;
         form->load();
+        if (qstrcmp(name, "frmCfg") == 0)
+            layOutSettingsAsOpened();
         windows[QString::fromLatin1(name)] = form;
     }
     auto* wait = new FrmConfirmation2;
@@ -481,10 +513,8 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
     }
     // No two controls of these windows that the user works speak alike (a spin button
     // says the name of the field it steps, as a spin button), among those the window
-    // shows as it opens. (The settings window's pages are made all at once here.)
+    // shows as it opens (the settings window its first page).
     for (const auto& [window, root] : windows) {
-        if (window == QLatin1String("frmCfg"))
-            continue;
         root->show();
         std::map<std::pair<int, QString>, QString> heard;
         for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -498,6 +528,159 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
                                 + QStringLiteral(" are both spoken \"") + key.second + QLatin1Char('"');
         }
     }
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The controls of a window that a user works, as the window shows them now (a window
+// inside it is checked on its own): each is spoken by a name, never its control name,
+// and no two of them alike (a spin button says the name of the field it steps, in
+// another role).
+void checkSpokenApart(const QString& window, QWidget* root, QStringList& problems, int& compared, bool opened = true)
+{
+    std::map<std::pair<int, QString>, QString> heard;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!named(w) || !interactive(w) || !w->isVisible() || w->isWindow())
+            continue;
+        bool nested = false;
+        for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<const ctl::Form*>(p) || p->isWindow();
+        if (nested)
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface)
+            continue;
+        ++compared;
+        const QString name = iface->text(QAccessible::Name);
+        const QString where = window + QLatin1Char('.') + w->accessibleDescription();
+        if (name.trimmed().isEmpty()) {
+            if (opened)
+                problems << where + QStringLiteral(": spoken by no name");
+            continue;
+        }
+        if (name == w->objectName() || name == w->accessibleDescription()) {
+            problems << where + QStringLiteral(": spoken by its control name");
+            continue;
+        }
+        const auto [it, fresh] = heard.emplace(std::pair{static_cast<int>(iface->role()), name}, w->accessibleDescription());
+        if (!fresh)
+            problems << where + QStringLiteral(" and ") + it->second + QStringLiteral(" are both spoken \"") + oneLine(name)
+                            + QLatin1Char('"');
+    }
+}
+
+// Every window of the program as it shows itself: its screens as the user opens them,
+// every window of the registry, the logging run window and every dialog, each with its
+// texts in the language of the run.
+TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
+{
+    int compared = 0;
+    // The dialogs first: a window of the registry of the same name, once made, would take
+    // the texts meant for the dialog. Those whose opening needs the amplifiers are
+    // checked here alone.
+    testsupport::PlainLink link;
+    QStringList dialogsOnly;
+    for (const Dialog& d : everyDialog(link.amp())) {
+        std::unique_ptr<ctl::Form> dialog(d.make());
+        if (d.load)
+            dialog->load();
+        else
+            subSetFormTexts(dialog->name());   // the texts its load would give it
+        if (!d.load)
+            dialogsOnly << dialog->name();
+        dialog->QWidget::show();
+        // A dialog whose opening needs the amplifiers gets some of its texts there.
+        checkSpokenApart(QString::fromLatin1(d.name), dialog.get(), problems, compared, d.load);
+        dialog->QWidget::hide();
+    }
+    ProgramStartupSteps steps(link.amp());
+    {
+        FrmStartUp startUp(link.amp(), steps, QStringList{});
+        subSetFormTexts(QStringLiteral("frmStartUp"));
+        startUp.QWidget::show();
+        checkSpokenApart(QStringLiteral("frmStartUp"), &startUp, problems, compared);
+    }
+    forEachScreenWindow([&](const QString& where, QWidget* form) { checkSpokenApart(where, form, problems, compared); },
+                        true);
+    for (const QString& name : texts::formTextWindowNames()) {
+        if (!shell::screenRegistry().hasWindow(name) || dialogsOnly.contains(name))
+            continue;
+        const QString key = name == QStringLiteral("frmGrp_A") ? QStringLiteral("frmGrp_A#0") : name;
+        ctl::Form* form = shell::screenWindow(key);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        form->load();
+        if (name == QLatin1String("frmCfg"))
+            layOutSettingsAsOpened();
+        form->QWidget::show();
+        checkSpokenApart(name, form, problems, compared);
+        // Each page of a window with tabs, chosen as by a click (the settings window's
+        // pages: EverySettingsPageSpeaksItsControlsApart).
+        if (name == QLatin1String("frmCfg"))
+            continue;
+        for (ctl::TabStrip* tabs : form->findChildren<ctl::TabStrip*>()) {
+            for (int tab = 1; tab <= tabs->tabCount(); ++tab) {
+                tabs->setSelectedIndex(tab);
+                checkSpokenApart(name + QStringLiteral(" (%1 %2)").arg(tabs->objectName()).arg(tab), form, problems, compared);
+            }
+        }
+    }
+    auto run = std::make_unique<FrmLogGrp>();
+    run->load();
+    run->QWidget::show();
+    checkSpokenApart(QStringLiteral("frmLogGrp"), run.get(), problems, compared);
+    EXPECT_GT(compared, 200);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// Each page of the settings window as it shows itself for each amplifier type, offline
+// and online: no two of its controls speak alike, none is spoken by nothing or by its
+// control name. Option buttons of different groups share captions ("ON", "OFF"), fields
+// of different frames share their frame's caption.
+TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
+{
+    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    int compared = 0;
+    for (const long online : {0L, 1L}) {
+        for (int16_t type = 0; type <= 6; ++type) {
+            gLngOnline = online;
+            gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
+            fnkLoadDefaults(amp(), type);
+            hooks.unloadSettings();
+            ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
+            hooks.reloadSettings();
+            hooks.subSetInitializeItemData();
+            hooks.cfg_SetteiAll();
+            hooks.subSetHoldOptionText();
+            FrmCfg* window = cfgscr::settingsWindowIfCreated();
+            ASSERT_NE(window, nullptr);
+            window->QWidget::show();
+            for (int page = 0; page < cfgscr::kPageCount; ++page) {
+                for (int i = 0; i < cfgscr::kPageCount; ++i) {
+                    QWidget* frame = window->control(QStringLiteral("fraSettei(%1)").arg(i));
+                    ASSERT_NE(frame, nullptr);
+                    frame->setVisible(i == page);
+                    frame->setEnabled(i == page);
+                }
+                checkSpokenApart(QStringLiteral("frmCfg (type %1%2, page %3)")
+                                     .arg(type)
+                                     .arg(online ? QStringLiteral(", online") : QString())
+                                     .arg(page),
+                                 window, problems, compared);
+            }
+            window->QWidget::hide();
+            // Its side panel, with the teaching shown while a unit is connected.
+            ctl::Form* sensor = shell::screenWindow(QStringLiteral("frmCfgSensor"));
+            ASSERT_NE(sensor, nullptr);
+            sensor->unload();
+            sensor->load();
+            window->refreshList(0);
+            sensor->QWidget::show();
+            checkSpokenApart(QStringLiteral("frmCfgSensor (type %1%2)").arg(type).arg(online ? QStringLiteral(", online") : QString()),
+                             sensor, problems, compared);
+            sensor->QWidget::hide();
+        }
+    }
+    gLngOnline = 0;
+    EXPECT_GT(compared, 500);
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 

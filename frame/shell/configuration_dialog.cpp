@@ -7,6 +7,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/text_box.h"
 #include "texts/form_texts.h"
 
@@ -76,6 +77,9 @@ FrmConfiguration::FrmConfiguration()
         box->setMaxLength(1);
         top += 34;
     }
+    // Each character box is spoken by the label left of it.
+    ctl::nameByLabel(txtDecimal, lblDecimal);
+    ctl::nameByLabel(txtDelimit, lblDelimit);
     // Leaving a box empty gives it the current character back.
     txtDecimal->onLostFocus = [this] {
         if (txtDecimal->text().isEmpty())

@@ -8,6 +8,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/text_box.h"
 #include "texts/form_texts.h"
 
@@ -35,6 +36,7 @@ FrmDialogTime::FrmDialogTime() : ctl::Form(QStringLiteral("frmDialogTime"))
         boxes[i]->setAlignment(1);
         boxes[i]->setMaxLength(2);
         units[i]->setGeometry(60 + i * 92, 40, 36, 18);
+        ctl::nameByLabel(boxes[i], units[i]);   // spoken by its unit, right of it
         ctl::TextBox* box = boxes[i];
         box->onGotFocus = [box] { box->selectAllText(); };
     }

@@ -9,6 +9,8 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_error.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -23,6 +25,33 @@
 #include <QTimer>
 
 namespace ctl {
+
+namespace {
+
+// What a screen reader meets of the frame around an MDI child: named by the form's
+// title, as Qt names it, and where the form has none (a docked panel without a title
+// bar) by the name its code gave the form, never by its control name.
+class FormSubWindowAccessible : public QAccessibleWidget {
+public:
+    explicit FormSubWindowAccessible(QMdiSubWindow* sub) : QAccessibleWidget(sub, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        auto* sub = static_cast<QMdiSubWindow*>(widget());
+        QString title = sub->windowTitle();
+        title.remove(QLatin1String("[*]"));
+        if (!title.isEmpty())
+            return title;
+        const QWidget* form = sub->widget();
+        if (!form || form->accessibleName() == form->objectName())
+            return {};
+        return form->accessibleName();
+    }
+};
+
+} // namespace
 
 // The sub-window of an MDI child. When the area deletes it (the main window closing
 // down), it first lets go of its form, which it is about to delete as its child.
@@ -270,6 +299,16 @@ Form::Form(const QString& name, MdiMainForm* mdiParent)
 {
     installKeyboardNavigation();
     if (mdiParent_) {
+        static const bool accessibleInstalled = [] {
+            QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
+                if (key != QLatin1String("QMdiSubWindow"))
+                    return nullptr;
+                auto* sub = dynamic_cast<FormSubWindow*>(object);
+                return sub ? new FormSubWindowAccessible(sub) : nullptr;
+            });
+            return true;
+        }();
+        (void)accessibleInstalled;
         sub_ = new FormSubWindow(this);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->setWidget(this);

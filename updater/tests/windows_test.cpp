@@ -14,14 +14,44 @@
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <map>
 #include <QTest>
 #include <QPushButton>
 
 namespace upd::testing {
 namespace {
+
+// The controls of a window a user works (buttons, lists, fields), as it shows them: the
+// ones spoken by no name, and every two spoken alike in the same role.
+QStringList spokenAlike(QWidget* window)
+{
+    QStringList found;
+    std::map<std::pair<int, QString>, QString> heard;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool works = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
+                           || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
+        if (!works || !w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        if (name.trimmed().isEmpty()) {
+            found << w->accessibleDescription() + QStringLiteral(": no name");
+            continue;
+        }
+        const auto [it, fresh] = heard.emplace(std::pair{static_cast<int>(iface->role()), name}, w->accessibleDescription());
+        if (!fresh)
+            found << w->accessibleDescription() + QStringLiteral(" and ") + it->second + QStringLiteral(": \"") + name
+                         + QLatin1Char('"');
+    }
+    return found;
+}
 
 class Windows : public UpdaterTest {
 protected:
@@ -92,6 +122,7 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
                     << w->accessibleDescription().toStdString();
             }
         }
+        EXPECT_EQ(spokenAlike(main), QStringList{});
         EXPECT_TRUE(boxes_.shown().empty());
         // The toolkit's own texts (the image dialogs, the box buttons) in the same language.
         QMessageBox box;
@@ -156,6 +187,7 @@ TEST_F(Windows, AMissingPortIsOneBoxNamingThePortAndTheWayOn)
         const QString wayOn = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
         EXPECT_TRUE(wayOn.contains(startUp.cmdTest->caption())) << text.toStdString();
         EXPECT_TRUE(wayOn.contains(startUp.cmdEnd->caption())) << text.toStdString();
+        EXPECT_EQ(spokenAlike(&startUp), QStringList{});
         startUp.hide();
     }
     ctl::installToolkitTranslation(false);
@@ -330,6 +362,8 @@ TEST_F(Windows, LanguageWindowTakesTheChoice)
     EXPECT_EQ(window.optLanguage(0)->caption(), QStringLiteral("日本語"));
     EXPECT_TRUE(window.optLanguage(0)->value());
     EXPECT_FALSE(ctl::ownVisible(window.cmdCancel));
+    window.show();
+    EXPECT_EQ(spokenAlike(&window), QStringList{});
     window.optLanguage(1)->click();
     window.cmdOK_Click();
     EXPECT_EQ(gLngLangIndex, 1);

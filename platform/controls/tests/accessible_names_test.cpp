@@ -140,6 +140,36 @@ TEST(AccessibleNames, WindowIsNamedByItsTitleAndDescribedByItsName)
     EXPECT_EQ(child.subWindow()->accessibleDescription(), QStringLiteral("frmGrp_A"));
 }
 
+// The frame around an MDI child is spoken by the child's title; a docked panel without a
+// title by the name its code gave it, and by nothing rather than by its control name.
+TEST(AccessibleNames, FrameOfAChildWindowIsSpokenByItsTitleElseItsGivenName)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    Form panel(QStringLiteral("frmCfgBank"), &main);
+    ASSERT_NE(panel.subWindow(), nullptr);
+    const auto frameName = [&] {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel.subWindow());
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    const struct {
+        const char* title;
+        const char* given;   // nullptr: none
+        const char* spoken;
+    } cases[] = {
+        {"Graph_1", nullptr, "Graph_1"},
+        {"Graph_1", "Bank panel", "Graph_1"},
+        {"", "Bank panel", "Bank panel"},
+        {"", "\u30d0\u30f3\u30af\u30d1\u30cd\u30eb", "\u30d0\u30f3\u30af\u30d1\u30cd\u30eb"},
+        {"", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        panel.setCaption(QString::fromUtf8(c.title));
+        if (c.given)
+            panel.setAccessibleName(QString::fromUtf8(c.given));
+        EXPECT_EQ(frameName(), QString::fromUtf8(c.spoken)) << c.title << " / " << (c.given ? c.given : "-");
+    }
+}
+
 TEST(AccessibleNames, PlainQtWindowsAndTheirControlsAreDescribedWhenPolished)
 {
     QDialog dialog;
