@@ -2,12 +2,23 @@
 #   cmake -DROOT=<source tree> -P cmake/check_screens_take_roles.cmake
 # A screen is handed the role it uses (lnk::SettingsAccess for the settings, lnk::LiveReads
 # where it measures), and what it needs of the link beyond them is a member of a role.
-# Their tests may make an amplifier of their own. Fails with the files that still name the
-# whole amplifier.
+# A program's composition (composition_files) makes the amplifier, and the folders' tests
+# may make one of their own. Fails with the files that still name the whole amplifier.
+
+cmake_policy(SET CMP0057 NEW)
 
 set(screen_folders
   settings_screen
   settings_files
+  wizards
+  monitoring/logging
+  monitoring/channel_header
+  monitoring/digital
+  updater
+)
+# The files that make a program's amplifier and hand it on (a program's composition).
+set(composition_files
+  updater/main.cpp
 )
 
 if(NOT ROOT)
@@ -24,6 +35,9 @@ foreach(folder ${screen_folders})
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(src ${sources})
     if(src MATCHES "(^|/)tests/")
+      continue()
+    endif()
+    if(src IN_LIST composition_files)
       continue()
     endif()
     math(EXPR files_seen "${files_seen} + 1")
