@@ -3,6 +3,7 @@
 #include "test_support/main_window_test_support.h"
 
 #include "link/amplifier.h"
+#include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 
 #include <QWidget>
@@ -30,4 +31,17 @@ TEST_F(ScreenWiring, EveryScreenAndPanelWindowIsTheBuiltOne)
         // A built window carries its controls; an empty window is no screen.
         EXPECT_FALSE(window->findChildren<QWidget*>().isEmpty());
     }
+}
+
+// The program registers its screens once, before the start-up; the start-up's main window
+// comes up over those very screens, registering nothing anew.
+TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
+{
+    ScriptedScreen registeredBefore;
+    shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
+    ProgramStartupSteps steps(amp());
+    steps.showMainWindow();
+    main = &frmMAIN();
+    EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);
+    shell::screenRegistry().setModeScreen(ScreenLogging, nullptr);
 }
