@@ -122,8 +122,9 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    // The shell's own parts (the main window, the switch) reach the amplifier here.
-    registry.setAmplifier(amp);
+    // The shell's own parts (the main window, the switch) reach the amplifier's settings
+    // role here.
+    registry.setSettings(amp);
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();
