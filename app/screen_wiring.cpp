@@ -51,17 +51,24 @@ public:
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
-// stored new targets (by the graph screen), and the wizards' seven-segment digits showing
-// what the threshold writers set.
+// stored new targets (by the graph screen), the wizards' seven-segment digits showing
+// what the threshold writers set, and the digital display's polling (by its service).
 class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
 public:
-    explicit SettingsScreenOutside(mon::GraphScreen& graph) : graph_(graph) {}
+    SettingsScreenOutside(mon::GraphScreen& graph, mon::MonitoringServices& monitoring)
+        : graph_(graph), monitoring_(monitoring)
+    {
+    }
     void setMainCaption(const QString& name) override { subSetMainCaption(name); }
     void refreshGraphSettings() override { graph_.subReSetGrpDisplay(-1); }
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
+    bool digitalPolling() override { return monitoring_.digital().pollInterval() != 0; }
+    void stopDigitalPolling() override { monitoring_.digital().setPollInterval(0); }
+    void resumeDigitalPolling() override { monitoring_.digital().resumePolling(); }
 
 private:
     mon::GraphScreen& graph_;
+    mon::MonitoringServices& monitoring_;
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
@@ -161,7 +168,7 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static std::optional<SettingsWindowLinks> settingsWindowLinks;
     settingsWindowLinks.emplace(scaling, amp);
     static std::optional<SettingsScreenOutside> settingsOutside;
-    settingsOutside.emplace(graph);
+    settingsOutside.emplace(graph, monitoring);
     cfgscr::registerScreens(registry, amp,
                             {*settingsWindowLinks, *settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
     wiz::registerAnalogueWizards(registry, amp);

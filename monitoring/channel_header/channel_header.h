@@ -18,6 +18,7 @@ namespace lnk {
 class Amplifier;
 }
 namespace mon {
+class DigitalService;
 class GraphService;
 }
 
@@ -25,9 +26,10 @@ class FrmCommon : public ctl::Form, public channelheader::ChangeHeader {
 public:
     // The model is identified over amp; a change settles the settings window through
     // settings and checks, stops and restarts the graph's acquisition through graph and
-    // reads the new channel's settings from amp; all must outlive the header.
+    // the digital display's polling through digital, and reads the new channel's settings
+    // from amp; all must outlive the header.
     FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-              mon::GraphService& graph, lnk::Amplifier& amp);
+              mon::GraphService& graph, mon::DigitalService& digital, lnk::Amplifier& amp);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -61,6 +63,7 @@ private:
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
     mon::GraphService& graph_;
+    mon::DigitalService& digital_;
     lnk::Amplifier& amp_;
     bool fillingChannels_ = false;
     bool changing_ = false;
@@ -69,5 +72,6 @@ private:
 namespace mon {
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                               SettingsPageChecks& checks, GraphService& graph, lnk::Amplifier& amp);
+                               SettingsPageChecks& checks, GraphService& graph, DigitalService& digital,
+                               lnk::Amplifier& amp);
 } // namespace mon
