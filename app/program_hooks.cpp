@@ -29,6 +29,17 @@ void startup::ProgramLinkServices::reportError(const QString& description)
     subReportError(description);
 }
 
+long startup::ProgramLinkServices::exchangeBox(lnk::Amplifier& amp, long id, long style, const QString& i1,
+                                               const QString& i2, const QString& i3)
+{
+    return fnkMessageBox(amp, id, style, i1, i2, i3);
+}
+
+void startup::ProgramLinkServices::exchangeError(lnk::Amplifier& amp, const QString& description)
+{
+    subReportError(amp, description);
+}
+
 void startup::ProgramLinkServices::appEnd()
 {
     subAppEnd();

@@ -13,6 +13,10 @@ public:
     long messageBox(long id, long style, const QString& i1, const QString& i2, const QString& i3) override;
     QString resString(long id) override;
     void reportError(const QString& description) override;
+    // The link's boxes and reports answer amp's exchanges.
+    long exchangeBox(lnk::Amplifier& amp, long id, long style, const QString& i1, const QString& i2,
+                     const QString& i3) override;
+    void exchangeError(lnk::Amplifier& amp, const QString& description) override;
     void appEnd() override;
     void endAtOnce() override;
     void closeProgram() override;
