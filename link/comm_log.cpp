@@ -1,4 +1,5 @@
 #include "link/comm_log.h"
+#include "link/transport.h"
 
 #include "lang/message_ids.h"
 #include "link/amplifier.h"
@@ -127,12 +128,12 @@ void subCommLog(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 void lnk::noteBoxAnswer(lnk::Amplifier& amp, long id, bool dropsCommand)
 {
     if (dropsCommand)
-        amp.lastCommand.clear();
-    if (gLngCommLog == 1 && !amp.lastCommand.isEmpty())
-        subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + amp.lastCommand);
+        lnk::transportOf(amp).lastCommand.clear();
+    if (gLngCommLog == 1 && !lnk::transportOf(amp).lastCommand.isEmpty())
+        subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lnk::transportOf(amp).lastCommand);
 }
 
 void lnk::forgetAnsweredCommand(lnk::Amplifier& amp)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
 }

@@ -83,7 +83,7 @@ protected:
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        amp().linkBusy = 0;
+        amp().clearLinkBusy();
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
         gIntStartupChoice = StartOffline;

@@ -267,7 +267,7 @@ void FrmStartUp::formLoad()
                 showPanel(true);
             return;
         }
-        amp_.linkBusy = 0;
+        amp_.clearLinkBusy();
         lnk::ByteArray reply;
         const QString r = fnkSendCommand(amp_, QStringLiteral("0501"), reply);
         if (r == QLatin1String("0000")) {

@@ -33,7 +33,7 @@ const QString kOk = QStringLiteral("0000");
 // The port of the updater's amplifier while it is open; null while closed.
 plat::SerialPort* lineInUse(lnk::Amplifier& amp)
 {
-    return amp.comm;
+    return amp.lineInUse();
 }
 
 bool english()

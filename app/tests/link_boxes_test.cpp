@@ -5,6 +5,7 @@
 
 #include "frame/core/messages.h"
 #include "link/comm_log.h"
+#include "test_support/link_fields.h"
 
 #include <QFile>
 
@@ -17,14 +18,14 @@ class LinkBoxes : public DetectionFixture {};
 TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
 {
     gLngCommLog = 1;
-    link.lastCommand = QStringLiteral("0601");
+    testsupport::linkFields(link).lastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);   // a screen's own box
-    EXPECT_EQ(link.lastCommand, QStringLiteral("0601"));
+    EXPECT_EQ(testsupport::linkFields(link).lastCommand, QStringLiteral("0601"));
     lnk::linkMessageBox(link, 401, lnk::LinkMsg::Critical);
-    EXPECT_TRUE(link.lastCommand.isEmpty());
-    link.lastCommand = QStringLiteral("0501");
+    EXPECT_TRUE(testsupport::linkFields(link).lastCommand.isEmpty());
+    testsupport::linkFields(link).lastCommand = QStringLiteral("0501");
     lnk::linkReportError(link, QStringLiteral("C04A: 230F"));
-    EXPECT_TRUE(link.lastCommand.isEmpty());
+    EXPECT_TRUE(testsupport::linkFields(link).lastCommand.isEmpty());
     gLngCommLog = 0;
     ASSERT_EQ(boxes.shown().size(), 3);
     EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("C04A: 230F")));
