@@ -127,10 +127,11 @@ void subCommLog(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 
 void lnk::noteBoxAnswer(lnk::Amplifier& amp, long id, bool dropsCommand)
 {
+    QString& command = lnk::transportOf(amp).lastCommand;
     if (dropsCommand)
-        lnk::transportOf(amp).lastCommand.clear();
-    if (gLngCommLog == 1 && !lnk::transportOf(amp).lastCommand.isEmpty())
-        subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lnk::transportOf(amp).lastCommand);
+        command.clear();
+    if (gLngCommLog == 1 && !command.isEmpty())
+        subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + command);
 }
 
 void lnk::forgetAnsweredCommand(lnk::Amplifier& amp)

@@ -193,31 +193,32 @@ void subClosePort(lnk::Amplifier& amp)
 [[gnu::hot]]
 bool lnk::restoreLostLine(lnk::Amplifier& amp)
 {
-    if (!lnk::transportOf(amp).comm)
+    lnk::LinkTransport& line = lnk::transportOf(amp);
+    if (!line.comm)
         return true;
-    if (!lnk::transportOf(amp).lineDown) {
-        if (lnk::transportOf(amp).lineAnswered || !lnk::transportOf(amp).comm->isOpen() || !lnk::transportOf(amp).comm->lineLost())
+    if (!line.lineDown) {
+        if (line.lineAnswered || !line.comm->isOpen() || !line.comm->lineLost())
             return true;
-        lnk::transportOf(amp).comm->close();
-        lnk::transportOf(amp).lineDown = true;
+        line.comm->close();
+        line.lineDown = true;
     }
     // The port keeps its number and settings: opening it reaches the device now at its
     // path. Each command tries again, so a device that comes back is used at once.
-    if (lnk::transportOf(amp).comm->open() == plat::PortOpenResult::Ok) {
-        lnk::transportOf(amp).comm->readAll();
-        lnk::transportOf(amp).comm->clearInput();
-        lnk::transportOf(amp).lineDown = false;
-        lnk::transportOf(amp).lostLineReported = false;
+    if (line.comm->open() == plat::PortOpenResult::Ok) {
+        line.comm->readAll();
+        line.comm->clearInput();
+        line.lineDown = false;
+        line.lostLineReported = false;
         return true;
     }
     // A logging run asks the user itself, with the question of its own run; the link
     // then neither reports the loss nor asks for the close.
-    if (!lnk::transportOf(amp).lostLineReported && gIntSilentRetry != -1) {
-        lnk::transportOf(amp).lostLineReported = true;
+    if (!line.lostLineReported && gIntSilentRetry != -1) {
+        line.lostLineReported = true;
         // The box says that the program now closes: one box, no quit question after it.
         // The work under way says how far it went.
-        const QString note = lnk::transportOf(amp).lostLineNote ? lnk::transportOf(amp).lostLineNote() : QString();
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, lnk::transportOf(amp).comm->linePath(), note);
+        const QString note = line.lostLineNote ? line.lostLineNote() : QString();
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, line.comm->linePath(), note);
         lnk::linkCloseProgram(amp, false);
     }
     return false;
@@ -230,7 +231,8 @@ bool lnk::lineIsDown(lnk::Amplifier& amp)
 
 QString lnk::lostLinePath(lnk::Amplifier& amp)
 {
-    return lnk::transportOf(amp).lineDown && lnk::transportOf(amp).comm ? lnk::transportOf(amp).comm->linePath() : QString();
+    const lnk::LinkTransport& line = lnk::transportOf(amp);
+    return line.lineDown && line.comm ? line.comm->linePath() : QString();
 }
 
 void lnk::markLostLineTold(lnk::Amplifier& amp)
@@ -457,7 +459,8 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
         lnk::transportOf(amp).lineAnswered = false;
         // A line gone under the exchange is no fault of the program to report: the main
         // program's transaction opens it again or tells the user once.
-        if (cfg.repeatAndRetry && lnk::transportOf(amp).comm && lnk::transportOf(amp).comm->isOpen() && lnk::transportOf(amp).comm->lineLost()) {
+        const plat::SerialPort* port = lnk::transportOf(amp).comm;
+        if (cfg.repeatAndRetry && port && port->isOpen() && port->lineLost()) {
             lnk::transportOf(amp).lineLostInExchange = true;
             return {};
         }

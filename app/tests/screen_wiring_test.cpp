@@ -5,6 +5,7 @@
 #include "link/amplifier.h"
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include <QWidget>
 
@@ -44,4 +45,18 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
     main = &frmMAIN();
     EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);
     shell::screenRegistry().setModeScreen(ScreenLogging, nullptr);
+}
+
+// The digital display's service, which the channel change, logging and the teaching
+// panel are handed, stops and restarts the polling of the display the program made.
+TEST_F(ScreenWiring, TheDigitalDisplaysServiceStopsAndRestartsItsPolling)
+{
+    ASSERT_NE(shell::screenWindow(QStringLiteral("frmDigMain")), nullptr);
+    mon::DigitalService& digital = startup::monitoringServices().digital();
+    shell::ModeScreen& display = shell::screenRegistry().modeScreen(ScreenMain);
+    for (int interval : {1, 0}) {
+        digital.setPollInterval(interval);
+        EXPECT_EQ(display.timerInterval(), interval);
+        EXPECT_EQ(digital.pollInterval(), interval);
+    }
 }
