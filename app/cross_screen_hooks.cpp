@@ -102,14 +102,13 @@ public:
 // Setting List mode builds the same list), with the services they run with.
 class ProgramSettingsFiles final : public SettingsFileActions {
 public:
-    // The services of the registration made last.
-    void use(const sfile::SettingsFilesServices& services) { services_.emplace(services); }
-    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, *services_); }
-    void importSettings(int ampType) override { sfile::runImportSettings(ampType, *services_); }
-    void settingList(int ampType, int) override { sfile::runSettingList(ampType, *services_); }
+    explicit ProgramSettingsFiles(const sfile::SettingsFilesServices& services) : services_(services) {}
+    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, services_); }
+    void importSettings(int ampType) override { sfile::runImportSettings(ampType, services_); }
+    void settingList(int ampType, int) override { sfile::runSettingList(ampType, services_); }
 
 private:
-    std::optional<sfile::SettingsFilesServices> services_;
+    sfile::SettingsFilesServices services_;
 };
 
 } // namespace
@@ -119,11 +118,12 @@ private:
 SettingsFileActions& startup::settingsFileActions(lnk::Amplifier& amp, mon::GraphService& graph)
 {
     static sfile::ProgramFileMessages messages;
-    static startup::ProgramSettingsFilesReach reach(graph);
+    static std::optional<startup::ProgramSettingsFilesReach> reach;
+    reach.emplace(graph);
     static startup::SettingsScreenWindows windows;
-    static ProgramSettingsFiles files;
-    files.use(sfile::SettingsFilesServices{amp, messages, reach, reach, reach, windows});
-    return files;
+    static std::optional<ProgramSettingsFiles> files;
+    files.emplace(sfile::SettingsFilesServices{amp, messages, *reach, *reach, *reach, windows});
+    return *files;
 }
 
 mon::ChannelHeaderSettings& startup::channelHeaderSettings()

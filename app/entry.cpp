@@ -29,9 +29,13 @@ int startup::runMain(const QStringList& arguments)
     startup::ProgramLinkServices linkServices;
     startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
+    // The link's boxes answer its exchanges (the communication log notes the command).
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
-    // The program's boxes answer its exchanges (the communication log notes the command).
-    const core::BoxesAnswerTo boxesAnswer(amplifier);
+    // So do the boxes the screens show by themselves, for the program's last exchange.
+    startup::ProgramBoxNotes boxNotes(amplifier);
+    core::setBoxAnswerNotes(&boxNotes);
+    const auto takeBackBoxNotes = qScopeGuard([] { core::setBoxAnswerNotes(nullptr); });
+    // The screens are registered once, for the whole run.
     startup::registerProgramScreens(amplifier);
     // The one exit path closes the serial port whatever ended the program; the closer
     // goes with the amplifier.

@@ -6,6 +6,7 @@
 #include "frame/shell/program_close.h"
 #include "frame/shell/progress_window.h"
 #include "frame/startup/warm_up.h"
+#include "link/comm_log.h"
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,27 @@ QString startup::ProgramLinkServices::resString(long id)
 void startup::ProgramLinkServices::reportError(const QString& description)
 {
     subReportError(description);
+}
+
+long startup::ProgramLinkServices::exchangeBox(lnk::Amplifier& amp, long id, long style, const QString& i1,
+                                               const QString& i2, const QString& i3)
+{
+    return fnkMessageBox(amp, id, style, i1, i2, i3);
+}
+
+void startup::ProgramLinkServices::exchangeError(lnk::Amplifier& amp, const QString& description)
+{
+    subReportError(amp, description);
+}
+
+void startup::ProgramBoxNotes::answering(long id, bool dropsCommand)
+{
+    lnk::noteBoxAnswer(amp_, id, dropsCommand);
+}
+
+void startup::ProgramBoxNotes::answered()
+{
+    lnk::forgetAnsweredCommand(amp_);
 }
 
 void startup::ProgramLinkServices::appEnd()

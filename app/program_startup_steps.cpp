@@ -62,9 +62,9 @@ int ProgramStartupSteps::applyStatusChannelCount()
 }
 void ProgramStartupSteps::showMainWindow()
 {
-    // A start always brings up a fresh main window (tests start more than once).
+    // A start always brings up a fresh main window (tests start more than once) over the
+    // screens the program registered once, before the start.
     shell::destroyMainWindow();
-    startup::registerProgramScreens(amp_);
     FrmMAIN& window = frmMAIN();
     window.setWindowState(ctl::kVbMaximized);
     window.show();

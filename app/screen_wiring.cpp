@@ -51,26 +51,32 @@ public:
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
-// stored new targets (by the graph screen), and the wizards' seven-segment digits showing
-// what the threshold writers set.
+// stored new targets (by the graph screen), the wizards' seven-segment digits showing
+// what the threshold writers set, and the digital display's polling (by its service).
 class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
 public:
-    explicit SettingsScreenOutside(mon::GraphScreen& graph) : graph_(graph) {}
+    SettingsScreenOutside(mon::GraphScreen& graph, mon::MonitoringServices& monitoring)
+        : graph_(graph), monitoring_(monitoring)
+    {
+    }
     void setMainCaption(const QString& name) override { subSetMainCaption(name); }
     void refreshGraphSettings() override { graph_.subReSetGrpDisplay(-1); }
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
+    bool digitalPolling() override { return monitoring_.digital().pollInterval() != 0; }
+    void stopDigitalPolling() override { monitoring_.digital().setPollInterval(0); }
+    void resumeDigitalPolling() override { monitoring_.digital().resumePolling(); }
 
 private:
     mon::GraphScreen& graph_;
+    mon::MonitoringServices& monitoring_;
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
-// on the amplifier of the registration that runs, and sets the graph cursors.
+// on the amplifier it was made with, and sets the graph cursors.
 class SettingsWindowLinks : public CfgScreenLinks {
 public:
-    explicit SettingsWindowLinks(wiz::ScalingHost& scaling) : scaling_(scaling) {}
-    void useAmplifier(lnk::Amplifier& amp) { amp_ = &amp; }
-    void openWizard(const QString& window) override { wiz::openWizardWindow(window, *amp_, *amp_, scaling_); }
+    SettingsWindowLinks(wiz::ScalingHost& scaling, lnk::Amplifier& amp) : scaling_(scaling), amp_(amp) {}
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window, amp_, amp_, scaling_); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
         gDblCursor1Value = cursor1;
@@ -79,7 +85,7 @@ public:
 
 private:
     wiz::ScalingHost& scaling_;
-    lnk::Amplifier* amp_ = nullptr;
+    lnk::Amplifier& amp_;
 };
 
 // A screen switch, once it has read the settings of the current channel, lets the graph
@@ -123,8 +129,9 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    // The shell's own parts (the main window, the switch) reach the amplifier here.
-    registry.setAmplifier(amp);
+    // The shell's own parts (the main window, the switch) reach the amplifier's settings
+    // role here.
+    registry.setSettings(amp);
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();
@@ -133,11 +140,14 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static shell::MainWindowReach mainWindow;
     static shell::ScreenLocks screenLocks;
     // The graph screen reaches the main window, the bank panel and the other monitoring
-    // screens through the host made here. It is made once; each registration hands it the
-    // amplifier it talks to (its reads tell the amplifier's reading feed).
+    // screens through the host made here. It is made with the amplifier it talks to (its
+    // reads tell the amplifier's reading feed); a registration makes it anew, so that
+    // nothing of an earlier one, whose amplifier may be gone, is kept.
     static startup::GraphHostWithBanks graphHost(monitoring, &screenLocks, &mainWindow);
-    static mon::GraphScreen graph(graphHost, monitoring, amp);
-    mon::registerGraphScreens(registry, graph, amp, graphFailures);
+    static std::optional<mon::GraphScreen> graphScreen;
+    graphScreen.reset();
+    mon::GraphScreen& graph = graphScreen.emplace(graphHost, monitoring, amp);
+    mon::registerGraphScreens(registry, graph, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);
     mon::registerLoggingScreens(registry, amp, monitoring);
@@ -146,19 +156,21 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
-    static startup::BankPanelGraph bankPanelGraph(graph);
-    bank::registerScreens(registry, amp, bankPanelGraph);
+    static std::optional<startup::BankPanelGraph> bankPanelGraph;
+    bankPanelGraph.emplace(graph);
+    bank::registerScreens(registry, amp, *bankPanelGraph);
     ifu::registerScreens(registry, amp);
     // The settings window reaches the adjustment windows (handing the scaling windows
     // their host) and the graph cursors; its side windows and dialogs the main window's
     // caption, the graph settings, the threshold digits and the settings files; its
     // teaching panel the other screens it locks.
     static ProgramScalingHost scaling;
-    static SettingsWindowLinks settingsWindowLinks(scaling);
-    settingsWindowLinks.useAmplifier(amp);
-    static SettingsScreenOutside settingsOutside(graph);
+    static std::optional<SettingsWindowLinks> settingsWindowLinks;
+    settingsWindowLinks.emplace(scaling, amp);
+    static std::optional<SettingsScreenOutside> settingsOutside;
+    settingsOutside.emplace(graph, monitoring);
     cfgscr::registerScreens(registry, amp,
-                            {settingsWindowLinks, settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
+                            {*settingsWindowLinks, *settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
     wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

@@ -1,16 +1,18 @@
 #include "link/amplifier.h"
+#include "link/transport.h"
 
 #include "platform/serial_port.h"
 
 lnk::Amplifier::Amplifier(plat::SerialPort& port, const LinkServices& services)
-    : comm(port.isOpen() ? &port : nullptr), port_(port), services_(services)
+    : port_(port), services_(services)
 {
+    transport_.comm = port.isOpen() ? &port : nullptr;
 }
 
 lnk::Amplifier::~Amplifier() = default;
 
 void subResetLinkState(lnk::Amplifier& amp)
 {
-    amp.bccError = 0;
-    amp.endCode = QStringLiteral("0");
+    lnk::transportOf(amp).bccError = 0;
+    lnk::transportOf(amp).endCode = QStringLiteral("0");
 }

@@ -24,6 +24,42 @@ namespace plat { class SerialPort; }
 
 namespace lnk {
 
+// The serial line and the state of the exchange under way and of the last reply. The
+// amplifier keeps them private; the link's transport files (the serial line, the
+// transaction, the command builders, the communication log) reach them through
+// lnk::transportOf (link/transport.h), tests through test_support/link_fields.h.
+struct LinkTransport {
+    // --- The serial line and the last reply ----------------------------------------
+    // Once the link's globals, in this order: gObjComm, gIntLinkBusy, gAryReply,
+    // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand.
+    plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
+    int16_t linkBusy = 0;               // -1 while a frame is written and its reply awaited
+    ByteArray reply;                    // bytes of the last reply (see lnk::ByteArray)
+    QString replyText;                  // characters of the last reply, for the "[Rcv] " line
+    int16_t bccError = 0;               // -1 when the last reply's check byte did not match
+    QString endCode = QStringLiteral("0");   // last end code text ("0" after subResetLinkState)
+    QString lastCommand;                // command of the exchange under way
+
+    // --- The line that went away under the program (serial_link.h) -----------------
+    // The port was closed because its line went away; it is opened again before the
+    // next command.
+    bool lineDown = false;
+    // The user was told that the line is lost and could not be opened again.
+    bool lostLineReported = false;
+    // The last exchange ended with a complete frame: the line was there a moment ago,
+    // and the next command goes out without asking the port first (a line lost since
+    // refuses the write, and the exchange says so through lineLostInExchange).
+    bool lineAnswered = false;
+    bool lineLostInExchange = false;
+    // What the lost-line box adds about the work under way (setLostLineNote).
+    std::function<QString()> lostLineNote;
+
+    // One exchange runs at a time (the busy flag): the parser and the buffer of a frame
+    // that is not plain ASCII keep their storage from exchange to exchange.
+    ReplyParser parser;
+    QByteArray frameBuffer;
+};
+
 class Amplifier final : public LiveReads, public SettingsAccess, public FirmwareTransfer {
 public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
@@ -64,7 +100,7 @@ public:
     bool readAllSettings() override;
     bool setCalculationMode(long mode) override;
     void waitLinkFree(long limitMs) override;
-    void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
+    void setLostLineNote(std::function<QString()> note) override { transport_.lostLineNote = std::move(note); }
 
     // --- FirmwareTransfer (amplifier_firmware_transfer.cpp) ---------------------------
     bool openPort(int port, const QString& settings) override;
@@ -112,37 +148,17 @@ public:
 
     // --- The start-up and the shell ---
 
-    // --- The serial line and the last reply ----------------------------------------
-    // Once the link's globals, in this order: gObjComm, gIntLinkBusy, gAryReply,
-    // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand.
-    plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
-    int16_t linkBusy = 0;               // -1 while a frame is written and its reply awaited
-    ByteArray reply;                    // bytes of the last reply (see lnk::ByteArray)
-    QString replyText;                  // characters of the last reply, for the "[Rcv] " line
-    int16_t bccError = 0;               // -1 when the last reply's check byte did not match
-    QString endCode = QStringLiteral("0");   // last end code text ("0" after subResetLinkState)
-    QString lastCommand;                // command of the exchange under way
-
-    // --- The line that went away under the program (serial_link.h) -----------------
-    // The port was closed because its line went away; it is opened again before the
-    // next command.
-    bool lineDown = false;
-    // The user was told that the line is lost and could not be opened again.
-    bool lostLineReported = false;
-    // The last exchange ended with a complete frame: the line was there a moment ago,
-    // and the next command goes out without asking the port first (a line lost since
-    // refuses the write, and the exchange says so through lineLostInExchange).
-    bool lineAnswered = false;
-    bool lineLostInExchange = false;
-    // What the lost-line box adds about the work under way (setLostLineNote).
-    std::function<QString()> lostLineNote;
-
-    // One exchange runs at a time (the busy flag): the parser and the buffer of a frame
-    // that is not plain ASCII keep their storage from exchange to exchange.
-    ReplyParser parser;
-    QByteArray frameBuffer;
+    // What the start-ups and the updater need of the serial line: the port while it is
+    // open (gObjComm; null while closed), and the link-busy flag (gIntLinkBusy) cleared
+    // before the first command.
+    plat::SerialPort* lineInUse() const { return transport_.comm; }
+    void clearLinkBusy() { transport_.linkBusy = 0; }
 
 private:
+    friend class TransportAccess;
+    // The serial line and the state of the exchange (gObjComm, gIntLinkBusy, gAryReply,
+    // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand): see LinkTransport.
+    LinkTransport transport_;
     plat::SerialPort& port_;
     LinkServices services_;
     ReadingFeed feed_;

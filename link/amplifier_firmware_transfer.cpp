@@ -19,7 +19,7 @@ void Amplifier::closePort()
 
 plat::SerialPort* Amplifier::portInUse()
 {
-    return comm;
+    return lineInUse();
 }
 
 Answer Amplifier::transact(const QString& command, int rawMode, long timeoutMs, int noDialog)
@@ -29,7 +29,7 @@ Answer Amplifier::transact(const QString& command, int rawMode, long timeoutMs, 
 
 void Amplifier::markLinkFree()
 {
-    subWaitLinkFree(*this, 0);
+    clearLinkBusy();
 }
 
 void Amplifier::noteLineLostOutsideExchange()

@@ -1,12 +1,16 @@
 #include "link/comm_log.h"
+#include "link/transport.h"
 
 #include "lang/message_ids.h"
+#include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
+#include "link/link_state.h"
 #include "link/link_texts.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/paths.h"
+#include "platform/vb_number.h"
 
 #include <QFile>
 #include <cerrno>
@@ -119,4 +123,18 @@ void subCommLog(lnk::Amplifier& amp, const QString& text)
 void subCommLog(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
     writeLine(amp, tag, text);
+}
+
+void lnk::noteBoxAnswer(lnk::Amplifier& amp, long id, bool dropsCommand)
+{
+    QString& command = lnk::transportOf(amp).lastCommand;
+    if (dropsCommand)
+        command.clear();
+    if (gLngCommLog == 1 && !command.isEmpty())
+        subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + command);
+}
+
+void lnk::forgetAnsweredCommand(lnk::Amplifier& amp)
+{
+    lnk::transportOf(amp).lastCommand.clear();
 }

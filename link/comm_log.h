@@ -11,6 +11,12 @@ void subCommLog(lnk::Amplifier& amp, const QString& text);
 void subCommLog(lnk::Amplifier& amp, QLatin1String tag, const QString& text);
 
 namespace lnk {
+// A message box answers amp's exchange: the command under way, dropped first when the
+// box shows none (dropsCommand), is written as "[Msg] <id> <command>" while the log is
+// on.
+void noteBoxAnswer(Amplifier& amp, long id, bool dropsCommand);
+// The box closed: the command it answered is forgotten.
+void forgetAnsweredCommand(Amplifier& amp);
 // The log file's path.
 QString commLogPath();
 // Reports the next failed write again.

@@ -1,4 +1,5 @@
 #include "link/command_builders.h"
+#include "link/transport.h"
 #include "link/amplifier.h"
 
 #include "link/link_codes.h"
@@ -43,13 +44,13 @@ QString describeFailure(const std::exception& error)
     throw plat::VbError(plat::kErrSubscriptOutOfRange, lnk::linkDescription(amp, msg::kReplyMalformed, {command}));
 }
 
-// The common course of a builder: "" into amp.lastCommand, "0000" offline, then the body
+// The common course of a builder: "" into lnk::transportOf(amp).lastCommand, "0000" offline, then the body
 // (which forms the command, exchanges it and decodes); a fault shows message 432 (401
 // without a description) unless quiet, and gives "9999".
 template <typename Body>
 QString runBuilder(lnk::Amplifier& amp, Body body, bool quiet = false)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
     if (offline())
         return enmResponseCode::Normal;
     try {
@@ -64,7 +65,7 @@ QString runBuilder(lnk::Amplifier& amp, Body body, bool quiet = false)
 lnk::Answer exchange(lnk::Amplifier& amp, const QString& command, long timeoutMs, int noDialog = 0, int rawMode = 0,
                      const QString& header = {})
 {
-    amp.lastCommand = command;
+    lnk::transportOf(amp).lastCommand = command;
     return fnkTransact(amp, command, rawMode, timeoutMs, noDialog, -1, header);
 }
 
@@ -155,7 +156,7 @@ QString fnkReadParamFlags(lnk::Amplifier& amp, const QString& code, int channel,
 QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, double value, int byteFlag,
                       const QString& header)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
     if (offline())
         return enmResponseCode::Normal;
     if (code == QLatin1String("8002"))
@@ -317,7 +318,7 @@ bool lnk::parseControllerStatus(const lnk::ByteArray& reply, lnk::ControllerStat
 
 lnk::Answer fnkReadStatus(lnk::Amplifier& amp, const QString& command)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
     if (offline())
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;
@@ -380,7 +381,7 @@ lnk::ControllerVersions lnk::parseVersionText(const QString& text)
 
 lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
     if (offline())
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;

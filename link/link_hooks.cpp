@@ -59,7 +59,7 @@ void resetLinkEnds()
 long lnk::linkMessageBox(lnk::Amplifier& amp, long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
-    return amp.messages().messageBox(id, style, insert1, insert2, insert3);
+    return amp.messages().exchangeBox(amp, id, style, insert1, insert2, insert3);
 }
 
 QString lnk::linkResString(lnk::Amplifier& amp, long id)
@@ -73,7 +73,7 @@ void lnk::linkReportError(lnk::Amplifier& amp, const QString& description)
         lnk::linkMessageBox(amp, 401, lnk::LinkMsg::Critical);
         return;
     }
-    amp.messages().reportError(description);
+    amp.messages().exchangeError(amp, description);
 }
 
 void lnk::linkAppEnd(lnk::Amplifier& amp)

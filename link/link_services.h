@@ -9,6 +9,7 @@
 
 namespace lnk {
 
+class Amplifier;
 class ReadAllHooks;
 class ReadAllLevels;
 class GraphDefaultsHooks;
@@ -26,6 +27,15 @@ public:
     virtual QString resString(long id) = 0;
     // The error reporter: a run-time fault with its description.
     virtual void reportError(const QString& description) = 0;
+    // The same two as the link shows them: each answers an exchange of amp (the main
+    // program notes the command it answers in amp's communication log). By default the
+    // plain box and report.
+    virtual long exchangeBox(Amplifier& /*amp*/, long id, long style, const QString& insert1, const QString& insert2,
+                             const QString& insert3)
+    {
+        return messageBox(id, style, insert1, insert2, insert3);
+    }
+    virtual void exchangeError(Amplifier& /*amp*/, const QString& description) { reportError(description); }
 };
 
 // The ends of the program. Each returns to the link, which then returns at once.

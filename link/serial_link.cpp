@@ -1,4 +1,5 @@
 #include "link/serial_link.h"
+#include "link/transport.h"
 
 #include "link/comm_log.h"
 #include "link/command_frame.h"
@@ -37,8 +38,8 @@ constexpr qsizetype kAsciiFrameBytes = 1024;
 
 // Releases the link on every way out of an exchange.
 struct LinkBusyGuard {
-    explicit LinkBusyGuard(lnk::Amplifier& amp) : amp_(amp) { amp_.linkBusy = -1; }
-    ~LinkBusyGuard() { amp_.linkBusy = 0; }
+    explicit LinkBusyGuard(lnk::Amplifier& amp) : amp_(amp) { lnk::transportOf(amp_).linkBusy = -1; }
+    ~LinkBusyGuard() { lnk::transportOf(amp_).linkBusy = 0; }
     LinkBusyGuard(const LinkBusyGuard&) = delete;
     LinkBusyGuard& operator=(const LinkBusyGuard&) = delete;
 
@@ -119,7 +120,7 @@ QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser,
     // The last complete reply was the damaged one: its mark stays for the callers that
     // read it.
     if (sawDamaged && !parser.done())
-        amp.bccError = -1;
+        lnk::transportOf(amp).bccError = -1;
 
     auto result = [&]() -> QString {
         if (isResponseEndCode(endCode)) {
@@ -133,14 +134,14 @@ QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser,
             return QStringLiteral("90") + endCode;
         if (sawDamaged) {
             endCode = damagedEndCode;
-            amp.bccError = -1;
+            lnk::transportOf(amp).bccError = -1;
             return damagedReplyResult();
         }
         return enmResponseCode::NoReply;
     }();
 
     if (lnk::linkConfig.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
-        writeNg2Line(amp, parser, amp.reply);
+        writeNg2Line(amp, parser, lnk::transportOf(amp).reply);
     return result;
 }
 
@@ -148,22 +149,22 @@ QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser,
 
 bool fnkOpenPort(lnk::Amplifier& amp, int port, const QString& settings)
 {
-    amp.comm = &amp.port();
-    if (amp.comm->isOpen()) {
+    lnk::transportOf(amp).comm = &amp.port();
+    if (lnk::transportOf(amp).comm->isOpen()) {
         lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
-    amp.comm->setCommPort(port);
-    if (!amp.comm->setSettings(settings)) {
+    lnk::transportOf(amp).comm->setCommPort(port);
+    if (!lnk::transportOf(amp).comm->setSettings(settings)) {
         lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
-    switch (amp.comm->open()) {
+    switch (lnk::transportOf(amp).comm->open()) {
     case plat::PortOpenResult::Ok:
         lnk::resetLostLineGlobals(amp);
-        amp.comm->readAll();
+        lnk::transportOf(amp).comm->readAll();
         if (lnk::linkConfig.clearInputAfterOpen)
-            amp.comm->clearInput();
+            lnk::transportOf(amp).comm->clearInput();
         return true;
     case plat::PortOpenResult::InvalidPort: {
         // The number, and the device looked for where the number has one.
@@ -183,40 +184,41 @@ bool fnkOpenPort(lnk::Amplifier& amp, int port, const QString& settings)
 
 void subClosePort(lnk::Amplifier& amp)
 {
-    if (amp.comm && amp.comm->isOpen())
-        amp.comm->close();
-    amp.comm = nullptr;
+    if (lnk::transportOf(amp).comm && lnk::transportOf(amp).comm->isOpen())
+        lnk::transportOf(amp).comm->close();
+    lnk::transportOf(amp).comm = nullptr;
     lnk::resetLostLineGlobals(amp);
 }
 
 [[gnu::hot]]
 bool lnk::restoreLostLine(lnk::Amplifier& amp)
 {
-    if (!amp.comm)
+    lnk::LinkTransport& line = lnk::transportOf(amp);
+    if (!line.comm)
         return true;
-    if (!amp.lineDown) {
-        if (amp.lineAnswered || !amp.comm->isOpen() || !amp.comm->lineLost())
+    if (!line.lineDown) {
+        if (line.lineAnswered || !line.comm->isOpen() || !line.comm->lineLost())
             return true;
-        amp.comm->close();
-        amp.lineDown = true;
+        line.comm->close();
+        line.lineDown = true;
     }
     // The port keeps its number and settings: opening it reaches the device now at its
     // path. Each command tries again, so a device that comes back is used at once.
-    if (amp.comm->open() == plat::PortOpenResult::Ok) {
-        amp.comm->readAll();
-        amp.comm->clearInput();
-        amp.lineDown = false;
-        amp.lostLineReported = false;
+    if (line.comm->open() == plat::PortOpenResult::Ok) {
+        line.comm->readAll();
+        line.comm->clearInput();
+        line.lineDown = false;
+        line.lostLineReported = false;
         return true;
     }
     // A logging run asks the user itself, with the question of its own run; the link
     // then neither reports the loss nor asks for the close.
-    if (!amp.lostLineReported && gIntSilentRetry != -1) {
-        amp.lostLineReported = true;
+    if (!line.lostLineReported && gIntSilentRetry != -1) {
+        line.lostLineReported = true;
         // The box says that the program now closes: one box, no quit question after it.
         // The work under way says how far it went.
-        const QString note = amp.lostLineNote ? amp.lostLineNote() : QString();
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, amp.comm->linePath(), note);
+        const QString note = line.lostLineNote ? line.lostLineNote() : QString();
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, line.comm->linePath(), note);
         lnk::linkCloseProgram(amp, false);
     }
     return false;
@@ -224,44 +226,45 @@ bool lnk::restoreLostLine(lnk::Amplifier& amp)
 
 bool lnk::lineIsDown(lnk::Amplifier& amp)
 {
-    return amp.lineDown;
+    return lnk::transportOf(amp).lineDown;
 }
 
 QString lnk::lostLinePath(lnk::Amplifier& amp)
 {
-    return amp.lineDown && amp.comm ? amp.comm->linePath() : QString();
+    const lnk::LinkTransport& line = lnk::transportOf(amp);
+    return line.lineDown && line.comm ? line.comm->linePath() : QString();
 }
 
 void lnk::markLostLineTold(lnk::Amplifier& amp)
 {
-    if (amp.lineDown)
-        amp.lostLineReported = true;
+    if (lnk::transportOf(amp).lineDown)
+        lnk::transportOf(amp).lostLineReported = true;
 }
 
 [[gnu::hot]]
 bool lnk::takeLineLostInExchange(lnk::Amplifier& amp)
 {
-    const bool lost = amp.lineLostInExchange;
-    amp.lineLostInExchange = false;
+    const bool lost = lnk::transportOf(amp).lineLostInExchange;
+    lnk::transportOf(amp).lineLostInExchange = false;
     return lost;
 }
 
 void lnk::noteLineLostOutsideExchange(lnk::Amplifier& amp)
 {
-    amp.lineAnswered = false;
+    lnk::transportOf(amp).lineAnswered = false;
 }
 
 bool lnk::lostLineTold(lnk::Amplifier& amp)
 {
-    return amp.lostLineReported;
+    return lnk::transportOf(amp).lostLineReported;
 }
 
 void lnk::resetLostLineGlobals(lnk::Amplifier& amp)
 {
-    amp.lineDown = false;
-    amp.lostLineReported = false;
-    amp.lineAnswered = false;
-    amp.lineLostInExchange = false;
+    lnk::transportOf(amp).lineDown = false;
+    lnk::transportOf(amp).lostLineReported = false;
+    lnk::transportOf(amp).lineAnswered = false;
+    lnk::transportOf(amp).lineLostInExchange = false;
 }
 
 void subOpenPortUntilOpen(lnk::Amplifier& amp, int port, const QString& baudRate)
@@ -286,14 +289,14 @@ QString fnkBaudRateText(int baudCode)
 [[gnu::hot]]
 void subFlushInput(lnk::Amplifier& amp)
 {
-    if (amp.comm && amp.comm->isOpen())
-        amp.comm->clearInput();
+    if (lnk::transportOf(amp).comm && lnk::transportOf(amp).comm->isOpen())
+        lnk::transportOf(amp).comm->clearInput();
 }
 
 [[gnu::hot]]
 void subSendFrame(lnk::Amplifier& amp, const QString& command, const QString& header)
 {
-    if (!amp.comm || !amp.comm->isOpen())
+    if (!lnk::transportOf(amp).comm || !lnk::transportOf(amp).comm->isOpen())
         raisePortNotOpen();
     const QString defaultHeader;
     const QString& frameHeader = lnk::linkConfig.useCallerHeader ? header : defaultHeader;
@@ -304,12 +307,12 @@ void subSendFrame(lnk::Amplifier& amp, const QString& command, const QString& he
     const qsizetype size = lnk::putRequestFrame(ascii, kAsciiFrameBytes, command, frameHeader);
     bool written;
     if (size > 0) {
-        written = amp.comm->write(QByteArray::fromRawData(ascii, size));
+        written = lnk::transportOf(amp).comm->write(QByteArray::fromRawData(ascii, size));
     } else {
-        QByteArray& frame = amp.frameBuffer;
+        QByteArray& frame = lnk::transportOf(amp).frameBuffer;
         frame.resize(0);
         lnk::appendRequestFrame(frame, command, frameHeader);
-        written = amp.comm->write(frame);
+        written = lnk::transportOf(amp).comm->write(frame);
     }
     if (!written)
         raisePortNotOpen();
@@ -317,21 +320,21 @@ void subSendFrame(lnk::Amplifier& amp, const QString& command, const QString& he
 
 void subWaitLinkFree(lnk::Amplifier& amp, long limitMs)
 {
-    if (amp.linkBusy == 0)
+    if (lnk::transportOf(amp).linkBusy == 0)
         return;
     const int64_t start = plat::tickMs();
-    while (amp.linkBusy != 0 && plat::tickMs() - start < limitMs) {
+    while (lnk::transportOf(amp).linkBusy != 0 && plat::tickMs() - start < limitMs) {
         lnk::linkProcessEvents(amp);
         plat::sleepMs(1);
     }
-    amp.linkBusy = 0;
+    lnk::transportOf(amp).linkBusy = 0;
 }
 
 [[gnu::hot]]
 QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode, long timeoutMs, QString& endCode,
                        const QString& header)
 {
-    if (amp.linkBusy == -1)
+    if (lnk::transportOf(amp).linkBusy == -1)
         return enmResponseCode::LinkBusy;
     LinkBusyGuard busy(amp);
 
@@ -343,7 +346,7 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
     // The parser starts over for each frame written when the first bytes after it come,
     // so that nothing stands between the reply and the request but the request itself,
     // and the line carries the request while it does.
-    lnk::ReplyParser& parser = amp.parser;
+    lnk::ReplyParser& parser = lnk::transportOf(amp).parser;
     bool parserReady = false;   // started over for the frame last written
     const auto expectedEcho = echoedRequest(command);
 
@@ -359,9 +362,9 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
         // came after it: a fresh reply.
         if (!parserReady)
             parser.reset(options);
-        parser.moveReplyTo(amp.reply);
+        parser.moveReplyTo(lnk::transportOf(amp).reply);
         if (cfg.keepReplyText)
-            parser.takeReplyText(amp.replyText);
+            parser.takeReplyText(lnk::transportOf(amp).replyText);
     };
 
     try {
@@ -379,12 +382,12 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
                 subFlushInput(amp);
                 subSendFrame(amp, command, header);
                 parserReady = false;
-                amp.bccError = 0;
+                lnk::transportOf(amp).bccError = 0;
                 writeArmed = false;
                 // The line carries the request and the reply takes a while to come.
                 lnk::linkWhileReplyComes(amp);
             }
-            if (!amp.comm || !amp.comm->isOpen())
+            if (!lnk::transportOf(amp).comm || !lnk::transportOf(amp).comm->isOpen())
                 raisePortNotOpen();
 
             // Wait for the line, then take what has arrived. Right after a request, or
@@ -393,16 +396,16 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
             const int64_t left = deadline - plat::tickMs();
             if (left < 0)
                 continue;
-            if (!amp.comm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)))) {
+            if (!lnk::transportOf(amp).comm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)))) {
                 // Nothing can come over a line that went away: the main program's
                 // transaction opens it again or tells the user once, never "no reply".
-                if (cfg.repeatAndRetry && amp.comm->lineLost()) {
+                if (cfg.repeatAndRetry && lnk::transportOf(amp).comm->lineLost()) {
                     lineGone = true;
                     leave = true;
                 }
                 continue;
             }
-            const qsizetype got = amp.comm->readInto(input, kReadChunk);
+            const qsizetype got = lnk::transportOf(amp).comm->readInto(input, kReadChunk);
             if (got > 0 && !parserReady) {
                 parser.reset(options);
                 parserReady = true;
@@ -418,14 +421,14 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
                 const bool checked = !parser.endCodeIs('1', '1');
                 const bool damaged = checked && !parser.intact();
                 if (checked)
-                    amp.bccError = parser.bccMatched() ? 0 : -1;
+                    lnk::transportOf(amp).bccError = parser.bccMatched() ? 0 : -1;
 
                 if (responseFrame && !damaged && expectedEcho && parser.lastIndex() >= 1
                     && (parser.reply()[0] != expectedEcho->first
                         || parser.reply()[1] != expectedEcho->second)) {
                     // A late reply to an earlier command: drop it and keep listening.
                     parser.reset();
-                    amp.bccError = 0;
+                    lnk::transportOf(amp).bccError = 0;
                     continue;
                 }
 
@@ -453,11 +456,12 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
     } catch (const std::exception& error) {
         publish();
         endCode = parser.endCode();
-        amp.lineAnswered = false;
+        lnk::transportOf(amp).lineAnswered = false;
         // A line gone under the exchange is no fault of the program to report: the main
         // program's transaction opens it again or tells the user once.
-        if (cfg.repeatAndRetry && amp.comm && amp.comm->isOpen() && amp.comm->lineLost()) {
-            amp.lineLostInExchange = true;
+        const plat::SerialPort* port = lnk::transportOf(amp).comm;
+        if (cfg.repeatAndRetry && port && port->isOpen() && port->lineLost()) {
+            lnk::transportOf(amp).lineLostInExchange = true;
             return {};
         }
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
@@ -468,10 +472,10 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
     publish();
     // Shared by a copy (a plain assignment would call into the library for the same).
     endCode = QString(parser.endCode());
-    amp.lineAnswered = parser.done();
+    lnk::transportOf(amp).lineAnswered = parser.done();
     if (lineGone && !answered) {
-        amp.lineAnswered = false;
-        amp.lineLostInExchange = true;
+        lnk::transportOf(amp).lineAnswered = false;
+        lnk::transportOf(amp).lineLostInExchange = true;
         return {};
     }
     // An intact reply to the request gives its response code; every other ending is

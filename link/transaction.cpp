@@ -1,4 +1,5 @@
 #include "link/transaction.h"
+#include "link/transport.h"
 #include "link/amplifier.h"
 
 #include "link/amp_catalogue.h"
@@ -59,13 +60,13 @@ QString updaterTransact(lnk::Amplifier& amp, const QString& command, int rawMode
     // A line lost under the program is opened again first; while it cannot be, the
     // unit is silent (the user has been told once).
     if (!lnk::restoreLostLine(amp)) {
-        amp.reply.clear();
+        lnk::transportOf(amp).reply.clear();
         reply.clear();
         return enmResponseCode::NoReply;
     }
     QString endCode;
     const QString r = fnkSendReceive(amp, command, rawMode, timeoutMs, endCode);
-    reply = amp.reply;
+    reply = lnk::transportOf(amp).reply;
     if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
         fnkResponseDialog(amp, command, endCode, r, 0);
     return r;
@@ -136,7 +137,7 @@ int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString
     using namespace enmResponseCode;
     if (lnk::linkConfig.updaterMessages) {
         // "0000" with reply bytes shows nothing; no retry in any case.
-        if (r == Normal && !amp.reply.empty())
+        if (r == Normal && !lnk::transportOf(amp).reply.empty())
             return 1;
         fnkCommErrorBox(amp, lnk::updaterResponseText(r), command, endCode, r);
         return 1;
@@ -215,7 +216,7 @@ AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QStr
 QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
                  int retryFlag, const QString& header)
 {
-    amp.lastCommand.clear();
+    lnk::transportOf(amp).lastCommand.clear();
     lnk::clearFailureTold();
     const lnk::LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
@@ -229,18 +230,18 @@ QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::
 
     logLine(amp, QLatin1String("[Snd] "), command);
     // A free link, the usual case, asks for no wait.
-    if (amp.linkBusy != 0)
+    if (lnk::transportOf(amp).linkBusy != 0)
         subWaitLinkFree(amp, kLinkWaitMs);
 
     int attempts = 0;
     bool lineReopened = false;
     for (;;) {
         // Shared by a copy (a plain assignment would call into the library for the same).
-        amp.lastCommand = QString(command);
+        lnk::transportOf(amp).lastCommand = QString(command);
         // A line lost under the program is opened again before anything is sent; when
         // it cannot be, the user has been told and nothing is sent.
         if (!lnk::restoreLostLine(amp)) {
-            amp.reply.clear();
+            lnk::transportOf(amp).reply.clear();
             reply.clear();
             lnk::markFailureTold();
             return {};
@@ -253,12 +254,12 @@ QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::
             lineReopened = true;
             continue;
         }
-        logLine(amp, QLatin1String("[Rcv] "), amp.replyText);
+        logLine(amp, QLatin1String("[Rcv] "), lnk::transportOf(amp).replyText);
 
         if (isCode(endCode, enmEndCode::SendAgain) && ++attempts < kMaxAttempts)
             continue;
 
-        reply = amp.reply;
+        reply = lnk::transportOf(amp).reply;
         // A normal answer asks for no box, repeat or question.
         if (isCode(r, enmResponseCode::Normal) && !cfg.updaterMessages)
             return r;

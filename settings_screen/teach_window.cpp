@@ -110,14 +110,15 @@ QPixmap layoutTeachPicture(TeachMode mode)
 
 } // namespace
 
-// The digital display's polling timer is reached through the screen of mode 1.
+// The digital display's polling timer is reached through what lies outside the screen.
 bool ProgramTeachHost::displayPolling()
 {
-    return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0;
+    return outside_ && outside_->digitalPolling();
 }
 void ProgramTeachHost::stopPolling()
 {
-    shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
+    if (outside_)
+        outside_->stopDigitalPolling();
 }
 long ProgramTeachHost::message(long id)
 {
@@ -142,10 +143,11 @@ void ProgramTeachHost::showSegment(int kind, double value, int digits)
     if (outside_)
         outside_->showThresholdDigits(kind, value, digits);
 }
-// The digital display's mode re-arms the monitoring and lets the shown display poll.
+// The digital display re-arms the monitoring and lets the shown display poll.
 void ProgramTeachHost::resumeMonitoring()
 {
-    shell::screenRegistry().modeScreen(ScreenMain).resume();
+    if (outside_)
+        outside_->resumeDigitalPolling();
 }
 
 namespace {

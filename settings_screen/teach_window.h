@@ -25,7 +25,8 @@ class SettingsScreenOutside;
 class ProgramTeachHost final : public TeachHost {
 public:
     // locks: the main window's (null: none to lock); outside: shows the threshold digits
-    // (null: shown nowhere); screens: the other screens locked while the panel teaches
+    // and reaches the digital display's polling (null: shown nowhere, no display to
+    // stop); screens: the other screens locked while the panel teaches
     // (null: the shell's own); panel: the Current Settings window whose Setting List
     // button is locked with them (none by default). All outlive the host.
     ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside, shell::ScreenLocks* screens = nullptr,

@@ -83,7 +83,7 @@ protected:
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        amp().linkBusy = 0;
+        amp().clearLinkBusy();
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
         gIntStartupChoice = StartOffline;
@@ -110,7 +110,7 @@ protected:
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
-        registry.setAmplifier(amp());
+        registry.setSettings(amp());
         registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);
@@ -147,7 +147,9 @@ protected:
         QString readParam(const QString&, int, double&, int) override { return unexpected("readParam"); }
         QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
         QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
-        QString sendAfterChange() override { return unexpected("sendAfterChange"); }
+        // The main window's operation after a change and the switch's wait go to the
+        // test's amplifier, as they do without the fake.
+        QString sendAfterChange() override { return t_.amp().sendAfterChange(); }
         bool setCalculationMode(long) override
         {
             unexpected("setCalculationMode");
@@ -168,6 +170,7 @@ protected:
             unexpected("readGroup");
             return false;
         }
+        void waitLinkFree(long limitMs) override { t_.amp().waitLinkFree(limitMs); }
         QString unexpected(const char* what)
         {
             t_.calls << QString::fromLatin1(what);

@@ -21,7 +21,7 @@ protected:
         sim->clearLog();
         subCheckFirmware(link);
     }
-    bool portOpen() const { return link.comm != nullptr; }
+    bool portOpen() const { return link.lineInUse() != nullptr; }
 };
 
 } // namespace

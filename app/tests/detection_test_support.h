@@ -48,7 +48,7 @@ protected:
         gIntStartupChoice = StartNone;
         gLngOnline = 1;
         gIntCurCh = 0;
-        link.linkBusy = 0;
+        link.clearLinkBusy();
         gIntStartupConnecting = -1;
         gIntSilentRetry = 0;
         gIntApplyRunning = 0;

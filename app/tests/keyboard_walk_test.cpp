@@ -8,6 +8,7 @@
 // file dialogs by a script.
 #include "link/amplifier.h"
 #include "app/program_startup_steps.h"
+#include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/core/interface_state.h"
@@ -84,6 +85,8 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(systemConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
+        // The screens are registered before the start, as the program's entry registers them.
+        startup::registerProgramScreens(link);
         steps = std::make_unique<ProgramStartupSteps>(link);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();

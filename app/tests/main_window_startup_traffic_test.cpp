@@ -98,7 +98,8 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
     gDblChCount = 3;
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph, amp());
+    mon::DigitalService noDigital;
+    FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();
     EXPECT_EQ(header.lblAllCH->text(), QStringLiteral("3CH"));
     EXPECT_EQ(header.cmbAmp->listCount(), 3);
@@ -111,7 +112,8 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
     start(1, 1, 1);
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph, amp());
+    mon::DigitalService noDigital;
+    FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();
     EXPECT_EQ(header.cmbAmp->listIndex(), 0);
     EXPECT_EQ(tokens(), (QStringList{QStringLiteral("@D5")}));
@@ -123,7 +125,8 @@ TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
     gIntCurCh = 0;
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph, amp());
+    mon::DigitalService noDigital;
+    FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();
     EXPECT_TRUE(sim->commands().empty());
 }

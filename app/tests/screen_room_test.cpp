@@ -9,6 +9,7 @@
 
 #include "frame/shell/screen_registry.h"
 #include "monitoring/graph/graph_window.h"
+#include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 

@@ -3,7 +3,9 @@
 #include "test_support/main_window_test_support.h"
 
 #include "link/amplifier.h"
+#include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include <QWidget>
 
@@ -29,5 +31,32 @@ TEST_F(ScreenWiring, EveryScreenAndPanelWindowIsTheBuiltOne)
         ASSERT_NE(window, nullptr);
         // A built window carries its controls; an empty window is no screen.
         EXPECT_FALSE(window->findChildren<QWidget*>().isEmpty());
+    }
+}
+
+// The program registers its screens once, before the start-up; the start-up's main window
+// comes up over those very screens, registering nothing anew.
+TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
+{
+    ScriptedScreen registeredBefore;
+    shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
+    ProgramStartupSteps steps(amp());
+    steps.showMainWindow();
+    main = &frmMAIN();
+    EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);
+    shell::screenRegistry().setModeScreen(ScreenLogging, nullptr);
+}
+
+// The digital display's service, which the channel change, logging and the teaching
+// panel are handed, stops and restarts the polling of the display the program made.
+TEST_F(ScreenWiring, TheDigitalDisplaysServiceStopsAndRestartsItsPolling)
+{
+    ASSERT_NE(shell::screenWindow(QStringLiteral("frmDigMain")), nullptr);
+    mon::DigitalService& digital = startup::monitoringServices().digital();
+    shell::ModeScreen& display = shell::screenRegistry().modeScreen(ScreenMain);
+    for (int interval : {1, 0}) {
+        digital.setPollInterval(interval);
+        EXPECT_EQ(display.timerInterval(), interval);
+        EXPECT_EQ(digital.pollInterval(), interval);
     }
 }

@@ -31,6 +31,7 @@
 #include "platform/serial_devices.h"
 #include "platform/serial_port.h"
 #include "lang/message_ids.h"
+#include "test_support/link_fields.h"
 
 #include <optional>
 #include <QApplication>
@@ -482,8 +483,8 @@ TEST_F(StartupSequenceTest, OfflineGoesOnWithoutThePortAndCopiesTheSets)
     EXPECT_EQ(gBytScreenMode, 3);
     // The link's state back to a fresh start, the offline channel the air-particle type
     // with its defaults.
-    EXPECT_EQ(amp->endCode, QStringLiteral("0"));
-    EXPECT_EQ(amp->bccError, 0);
+    EXPECT_EQ(testsupport::linkFields(*amp).endCode, QStringLiteral("0"));
+    EXPECT_EQ(testsupport::linkFields(*amp).bccError, 0);
     ASSERT_FALSE(gAryAmpType.empty());
     EXPECT_EQ(gAryAmpType[0], 6);
 }

@@ -7,7 +7,6 @@
 #include "frame/core/message_compose.h"
 #include "frame/core/message_styles.h"
 #include "frame/core/own_strings.h"
-#include "link/amplifier.h"
 #include "link/comm_log.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -16,9 +15,6 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <iterator>
-#include <vector>
 
 QString gStrCheckContext;
 QString gStrFirmAmpLine;
@@ -92,35 +88,23 @@ QString variantText(const QVariant& value)
     }
 }
 
-std::vector<lnk::Amplifier*>& boxAmplifiers()
+// The boxes of these messages show no command: the one under way is dropped before them.
+bool dropsCommand(long id)
 {
-    static std::vector<lnk::Amplifier*> amplifiers;
-    return amplifiers;
+    switch (id) {
+    case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// The amplifier of the latest living scope, or nullptr.
-lnk::Amplifier* amplifierOfBoxes()
-{
-    const std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
-    return amplifiers.empty() ? nullptr : amplifiers.back();
-}
+core::BoxAnswerNotes* programBoxNotes = nullptr;
 
-} // namespace
-
-core::BoxesAnswerTo::BoxesAnswerTo(lnk::Amplifier& amp) : amp_(amp)
-{
-    boxAmplifiers().push_back(&amp_);
-}
-
-core::BoxesAnswerTo::~BoxesAnswerTo()
-{
-    std::vector<lnk::Amplifier*>& amplifiers = boxAmplifiers();
-    const auto it = std::find(amplifiers.rbegin(), amplifiers.rend(), &amp_);
-    if (it != amplifiers.rend())
-        amplifiers.erase(std::next(it).base());
-}
-
-long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
+// A box; one that answers an exchange of amp (not null) notes the command it answers,
+// one a screen shows by itself notes the program's last command through its notes.
+long showMessageBox(lnk::Amplifier* amp, long id, long style, const QString& insert1, const QString& insert2,
+                    const QString& insert3)
 {
     try {
         const long shownStyle = core::effectiveMessageStyle(id, style);
@@ -129,31 +113,61 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
             return 0;
         if (id == 419)
             gLngCommLog = 0;   // the communication log stays off for the rest of the run
-        // Without an amplifier to answer the box has no command to note.
-        lnk::Amplifier* amp = amplifierOfBoxes();
-        QString noCommand;
-        QString& lastCommand = amp ? amp->lastCommand : noCommand;
-        switch (id) {
-        case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
-            lastCommand.clear();
-            break;
-        default:
-            break;
-        }
         // The command the box answers belongs in the communication log, beside its
         // exchange; the user's box shows the message alone.
-        if (gLngCommLog == 1 && !lastCommand.isEmpty())
-            subCommLog(*amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lastCommand);
+        if (amp)
+            lnk::noteBoxAnswer(*amp, id, dropsCommand(id));
+        else if (programBoxNotes)
+            programBoxNotes->answering(id, dropsCommand(id));
         const long answer = plat::messageBoxService().show(requestFor(message.title, message.text, shownStyle));
-        lastCommand.clear();
+        if (amp)
+            lnk::forgetAnsweredCommand(*amp);
+        else if (programBoxNotes)
+            programBoxNotes->answered();
         QCoreApplication::processEvents();
         return answer;
     } catch (const std::exception& error) {
         showErrorBox(QStringLiteral("fnkMessageBox"), error);
-        if (lnk::Amplifier* amp = amplifierOfBoxes())
-            amp->lastCommand.clear();
+        if (amp)
+            lnk::forgetAnsweredCommand(*amp);
+        else if (programBoxNotes)
+            programBoxNotes->answered();
         return 0;
     }
+}
+
+} // namespace
+
+void core::setBoxAnswerNotes(BoxAnswerNotes* notes)
+{
+    programBoxNotes = notes;
+}
+
+namespace {
+
+void reportErrorAnswering(lnk::Amplifier* amp, const QString& description)
+{
+    // A failed exchange whose fault the link has already told (the lost line, the close
+    // asked for from a response box) is not reported a second time by its caller.
+    if (lnk::takeFailureAlreadyTold())
+        return;
+    showMessageBox(amp, 432, vbCritical, core::errorDescriptionText(description), {}, {});
+    QString fatal;
+    if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
+        subFreeResourceEnd();
+}
+
+} // namespace
+
+long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
+{
+    return showMessageBox(nullptr, id, style, insert1, insert2, insert3);
+}
+
+long fnkMessageBox(lnk::Amplifier& amp, long id, long style, const QString& insert1, const QString& insert2,
+                   const QString& insert3)
+{
+    return showMessageBox(&amp, id, style, insert1, insert2, insert3);
 }
 
 long fnkMessageBoxText(QString& prompt, long style)
@@ -171,14 +185,12 @@ long fnkMessageBoxText(QString& prompt, long style)
 
 void subReportError(const QString& description)
 {
-    // A failed exchange whose fault the link has already told (the lost line, the close
-    // asked for from a response box) is not reported a second time by its caller.
-    if (lnk::takeFailureAlreadyTold())
-        return;
-    fnkMessageBox(432, vbCritical, core::errorDescriptionText(description));
-    QString fatal;
-    if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
-        subFreeResourceEnd();
+    reportErrorAnswering(nullptr, description);
+}
+
+void subReportError(lnk::Amplifier& amp, const QString& description)
+{
+    reportErrorAnswering(&amp, description);
 }
 
 void subReportError(const std::exception& error)

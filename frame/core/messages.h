@@ -26,37 +26,44 @@ enum MsgStyle : long {
 // Answers.
 enum MsgAnswer : long { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo = 7 };
 
+namespace lnk {
+class Amplifier;
+}
+
 // Composes and shows a message by id (0 = insert1 is the text). Returns the answer, 0
 // when no box was shown.
 long fnkMessageBox(long id, long style = vbOKOnly, const QString& insert1 = {},
                    const QString& insert2 = {}, const QString& insert3 = {});
+// The same box answering an exchange of amp (the link's boxes): it notes the command it
+// answers (the last one sent) in amp's communication log and forgets it.
+long fnkMessageBox(lnk::Amplifier& amp, long id, long style = vbOKOnly, const QString& insert1 = {},
+                   const QString& insert2 = {}, const QString& insert3 = {});
+namespace core {
+// What a box a screen shows by itself notes of the program's exchange: while the
+// communication log is on, the command of the last exchange goes to the log beside the
+// box's id and is forgotten, as a box of the link does for its own exchange. The program
+// hands its notes once, over its amplifier (app/entry.cpp); a program or test without
+// them notes nothing.
+class BoxAnswerNotes {
+public:
+    virtual void answering(long id, bool dropsCommand) = 0;
+    virtual void answered() = 0;
+
+protected:
+    ~BoxAnswerNotes() = default;
+};
+// notes must outlive every box shown until it is taken back (nullptr).
+void setBoxAnswerNotes(BoxAnswerNotes* notes);
+} // namespace core
 // Shows a literal text ("\n" pairs become line breaks, in place).
 long fnkMessageBoxText(QString& prompt, long style);
-
-namespace lnk {
-class Amplifier;
-}
-namespace core {
-// The amplifier whose exchanges the program's boxes answer, for the life of the object:
-// a box notes the command it answers (the last one sent) in that amplifier's
-// communication log and forgets it. The one who makes an amplifier hands it in here; the
-// scope made last of those that live counts. Without one a box only shows.
-class BoxesAnswerTo {
-public:
-    explicit BoxesAnswerTo(lnk::Amplifier& amp);
-    ~BoxesAnswerTo();
-    BoxesAnswerTo(const BoxesAnswerTo&) = delete;
-    BoxesAnswerTo& operator=(const BoxesAnswerTo&) = delete;
-
-private:
-    lnk::Amplifier& amp_;
-};
-} // namespace core
 
 // Reports the error being handled (message 432 with its description). Call it from a
 // catch block; the description comes from the exception.
 void subReportError(const std::exception& error);
 void subReportError(const QString& description);
+// The report of a fault of an exchange of amp (the link's): its box answers the exchange.
+void subReportError(lnk::Amplifier& amp, const QString& description);
 
 namespace core {
 // Runs body; a run-time error it raises is reported (message 432) and the caller goes

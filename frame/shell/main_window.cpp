@@ -18,8 +18,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
+#include "link/settings_access.h"
 #include "link/command_text.h"
 #include "link/link_state.h"
 #include "lang/message_ids.h"
@@ -406,8 +405,8 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        if (lnk::Amplifier* amp = shell::screenRegistry().amplifier())
-            fnkSendAfterChange(*amp);
+        if (lnk::SettingsAccess* settings = shell::screenRegistry().settings())
+            settings->sendAfterChange();
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 

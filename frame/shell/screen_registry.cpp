@@ -5,7 +5,6 @@
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/main_window_reach.h"
 #include "frame/shell/screen_switching.h"
-#include "link/amplifier.h"
 #include "platform/controls/form.h"
 
 #include <QHash>
@@ -22,7 +21,6 @@ struct ScreenRegistry::Impl {
     ModeScreen none;
     SwitchSteps* steps = nullptr;
     SwitchSteps defaultSteps;
-    lnk::Amplifier* amplifier = nullptr;
     lnk::SettingsAccess* settings = nullptr;
 };
 
@@ -89,12 +87,6 @@ SwitchSteps& ScreenRegistry::switchSteps()
     return impl().steps ? *impl().steps : impl().defaultSteps;
 }
 
-void ScreenRegistry::setAmplifier(lnk::Amplifier& amp)
-{
-    impl().amplifier = &amp;
-    impl().settings = &amp;
-}
-
 void ScreenRegistry::setSettings(lnk::SettingsAccess& settings)
 {
     impl().settings = &settings;
@@ -103,11 +95,6 @@ void ScreenRegistry::setSettings(lnk::SettingsAccess& settings)
 lnk::SettingsAccess* ScreenRegistry::settings() const
 {
     return impl().settings;
-}
-
-lnk::Amplifier* ScreenRegistry::amplifier() const
-{
-    return impl().amplifier;
 }
 
 bool ScreenRegistry::hasSwitchSteps() const
@@ -143,7 +130,6 @@ void ScreenRegistry::clear()
     impl().modes.clear();
     impl().parts.clear();
     impl().steps = nullptr;
-    impl().amplifier = nullptr;
     impl().settings = nullptr;
 }
 

@@ -18,7 +18,6 @@ namespace ctl {
 class Form;
 }
 namespace lnk {
-class Amplifier;
 class SettingsAccess;
 }
 
@@ -71,13 +70,10 @@ public:
     // The steps of a switch that are not a screen's (screen_switching.h); nullptr puts
     // the defaults back. Not owned.
     void setSwitchSteps(SwitchSteps* steps);
-    // The amplifier the shell's own parts reach (the main window's operation after a
-    // change, the switch's wait for a free link and, through its settings role, its read
-    // of all settings), handed in with the screens; it must outlive the registrations.
-    // Not owned.
-    void setAmplifier(lnk::Amplifier& amp);
-    // The settings role the switch reads all settings through, when it is not the
-    // amplifier's own (tests hand in a fake after the amplifier).
+    // The settings role of the amplifier that the shell's own parts use (the main
+    // window's operation after a change, the switch's wait for a free link and its read of
+    // all settings), handed in with the screens (a test hands in a fake); it must outlive
+    // the registrations. Not owned.
     void setSettings(lnk::SettingsAccess& settings);
 
     // The mode's screen; one that does nothing when none is registered.
@@ -86,9 +82,7 @@ public:
     // none are.
     SwitchSteps& switchSteps();
     bool hasSwitchSteps() const;
-    // The amplifier handed in, or nullptr before one was (a shell without a link).
-    lnk::Amplifier* amplifier() const;
-    // The settings role handed in (the amplifier's by default), or nullptr.
+    // The settings role handed in, or nullptr before one was (a shell without a link).
     lnk::SettingsAccess* settings() const;
     // Every registered part and mode screen, each once, in registration order.
     void forEachPart(const std::function<void(ScreenPart&)>& visit);

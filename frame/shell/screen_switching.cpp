@@ -7,10 +7,9 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
-#include "platform/clock.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/screen_guards.h"
@@ -198,19 +197,13 @@ void leaveOtherModes(unsigned char mode)
     }
 }
 
-// Lets pending events run until the link is free, at most kLinkWaitMs.
+// Lets pending events run until the link is free, at most kLinkWaitMs (the link's own
+// wait).
 void waitForFreeLink()
 {
     // Without an amplifier there is no link to wait for.
-    const lnk::Amplifier* amp = shell::screenRegistry().amplifier();
-    if (!amp)
-        return;
-    const int64_t start = plat::tickMs();
-    while (amp->linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (amp->linkBusy != 0)
-            plat::sleepMs(1);
-    }
+    if (lnk::SettingsAccess* settings = shell::screenRegistry().settings())
+        settings->waitLinkFree(kLinkWaitMs);
 }
 
 void showBankPanelOnline()

@@ -298,7 +298,7 @@ void FrmStartUp::runLoad()
         return;
     }
     steps_.resetMonitoringGlobals();
-    amp_.linkBusy = 0;
+    amp_.clearLinkBusy();
 
     // The view file: the bank file's position file, else the last run's, else the
     // language's default.
@@ -317,7 +317,7 @@ void FrmStartUp::runLoad()
         return;
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
-    amp_.linkBusy = 0;
+    amp_.clearLinkBusy();
 
     // "-l" exactly: the communication log is on and starts empty.
     if (arguments_ == QStringList{QStringLiteral("-l")}) {

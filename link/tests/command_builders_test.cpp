@@ -6,6 +6,7 @@
 #include "link/reply_decoding.h"
 #include "link/link_state.h"
 #include "link/tests/link_test_support.h"
+#include "test_support/link_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(Builders, ReadDecodesByFormat)
         EXPECT_EQ(value, c.value) << c.data.constData();
     }
     EXPECT_EQ(port.commands().first(), "0201C00000018001");
-    EXPECT_EQ(amp().lastCommand, "0201C00000018001");
+    EXPECT_EQ(testsupport::linkFields(amp()).lastCommand, "0201C00000018001");
 }
 
 TEST_F(Builders, ShortReplyFailsTheReadAndKeepsTheValue)

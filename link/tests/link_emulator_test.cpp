@@ -9,6 +9,7 @@
 #include "link/tests/link_test_support.h"
 #include "platform/clock.h"
 #include "test_support/emulator_port.h"
+#include "test_support/link_fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -176,7 +177,7 @@ TEST_F(EmulatorLink, DamagedReplyLeavesTheCheckErrorSet)
 {
     sim->addFault(fault("0201", FaultKind::BadBcc));
     EXPECT_EQ(fnkTransact(amp(), "0201C00000018001", 0, 5000, -1).code, "90BC");
-    EXPECT_EQ(amp().bccError, -1);
+    EXPECT_EQ(testsupport::linkFields(amp()).bccError, -1);
     EXPECT_EQ(sim->commands().size(), 3u);
 }
 
@@ -200,9 +201,9 @@ TEST_F(EmulatorLink, LateReplyToAnEarlierCommandIsDropped)
     // The reply to "97" arrives while the read waits for its own.
     double value = 0;
     EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
-    ASSERT_GE(amp().reply.size(), 2u);
-    EXPECT_EQ(amp().reply[0], 0x02);
-    EXPECT_EQ(amp().reply[1], 0x01);
+    ASSERT_GE(testsupport::linkFields(amp()).reply.size(), 2u);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply[0], 0x02);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply[1], 0x01);
     EXPECT_EQ(sim->commands().size(), 2u);
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -213,7 +214,7 @@ TEST_F(EmulatorLink, ClosedPortNeverLeavesTheLinkBusy)
     answer({CANCEL});
     double value = 0;
     EXPECT_NE(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
     EXPECT_FALSE(reportedErrors.isEmpty());
 }
 
@@ -275,7 +276,7 @@ TEST_F(LostLineOnEmulator, NothingAtThePathIsToldOnceAndClosesTheProgramNormally
     EXPECT_EQ(shown.first().insert1, link);
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(immediateEnds, 0);
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
 
     // The user keeps the program running and the system comes back: the program goes on
     // with it.

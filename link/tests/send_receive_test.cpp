@@ -4,6 +4,7 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "link/tests/link_test_support.h"
+#include "test_support/link_fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,8 +70,8 @@ TEST_F(SendReceive, ResultsByReply)
         EXPECT_EQ(exchange(), QString::fromLatin1(c.result));
         EXPECT_EQ(endCode, QString::fromLatin1(c.endCode));
         EXPECT_EQ(port.frames.size(), c.frames);
-        EXPECT_EQ(amp().bccError, c.bccError);
-        EXPECT_EQ(amp().linkBusy, 0);
+        EXPECT_EQ(testsupport::linkFields(amp()).bccError, c.bccError);
+        EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
         // Drain whatever was left unanswered so that the next case starts clean.
         while (port.waitReadable(100000))
             port.readAll();
@@ -83,7 +84,7 @@ TEST_F(SendReceive, EachAmplifierKeepsItsOwnLineAndReply)
 {
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), QStringLiteral("0000"));
-    const lnk::ByteArray firstReply = amp().reply;
+    const lnk::ByteArray firstReply = testsupport::linkFields(amp()).reply;
 
     ScriptedPort otherPort{clock};
     HookRecorder other;
@@ -94,12 +95,12 @@ TEST_F(SendReceive, EachAmplifierKeepsItsOwnLineAndReply)
     EXPECT_EQ(fnkSendReceive(other.amp(), kReadCommand, 0, 5000, otherEnd), QStringLiteral("2203"));
     EXPECT_EQ(otherPort.frames.size(), 1);
     EXPECT_EQ(port.frames.size(), 1) << "nothing more went out on the first line";
-    EXPECT_EQ(amp().reply, firstReply);
-    EXPECT_NE(other.amp().reply, firstReply);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply, firstReply);
+    EXPECT_NE(testsupport::linkFields(other.amp()).reply, firstReply);
 
     subClosePort(other.amp());
-    EXPECT_EQ(other.amp().comm, nullptr);
-    EXPECT_EQ(amp().comm, &port) << "closing the other line leaves this one open";
+    EXPECT_EQ(testsupport::linkFields(other.amp()).comm, nullptr);
+    EXPECT_EQ(testsupport::linkFields(amp()).comm, &port) << "closing the other line leaves this one open";
     port.queue(reply("00", "0201", "0000", kValue));
     EXPECT_EQ(exchange(), QStringLiteral("0000"));
     other.uninstall();
@@ -123,7 +124,7 @@ TEST_F(SendReceive, WorkWhileTheReplyComesRunsOnceForEachFrameOnTheLine)
     QList<int> framesAtTurn;
     onReplyWait = [&] {
         framesAtTurn.append(static_cast<int>(port.frames.size()));
-        EXPECT_NE(amp().linkBusy, 0);
+        EXPECT_NE(testsupport::linkFields(amp()).linkBusy, 0);
         EXPECT_GT(port.bytesWaiting(), 0);   // the reply (sent at once here) not yet taken
     };
     port.queue(reply("14"));
@@ -138,19 +139,19 @@ TEST_F(SendReceive, ReplyArrayIsShrunkToTheBytesReceived)
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), "0000");
     const lnk::ByteArray expected{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01, 0x00, 0x00, 0x00, 0x64};
-    EXPECT_EQ(amp().reply, expected);
-    EXPECT_EQ(amp().replyText, "000" + QString::fromLatin1(normalBody().mid(3)));
+    EXPECT_EQ(testsupport::linkFields(amp()).reply, expected);
+    EXPECT_EQ(testsupport::linkFields(amp()).replyText, "000" + QString::fromLatin1(normalBody().mid(3)));
 }
 
 TEST_F(SendReceive, NoReplyLeavesTheFullEmptyArrayAndNoOldText)
 {
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), "0000");
-    ASSERT_FALSE(amp().replyText.isEmpty());
+    ASSERT_FALSE(testsupport::linkFields(amp()).replyText.isEmpty());
     EXPECT_EQ(exchange(), "9999");
-    EXPECT_EQ(amp().reply.size(), 40002u);
-    EXPECT_EQ(std::count(amp().reply.begin(), amp().reply.end(), 0), 40002) << "no byte of the earlier reply";
-    EXPECT_TRUE(amp().replyText.isEmpty()) << "a timeout must not show the previous reply again";
+    EXPECT_EQ(testsupport::linkFields(amp()).reply.size(), 40002u);
+    EXPECT_EQ(std::count(testsupport::linkFields(amp()).reply.begin(), testsupport::linkFields(amp()).reply.end(), 0), 40002) << "no byte of the earlier reply";
+    EXPECT_TRUE(testsupport::linkFields(amp()).replyText.isEmpty()) << "a timeout must not show the previous reply again";
 }
 
 TEST_F(SendReceive, SplitDeliveriesGiveTheSameReply)
@@ -163,8 +164,8 @@ TEST_F(SendReceive, SplitDeliveriesGiveTheSameReply)
             pieces.push_back(Delivery{3, whole.mid(at, chunk)});
         port.queue(pieces);
         EXPECT_EQ(exchange(), "0000");
-        EXPECT_EQ(amp().reply.size(), 14u);
-        EXPECT_EQ(amp().reply.back(), 0x64);
+        EXPECT_EQ(testsupport::linkFields(amp()).reply.size(), 14u);
+        EXPECT_EQ(testsupport::linkFields(amp()).reply.back(), 0x64);
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(SendReceive, LateReplyIsDroppedAndTheWaitGoesOn)
     const QByteArray right = replyFrame(normalBody());
     port.queue({Delivery{0, late + right}});
     EXPECT_EQ(exchange(), "0000");
-    EXPECT_EQ(amp().reply[0], 0x02);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply[0], 0x02);
     EXPECT_EQ(port.frames.size(), 1);
 
     port.queue({Delivery{0, late}, Delivery{50, right}});
@@ -192,16 +193,16 @@ TEST_F(SendReceive, RawModeTakesDataCharactersAsBytes)
     port.queue(reply("00", "0601", "0000", "0104"));
     endCode.clear();
     ASSERT_EQ(fnkSendReceive(amp(), QStringLiteral("0601"), -1, 5000, endCode), "0000");
-    EXPECT_EQ(amp().reply, (lnk::ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
+    EXPECT_EQ(testsupport::linkFields(amp()).reply, (lnk::ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
 }
 
 TEST_F(SendReceive, BusyLinkWritesNothing)
 {
-    amp().linkBusy = -1;
+    testsupport::linkFields(amp()).linkBusy = -1;
     EXPECT_EQ(exchange(), "9998");
     EXPECT_TRUE(port.frames.isEmpty());
-    EXPECT_EQ(amp().linkBusy, -1);
-    amp().linkBusy = 0;
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, -1);
+    testsupport::linkFields(amp()).linkBusy = 0;
 }
 
 TEST_F(SendReceive, ClosedPortIsReportedAndFreesTheLink)
@@ -209,13 +210,13 @@ TEST_F(SendReceive, ClosedPortIsReportedAndFreesTheLink)
     subClosePort(amp());
     EXPECT_EQ(exchange(), "");
     EXPECT_EQ(reportedErrors.size(), 1);
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
 
     ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     port.failWrites = true;
     EXPECT_EQ(exchange(), "");
     EXPECT_EQ(reportedErrors.size(), 2);
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
 }
 
 TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
@@ -247,21 +248,21 @@ TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
 
 TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
 {
-    amp().linkBusy = -1;
+    testsupport::linkFields(amp()).linkBusy = -1;
     int events = 0;
     onEvents = [&] { ++events; };
     const int64_t start = clock.monotonicMs();
     subWaitLinkFree(amp(), 5000);
     EXPECT_EQ(clock.monotonicMs() - start, 5000);
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
     EXPECT_GT(events, 0) << "pending events run while waiting";
 
     // Freed by an event: the wait ends there.
-    amp().linkBusy = -1;
+    testsupport::linkFields(amp()).linkBusy = -1;
     events = 0;
     onEvents = [&] {
         if (++events == 3)
-            amp().linkBusy = 0;
+            testsupport::linkFields(amp()).linkBusy = 0;
     };
     const int64_t second = clock.monotonicMs();
     subWaitLinkFree(amp(), 5000);
@@ -327,7 +328,7 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
     for (int i = 0; i < 3; ++i)
         port.queue({Delivery{0, replyFrame(body, 1)}});
     EXPECT_EQ(exchange(), "");
-    EXPECT_EQ(amp().bccError, -1);
+    EXPECT_EQ(testsupport::linkFields(amp()).bccError, -1);
     EXPECT_EQ(port.frames.size(), 4);
     const QString line = log();
     EXPECT_TRUE(line.contains(" [NG2] S:True E:True B:True P:True U:450 A:02 01 00 00 00 ")) << qPrintable(line);
@@ -340,7 +341,7 @@ TEST_F(UpdaterSendReceive, HeaderIsAlwaysTheDefaultAndTheArrayIsSmall)
     fnkSendReceive(amp(), kReadCommand, 0, 100, endCode, QStringLiteral("01020"));
     ASSERT_EQ(port.frames.size(), 1);
     EXPECT_EQ(port.frames[0].mid(1, 5), "00000");
-    EXPECT_EQ(amp().reply.size(), 451u);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply.size(), 451u);
     EXPECT_TRUE(log().isEmpty()) << "no diagnostic line without an end code";
 }
 

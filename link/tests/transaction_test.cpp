@@ -8,6 +8,7 @@
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
 #include "test_support/plain_link.h"
+#include "test_support/link_fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ TEST_P(TransactMatrix, Decides)
     // A failure the box's Cancel answered is not reported again by the caller.
     EXPECT_EQ(lnk::failureAlreadyTold(), normalCloses > 0);
     EXPECT_EQ(gIntGrpCommState, c.grpStateAfter);
-    EXPECT_EQ(amp().linkBusy, 0);
+    EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
     EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
 }
 
@@ -174,12 +175,12 @@ TEST_F(Transact, OfflineDoesNothing)
 {
     gLngOnline = 0;
     gLngCommLog = 1;
-    amp().lastCommand = "old";
+    testsupport::linkFields(amp()).lastCommand = "old";
     const QString r = fnkTransact(amp(), kRead, 0, 5000).code;
     EXPECT_TRUE(r.isNull());
     EXPECT_TRUE(port.frames.isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_TRUE(amp().lastCommand.isEmpty());
+    EXPECT_TRUE(testsupport::linkFields(amp()).lastCommand.isEmpty());
 }
 
 TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
@@ -227,7 +228,7 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
     const lnk::Answer answer = fnkTransact(amp(), kRead, 0, 5000);
     EXPECT_EQ(answer.code, "0000");
     EXPECT_EQ(answer.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
-    EXPECT_EQ(amp().lastCommand, kRead);
+    EXPECT_EQ(testsupport::linkFields(amp()).lastCommand, kRead);
 }
 
 // Answers share no storage: one held while later exchanges run keeps its code and bytes,
@@ -250,7 +251,7 @@ TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
     EXPECT_EQ(shorterAfterDropped.reply, (lnk::ByteArray{0x02, 0x01, 0x23, 0x0F, 0xCD, 0xEF}));
     EXPECT_EQ(headless.code, "1103");
     EXPECT_EQ(headless.reply, (lnk::ByteArray{0x02, 0x01, 0x11, 0x03}));
-    EXPECT_EQ(amp().reply, headless.reply);
+    EXPECT_EQ(testsupport::linkFields(amp()).reply, headless.reply);
 }
 
 // Cancel asks for the program's normal close once; until the user answers its quit
@@ -359,10 +360,10 @@ TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
     EXPECT_EQ(immediateEnds, 0);
 
     shown.clear();
-    amp().reply = {1, 2, 3, 4};
+    testsupport::linkFields(amp()).reply = {1, 2, 3, 4};
     EXPECT_EQ(fnkResponseDialog(amp(), "3005", "00", "0000", -1), 1);
     EXPECT_TRUE(shown.isEmpty()) << "a normal reply with bytes shows nothing";
-    amp().reply.clear();
+    testsupport::linkFields(amp()).reply.clear();
     answer({2});
     fnkResponseDialog(amp(), "3005", "00", "0000", -1);
     EXPECT_EQ(shown.last().insert1, "text2011");

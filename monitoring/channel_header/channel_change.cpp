@@ -41,8 +41,8 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
     int stoppedInterval = 0;
     bool stoppedGraph = false;
     if (mode == 1) {
-        stoppedInterval = parts.display.timerInterval();
-        parts.display.setTimerInterval(0);
+        stoppedInterval = parts.display.pollInterval();
+        parts.display.setPollInterval(0);
     } else if (mode == 2 && parts.graph.running()) {
         parts.graph.stopRun();
         stoppedGraph = true;
@@ -63,7 +63,7 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
         header.selectChannelQuietly(previousChannel);
         header.setModelIndex(previousModel);
         if (stoppedInterval != 0)
-            parts.display.setTimerInterval(stoppedInterval);
+            parts.display.setPollInterval(stoppedInterval);
         if (stoppedGraph)
             parts.graph.restartTimer();
     };

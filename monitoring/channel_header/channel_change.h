@@ -13,10 +13,8 @@ namespace lnk {
 class SettingsAccess;
 }
 namespace mon {
+class DigitalService;
 class GraphService;
-}
-namespace shell {
-class ModeScreen;
 }
 
 namespace channelheader {
@@ -47,14 +45,14 @@ public:
 
 // What a change works on, each reached as itself: the header it was started from, the
 // settings window (its open page settled, unloaded while shown), the digital display's
-// mode screen (its polling stopped and restarted through its timer interval), the
+// service (its polling stopped and restarted through its poll interval), the
 // graph's acquisition, the program, and the amplifier's settings (the INTENSITY MODE
 // of a type-0 channel, "8004", one byte).
 struct ChangeParts {
     ChangeHeader& header;
     SettingsWindowState& settings;
     SettingsPageChecks& checks;
-    shell::ModeScreen& display;
+    mon::DigitalService& display;
     mon::GraphService& graph;
     ChangeServices& program;
     lnk::SettingsAccess& amplifier;

@@ -31,8 +31,9 @@
 #include <exception>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-                     mon::GraphService& graph, lnk::SettingsAccess& amp)
-    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph), amp_(amp)
+                     mon::GraphService& graph, mon::DigitalService& digital, lnk::SettingsAccess& amp)
+    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph),
+      digital_(digital), amp_(amp)
 {
     // The title is the design's; it follows the language of the run like the frame's.
     setCaption(core::designTextInLanguage(msg::kChannel, QStringLiteral("Channel")));
@@ -171,8 +172,7 @@ void FrmCommon::subCHChange()
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
     mon::HeaderChangeServices program;
-    const channelheader::ChangeParts parts{*this,  settings_, checks_, shell::screenRegistry().modeScreen(ScreenMain),
-                                           graph_, program, amp_};
+    const channelheader::ChangeParts parts{*this, settings_, checks_, digital_, graph_, program, amp_};
     channelheader::changeChannel(channel, parts);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
@@ -216,7 +216,8 @@ void FrmCommon::enableToolbarAndMenus(bool enabled)
 }
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                    SettingsPageChecks& checks, GraphService& graph, lnk::SettingsAccess& amp)
+                                    SettingsPageChecks& checks, GraphService& graph, DigitalService& digital,
+                                    lnk::SettingsAccess& amp)
 {
-    return new FrmCommon(mainWindow, settings, checks, graph, amp);
+    return new FrmCommon(mainWindow, settings, checks, graph, digital, amp);
 }

@@ -18,17 +18,18 @@ namespace lnk {
 class SettingsAccess;
 }
 namespace mon {
+class DigitalService;
 class GraphService;
 }
 
 class FrmCommon : public ctl::Form, public channelheader::ChangeHeader {
 public:
-    // The model is identified by reads of amp's settings; a change settles the settings
-    // window through settings and checks, stops and restarts the graph's acquisition
-    // through graph and reads the new channel's settings from amp; all must outlive the
-    // header.
+    // The model is identified over amp; a change settles the settings window through
+    // settings and checks, stops and restarts the graph's acquisition through graph and
+    // the digital display's polling through digital, and reads the new channel's settings
+    // from amp; all must outlive the header.
     FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-              mon::GraphService& graph, lnk::SettingsAccess& amp);
+              mon::GraphService& graph, mon::DigitalService& digital, lnk::SettingsAccess& amp);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -62,6 +63,7 @@ private:
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
     mon::GraphService& graph_;
+    mon::DigitalService& digital_;
     lnk::SettingsAccess& amp_;
     bool fillingChannels_ = false;
     bool changing_ = false;
@@ -70,5 +72,6 @@ private:
 namespace mon {
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                               SettingsPageChecks& checks, GraphService& graph, lnk::SettingsAccess& amp);
+                               SettingsPageChecks& checks, GraphService& graph, DigitalService& digital,
+                               lnk::SettingsAccess& amp);
 } // namespace mon

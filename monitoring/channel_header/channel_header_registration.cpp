@@ -48,7 +48,8 @@ void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSe
     registry.addPart(&online);
     online.window = registry.registerWindow(
         QStringLiteral("frmCommon"), [&settings, &services, &amp](shell::MainWindowAccess& main, int) {
-            return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph(), amp);
+            return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph(), services.digital(),
+                                            amp);
         });
     registry.registerWindow(QStringLiteral("frmCommonOffline"),
                             [&settings, &services, &amp](shell::MainWindowAccess& main, int) {

@@ -13,19 +13,27 @@
 
 namespace {
 
-// The output selection and the display in front, for the logging screen.
+// The output selection and the display in front, for the logging screen; the polling
+// timer as the mode screen keeps it.
 class DigitalScreenService : public mon::DigitalService {
 public:
-    explicit DigitalScreenService(const shell::WindowHandle& display) : display_(display) {}
+    DigitalScreenService(const shell::WindowHandle& display, mon::DigitalModeScreen& mode)
+        : display_(display), mode_(mode)
+    {
+    }
     int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
     void raiseWhileShown() override
     {
         if (ctl::Form* display = display_.ifCreated(); display && display->visible())
             display->raise();
     }
+    int pollInterval() override { return mode_.timerInterval(); }
+    void setPollInterval(int interval) override { mode_.setTimerInterval(interval); }
+    void resumePolling() override { mode_.resume(); }
 
 private:
     shell::WindowHandle display_;
+    mon::DigitalModeScreen& mode_;
 };
 
 } // namespace
@@ -82,7 +90,7 @@ void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::LiveReads
     digital.emplace(display, reads);
     registry.setModeScreen(ScreenMain, &*digital);
     static std::optional<DigitalScreenService> service;
-    service.emplace(display);
+    service.emplace(display, *digital);
     services.provide(*service);
     registry.registerWindow(QStringLiteral("frmDigEditSub"), [display](shell::MainWindowAccess& main, int) {
         return mon::createDigEditSub(&main.mainForm(), display);

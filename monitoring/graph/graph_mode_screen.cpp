@@ -408,11 +408,9 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen, lnk::Amplifier& amp,
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
                                shell::GraphControlFailureReport* graphFailures)
 {
-    // The screen outlives the registrations; it talks to the amplifier of the last.
-    screen.useAmplifier(amp);
     // The mode is made anew for each registration, over the screen it is handed.
     static std::optional<GraphModeScreen> graph;
     graph.emplace(screen);

@@ -83,10 +83,10 @@ private:
 // Registers the graph screen at the registry: the graph mode over screen, the graph
 // windows (each hosting the registered graph control) and the graph's panels, which the
 // screen makes and binds, and provides the screen as the graph's service to the other
-// monitoring screens in the services it was made with; the screen talks to amp from now
-// on. screen and amp must outlive the registration. graphFailures, when given, is told why
-// a graph window's control could not be made.
-void registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen, lnk::Amplifier& amp,
+// monitoring screens in the services it was made with (the screen talks to the amplifier
+// it was made with). screen must outlive the registration. graphFailures, when given, is
+// told why a graph window's control could not be made.
+void registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
                           shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();

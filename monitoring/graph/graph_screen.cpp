@@ -106,15 +106,6 @@ GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, ln
 {
 }
 
-void GraphScreen::useAmplifier(lnk::Amplifier& amp)
-{
-    if (amp_ == &amp)
-        return;
-    amp_ = &amp;
-    // The acquisition keeps nothing of its own but the amplifier it reads and the windows.
-    acquisition_ = std::make_unique<GraphAcquisition>(amp, *windowsInUse_);
-}
-
 GraphScreen::~GraphScreen()
 {
     forgetWindowPlacing(this);

@@ -63,12 +63,12 @@ public:
 // their services, owns the acquisition run that its panel's timer ticks, and is the graph's
 // service to the other screens. The windows and panels it makes (or is handed, for a
 // window made before) have their events bound to it. The registration makes the mode
-// screen over it and hands it the amplifier it registers; the composition root makes it
-// once, beside the host and the services.
+// screen over it; the composition root makes it with the amplifier, beside the host and
+// the services.
 class GraphScreen final : public GraphService {
 public:
-    // host and services must outlive the screen; the screen talks to amp (its reads, the
-    // time base, the set-up of a run) until it is handed another.
+    // host, services and amp must outlive the screen; the screen talks to amp (its reads,
+    // the time base, the set-up of a run).
     GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp);
     ~GraphScreen() override;
     GraphScreen(const GraphScreen&) = delete;
@@ -78,9 +78,6 @@ public:
     MonitoringServices& services() { return services_; }
     // The amplifier the screen talks to.
     lnk::Amplifier& amplifier() { return *amp_; }
-    // From now on the screen talks to amp (a registration hands it the program's; the
-    // amplifier it talked to before is not kept). Not while a run reads.
-    void useAmplifier(lnk::Amplifier& amp);
     // The graph windows in use as the acquisition draws in them (redraw and time axes).
     AcquisitionView& windowsInUse();
     // The run the acquisition panel's timer ticks.

@@ -34,7 +34,7 @@ void mon::RegistryLogNeighbours::stopGraphAcquisition()
 
 void mon::RegistryLogNeighbours::setDigitalPolling(bool on)
 {
-    shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0);
+    services_->digital().setPollInterval(on ? 1 : 0);
 }
 
 void mon::RegistryLogNeighbours::raiseDigitalDisplay()

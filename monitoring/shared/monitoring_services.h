@@ -54,7 +54,8 @@ public:
     virtual void finishWaveLoad() {}
 };
 
-// The digital display: the output selection, and the display brought to the front.
+// The digital display: the output selection, the display brought to the front, and its
+// polling timer as the channel change, logging and the teaching panel stop and restart it.
 class DigitalService {
 public:
     virtual ~DigitalService() = default;
@@ -62,6 +63,12 @@ public:
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
     // The display comes to the front while it is shown.
     virtual void raiseWhileShown() {}
+    // The interval of the display's polling timer (0: it does not poll), and that
+    // interval set.
+    virtual int pollInterval() { return 0; }
+    virtual void setPollInterval(int /*interval*/) {}
+    // After a settings write: the monitoring re-armed, and the shown display polls again.
+    virtual void resumePolling() {}
 };
 
 // The wave-file panel: its buttons follow the graph's lock of the other screens; the

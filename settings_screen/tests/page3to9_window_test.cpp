@@ -17,6 +17,7 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/initialize_sequence.h"
 #include "settings_screen/initialize_window.h"
+#include "settings_screen/settings_screen_outside.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "frame/core/messages.h"
@@ -228,19 +229,19 @@ TEST_P(OtherPagesWindow, ThresholdTabShowsTheTargetAndTeaching)
 
 TEST_P(OtherPagesWindow, TwoPointTeachingStopsThePollingAndLocksTheOtherWindowsUntilItsEnd)
 {
-    // The digital display of the program, polling, as the screen of mode 1.
-    struct PollingDisplay : shell::ModeScreen {
+    // The digital display of the program, polling, as the teaching panel reaches it.
+    struct PollingDisplay : cfgscr::SettingsScreenOutside {
         int interval = 1000;
         int stops = 0;
-        int timerInterval() override { return interval; }
-        void setTimerInterval(int value) override
+        bool digitalPolling() override { return interval != 0; }
+        void stopDigitalPolling() override
         {
-            interval = value;
-            stops += value == 0 ? 1 : 0;
+            interval = 0;
+            ++stops;
         }
-        void resume() override { interval = 1; }
+        void resumeDigitalPolling() override { interval = 1; }
     } display;
-    shell::screenRegistry().setModeScreen(ScreenMain, &display);
+    teach = cfgscr::ProgramTeachHost(nullptr, &display);
     ctl::Form graph(QStringLiteral("frmGrp_A"));
     graph.show();
     open(1, false);   // the operations answer without an amplifier
@@ -272,7 +273,6 @@ TEST_P(OtherPagesWindow, TwoPointTeachingStopsThePollingAndLocksTheOtherWindowsU
     EXPECT_TRUE(ctl::ownEnabled(targets));
     EXPECT_TRUE(ctl::ownEnabled(write));
     EXPECT_TRUE(ctl::ownEnabled(&graph));
-    shell::screenRegistry().setModeScreen(ScreenMain, nullptr);
 }
 
 TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)

@@ -351,7 +351,7 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     }
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(amp().comm, nullptr);
+    EXPECT_EQ(amp().lineInUse(), nullptr);
 
     // The next write opens the port again.
     boxes_.clear();

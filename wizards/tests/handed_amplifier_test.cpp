@@ -11,6 +11,7 @@
 #include "wizards/scaling_measure.h"
 #include "wizards/scaling_windows.h"
 #include "wizards/tests/wizard_test_support.h"
+#include "test_support/link_fields.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,12 +116,12 @@ TEST_F(HandedAmplifier, TheMeasuringWindowsReadTheLiveValueThroughTheReadsTheyWe
         auto running = startCase(1, 1, 1);
         LaterServices measuringServices;
         lnk::Amplifier measuring(port, lnk::servicesOf(measuringServices));   // the line already open
-        amp().lastCommand.clear();
+        testsupport::linkFields(amp()).lastCommand.clear();
         boxes.clear();
         c.tick(amp(), measuring);
-        EXPECT_TRUE(measuring.lastCommand.startsWith(QLatin1String("0101C0"))) << c.name << ": "
-                                                                               << measuring.lastCommand.toStdString();
-        EXPECT_TRUE(amp().lastCommand.isEmpty()) << c.name << ": " << amp().lastCommand.toStdString();
+        EXPECT_TRUE(testsupport::linkFields(measuring).lastCommand.startsWith(QLatin1String("0101C0"))) << c.name << ": "
+                                                                               << testsupport::linkFields(measuring).lastCommand.toStdString();
+        EXPECT_TRUE(testsupport::linkFields(amp()).lastCommand.isEmpty()) << c.name << ": " << testsupport::linkFields(amp()).lastCommand.toStdString();
         EXPECT_EQ(measuringServices.asked, 0) << c.name;
         EXPECT_TRUE(boxes.shown().isEmpty()) << c.name;
         ASSERT_EQ(sim->commands().size(), 1u) << c.name;

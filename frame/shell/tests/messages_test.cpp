@@ -10,6 +10,7 @@
 #include "link/comm_log.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
+#include "test_support/link_fields.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -161,17 +162,16 @@ protected:
     {
         ASSERT_TRUE(loadLanguage(false));
         gLngCommLog = 0;
-        link.amp().lastCommand.clear();
+        testsupport::linkFields(link.amp()).lastCommand.clear();
     }
     void TearDown() override
     {
         gLngCommLog = 0;
-        link.amp().lastCommand.clear();
+        testsupport::linkFields(link.amp()).lastCommand.clear();
     }
     ScriptedBoxes boxes;
-    // The program's amplifier, whose command under way a box answers.
+    // The program's amplifier, whose command under way a box of the link answers.
     testsupport::PlainLink link;
-    core::BoxesAnswerTo answering{link.amp()};
 };
 
 TEST_F(MessageBoxTest, ShowsTitleIconButtonsAndReturnsTheAnswer)
@@ -194,21 +194,21 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
     const QString plain = fncFenwickLoadResString(401);
     gLngCommLog = 1;
-    link.amp().lastCommand = QStringLiteral("0601");
-    fnkMessageBox(401, vbCritical);
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
+    fnkMessageBox(link.amp(), 401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
     EXPECT_TRUE(boxes.shown().last().text.contains(plain));
-    EXPECT_TRUE(link.amp().lastCommand.isEmpty());
+    EXPECT_TRUE(testsupport::linkFields(link.amp()).lastCommand.isEmpty());
 
     // Ids that show no command text drop it before their box.
-    link.amp().lastCommand = QStringLiteral("3005");
-    fnkMessageBox(525, vbOKOnly);
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("3005");
+    fnkMessageBox(link.amp(), 525, vbOKOnly);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("3005")));
 
     // The log off: nothing is written.
     gLngCommLog = 0;
-    link.amp().lastCommand = QStringLiteral("0501");
-    fnkMessageBox(401, vbCritical);
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0501");
+    fnkMessageBox(link.amp(), 401, vbCritical);
 
     QFile log(lnk::commLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -221,26 +221,44 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
 }
 
 // A box answers the exchange of the amplifier it was handed, also when another was made
-// since: the other keeps its command.
+// since: the other keeps its command. A box handed none answers no exchange: it notes and
+// forgets nothing, the error report's box included.
 TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
 {
+    QTemporaryDir folder;
+    ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
+    gLngCommLog = 1;
     testsupport::PlainLink later;
-    link.amp().lastCommand = QStringLiteral("0601");
-    later.amp().lastCommand = QStringLiteral("0501");
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
+    testsupport::linkFields(later.amp()).lastCommand = QStringLiteral("0501");
+    fnkMessageBox(link.amp(), 401, vbCritical);
+    EXPECT_TRUE(testsupport::linkFields(link.amp()).lastCommand.isEmpty());
+    EXPECT_EQ(testsupport::linkFields(later.amp()).lastCommand, QStringLiteral("0501"));
+
     fnkMessageBox(401, vbCritical);
-    EXPECT_TRUE(link.amp().lastCommand.isEmpty());
-    EXPECT_EQ(later.amp().lastCommand, QStringLiteral("0501"));
+    subReportError(QStringLiteral("C04A: 230F"));
+    EXPECT_EQ(testsupport::linkFields(later.amp()).lastCommand, QStringLiteral("0501"));
+    subReportError(later.amp(), QStringLiteral("C04A: 230F"));
+    EXPECT_TRUE(testsupport::linkFields(later.amp()).lastCommand.isEmpty());
+    EXPECT_EQ(boxes.shown().size(), 4);
+
+    QFile log(lnk::commLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].trimmed().endsWith("[Msg] 401 0601")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].trimmed().endsWith("[Msg] 432 0501")) << lines[1].toStdString();
 }
 
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)
 {
     gLngCommLog = 1;
-    link.amp().lastCommand = QStringLiteral("0501");
-    fnkMessageBox(419, vbCritical);
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0501");
+    fnkMessageBox(link.amp(), 419, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0501")));
     EXPECT_EQ(boxes.shown().last().icon, plat::MbIcon::None);
-    link.amp().lastCommand = QStringLiteral("0601");
-    fnkMessageBox(401, vbCritical);
+    testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
+    fnkMessageBox(link.amp(), 401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
 }
 

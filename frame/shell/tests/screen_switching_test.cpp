@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "test_support/plain_link.h"
+#include "test_support/link_fields.h"
 
 #include <QFile>
 #include <QProcess>
@@ -110,12 +111,12 @@ TEST_F(SwitchTest, WaitsForTheBusyLinkUpToItsBound)
     const int64_t start = clock.monotonicMs();
     // The amplifier the screens were handed is busy; one made later for something else is
     // not the switch's to wait for.
-    amp().linkBusy = -1;
+    testsupport::linkFields(amp()).linkBusy = -1;
     testsupport::PlainLink other;
     gBytScreenMode = ScreenLogging;
     subSwitchScreen(ScreenLogging, 0);
     plat::setClock(nullptr);
-    amp().linkBusy = 0;
+    testsupport::linkFields(amp()).linkBusy = 0;
     EXPECT_GE(clock.monotonicMs() - start, kLinkWaitMs);
     EXPECT_LE(clock.monotonicMs() - start, kLinkWaitMs + 10);
     EXPECT_TRUE(visible("frmLog"));

@@ -71,11 +71,11 @@ protected:
     private:
         ChannelChangeTest& t_;
     };
-    class Display final : public shell::ModeScreen {
+    class Display final : public mon::DigitalService {
     public:
         explicit Display(ChannelChangeTest& t) : t_(t) {}
-        int timerInterval() override { return t_.interval; }
-        void setTimerInterval(int i) override
+        int pollInterval() override { return t_.interval; }
+        void setPollInterval(int i) override
         {
             t_.interval = i;
             t_.log << QStringLiteral("interval %1").arg(i);

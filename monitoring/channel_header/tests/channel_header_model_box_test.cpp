@@ -42,6 +42,7 @@ protected:
 
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
+    mon::DigitalService noDigital;
     headertest::HeaderSettings amplifier;
     plat::ScriptedMessageBoxes boxes;
 };
@@ -73,7 +74,7 @@ TEST_F(ModelBoxTest, ShowsTheModelItsReadsIdentify)
          {QStringLiteral("0000"), {0x01, 0x01, 0x30, 0x30, 0x00, 0x00}}, {QStringLiteral("2205"), {}},
          {"D5 2", "D4 2"}, 3, 1},
     };
-    FrmCommon header(nullptr, settings, settings, noGraph, amplifier);
+    FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amplifier);
     header.load();
     ASSERT_TRUE(amplifier.calls.isEmpty());
     ASSERT_EQ(header.cmbAmp->listCount(), 4);
@@ -94,7 +95,7 @@ TEST_F(ModelBoxTest, ShowsTheModelItsReadsIdentify)
 // Without a current channel (no amplifier detected) nothing is read.
 TEST_F(ModelBoxTest, ReadsNothingWithoutACurrentChannel)
 {
-    FrmCommon header(nullptr, settings, settings, noGraph, amplifier);
+    FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amplifier);
     header.load();
     header.subDispChannel(1);
     EXPECT_TRUE(amplifier.calls.isEmpty());

@@ -94,15 +94,16 @@ TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
     mon::NoSettingsWindow none;
     mon::GraphService noGraph;
+    mon::DigitalService noDigital;
     testsupport::PlainLink link;
     for (bool english : {false, true}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmCommon header(nullptr, none, none, noGraph, link.amp());
+        FrmCommon header(nullptr, none, none, noGraph, noDigital, link.amp());
         EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
         EXPECT_FALSE(header.caption().isEmpty());
     }
     core::freeResLibrary();
-    FrmCommon withoutLibrary(nullptr, none, none, noGraph, link.amp());
+    FrmCommon withoutLibrary(nullptr, none, none, noGraph, noDigital, link.amp());
     EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
 }
 

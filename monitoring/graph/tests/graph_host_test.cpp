@@ -57,7 +57,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
     registry.clear();
     CountingHost first;
     mon::GraphScreen firstScreen(first, services, link.amp());
-    mon::registerGraphScreens(registry, firstScreen, link.amp());
+    mon::registerGraphScreens(registry, firstScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel, QList<int>{1}) << "the bank panel enabled again";
     EXPECT_EQ(first.locks, QList<bool>{false}) << "the other screens unlocked";
@@ -65,7 +65,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
     // Registered again with another host: the first one hears nothing more.
     CountingHost second;
     mon::GraphScreen secondScreen(second, services, link.amp());
-    mon::registerGraphScreens(registry, secondScreen, link.amp());
+    mon::registerGraphScreens(registry, secondScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel.size(), 1);
     EXPECT_EQ(first.locks.size(), 1);
@@ -103,22 +103,6 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
     }
     EXPECT_EQ(first.hidden.size(), 1) << "the first screen's host hears nothing more";
     EXPECT_EQ(first.centres.size(), 1);
-}
-
-// The program makes its graph screen once and registers the screens again with each
-// amplifier it makes (a test with its own): the screen keeps none of an earlier
-// registration, which may be gone by the next.
-TEST_F(GraphHost, TheScreenTalksToTheAmplifierOfItsLastRegistration)
-{
-    shell::ScreenRegistry& registry = shell::screenRegistry();
-    mon::GraphScreenHost host;
-    mon::GraphScreen screen(host, services, link.amp());
-    auto later = std::make_unique<testsupport::PlainLink>();
-    mon::registerGraphScreens(registry, screen, later->amp());
-    EXPECT_EQ(&screen.amplifier(), &later->amp());
-    later.reset();
-    mon::registerGraphScreens(registry, screen, link.amp());
-    EXPECT_EQ(&screen.amplifier(), &link.amp());
 }
 
 TEST_F(GraphHost, WithoutABankPanelEveryChannelCountsAsAnOutput)

@@ -113,7 +113,7 @@ TEST_F(GraphMainWindowHost, TheGraphModeSetsTheGraphOptionItemsThroughItsHost)
     gTypParamImage.lngHold = 0;
     mon::GraphScreen graph(host, services, amp());
     shell::ScreenRegistry& registry = shell::screenRegistry();
-    mon::registerGraphScreens(registry, graph, amp());
+    mon::registerGraphScreens(registry, graph);
     using Ask = void (*)(shell::ModeScreen&);
     for (Ask ask : {Ask([](shell::ModeScreen& mode) { mode.setModeMenu(); }),
                     Ask([](shell::ModeScreen& mode) { mode.prepareWindow(0, nullptr); })}) {

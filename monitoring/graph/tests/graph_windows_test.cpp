@@ -32,6 +32,7 @@
 #include "platform/controls/up_down_button.h"
 #include "platform/message_box.h"
 #include "tools/ampsim/ampsim.h"
+#include "test_support/link_fields.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,10 +217,10 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 {
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
-    plainLink.amp().linkBusy = -1;
+    testsupport::linkFields(plainLink.amp()).linkBusy = -1;
     QTimer::singleShot(0, [this] {
         screen.startStopClicked();
-        plainLink.amp().linkBusy = 0;
+        testsupport::linkFields(plainLink.amp()).linkBusy = 0;
     });
     sensor->tmrgrpDataCWF.tick();
     EXPECT_FALSE(screen.running());

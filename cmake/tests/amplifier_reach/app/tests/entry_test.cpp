@@ -1,0 +1,1 @@
+TEST(Entry, Twice) { startup::registerProgramScreens(link); }

@@ -1,0 +1,2 @@
+// The link's own transport files include their fields: not counted.
+#include "link/transport.h"
