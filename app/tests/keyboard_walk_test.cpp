@@ -32,7 +32,7 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "test_support/tab_round.h"
-#include "monitoring/wave/tests/oneshot_test_file.h"
+#include "test_support/oneshot_test_file.h"
 
 #include <QApplication>
 #include <QComboBox>
