@@ -935,6 +935,43 @@ TEST_P(KeyboardWalkAdjustments, EveryDialogKeepsItsTabRoundAndGivesTheFocusBack)
     EXPECT_EQ(end.ends, 0);
 }
 
+// The boxes a control's work shows (the teaching's outcome, the interface unit's
+// initialisation: a question answered by Alt+Y, notices by Enter): the focus is back on
+// the control once they are closed.
+TEST_P(KeyboardWalkAdjustments, AfterTheBoxesOfAControlsWorkTheFocusIsBackOnIt)
+{
+    const struct {
+        Qt::Key screen;
+        const char* panel;
+        const char* tabs;   // the panel's tab strip and the page the control stands on
+        int page;
+        const char* control;
+    } rows[] = {{Qt::Key_3, "frmCfgSensor", "tabSensor", 2, "cmdTeach"},
+                {Qt::Key_7, "frmIFUSetting", nullptr, 0, "cmdInitialize"}};
+    for (const auto& row : rows) {
+        BoxesAnsweredByKeys boxes;   // shown from here on, as in the program
+        press(row.screen, Qt::ControlModifier);
+        if (row.tabs) {
+            ASSERT_TRUE(reach(QString::fromLatin1(row.panel), named(QString::fromLatin1(row.tabs)))) << row.tabs;
+            auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < 8 && tabs->selectedIndex() != row.page; ++i)
+                press(tabs->selectedIndex() < row.page ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_EQ(tabs->selectedIndex(), row.page);
+        }
+        ASSERT_TRUE(reach(QString::fromLatin1(row.panel), named(QString::fromLatin1(row.control))))
+            << row.control << ": on " << focusWindow().toStdString() << "." << focusName().toStdString();
+        QWidget* control = QApplication::focusWidget();
+        press(Qt::Key_Return);
+        mainWindowBack(main);
+        EXPECT_FALSE(boxes.texts.isEmpty()) << row.control;
+        EXPECT_EQ(QApplication::focusWidget(), control)
+            << row.control << " after " << boxes.texts.join(QLatin1Char('|')).toStdString() << ": on "
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
 // Ctrl+1 shows the digital display at the size of its cells (the delivered layout: ten
 // cells, five rows of two) and puts the keyboard on a control of the Main screen's own
 // windows that a user sees, also when no cell is ticked and the display is empty; the
