@@ -73,6 +73,8 @@ public:
 class KeyboardWalk : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     virtual ampsim::SystemConfig systemConfig() const { return ampsim::defaultConfig(); }
+    // Changes the delivered files of the program folder before the start.
+    virtual void prepareProgramFolder() {}
     void SetUp() override
     {
         DetectionFixture::SetUp();
@@ -83,6 +85,7 @@ protected:
             if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
                 QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
         }
+        prepareProgramFolder();
         QFile ini(path("Setting.INI"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + GetParam() + "\r\n");
@@ -1051,6 +1054,47 @@ TEST_P(KeyboardWalk, GraphPanelsShowTheWindowInUseAfterEverySwitch)
     }
     EXPECT_EQ(end.ends, 0);
 }
+
+// The last run ended on the logging screen alone: the start opens it, and Main is
+// reached for the first time by Ctrl+1.
+class KeyboardWalkFromLogging : public KeyboardWalk {
+protected:
+    void prepareProgramFolder() override
+    {
+        for (const char* name : {"ObjectInfoDefENG.ini", "ObjectInfoDefJPN.ini"}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            QByteArray text = file.readAll();
+            file.close();
+            for (const auto& [key, value] : {std::pair{"DigDisp=", "0"}, std::pair{"LogDisp=", "1"}, std::pair{"pbyteMode=", "4"}}) {
+                const qsizetype at = text.indexOf(key);
+                ASSERT_GE(at, 0) << name << ' ' << key;
+                const qsizetype from = at + qsizetype(qstrlen(key));
+                qsizetype to = from;
+                while (to < text.size() && text.at(to) >= '0' && text.at(to) <= '9')
+                    ++to;
+                text.replace(from, to - from, value);
+            }
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        }
+    }
+};
+
+// The digital display has no control of its own: Main reached for the first time begins
+// at its own panel's Edit, not at the bank panel that stands beside every screen.
+TEST_P(KeyboardWalkFromLogging, MainReachedTheFirstTimeBeginsAtItsOwnPanel)
+{
+    ASSERT_EQ(gBytScreenMode, ScreenLogging);
+    press(Qt::Key_1, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(gBytScreenMode, ScreenMain);
+    EXPECT_EQ(focusWindow().toStdString() + "." + focusName().toStdString(), "frmDigEditSub.cmdEdit");
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkFromLogging, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A unit of two channels: the channel chosen by the arrows in the channel list of the
 // settings screen; the keyboard stays on the list.
