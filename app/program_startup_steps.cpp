@@ -77,6 +77,10 @@ void ProgramStartupSteps::showChannelInHeader(int channel)
 }
 void ProgramStartupSteps::reopenScreens() { fnkReopenScreens(); }
 long ProgramStartupSteps::lastMode() { return gLngLastMode; }
-void ProgramStartupSteps::activateScreen(long mode) { subActivateScreen(static_cast<unsigned char>(mode)); }
+void ProgramStartupSteps::activateScreen(long mode)
+{
+    subActivateScreen(static_cast<unsigned char>(mode));
+    frmMAIN().startedOn(static_cast<unsigned char>(mode));
+}
 
 void ProgramStartupSteps::showStartupDialog(FrmStartUpDialog& dialog) { dialog.exec(); }

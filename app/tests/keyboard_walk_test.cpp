@@ -7,6 +7,7 @@
 // met on the way are answered by Enter; the questions (message boxes) Yes (OK) and the
 // file dialogs by a script.
 #include "link/amplifier.h"
+#include "link/param_image.h"
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
@@ -25,6 +26,13 @@
 #include "platform/controls/qt_message_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/message_box.h"
+#include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/shared/graph/graph_settings.h"
+#include "test_support/tab_round.h"
+#include "test_support/oneshot_test_file.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,6 +73,8 @@ public:
 class KeyboardWalk : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     virtual ampsim::SystemConfig systemConfig() const { return ampsim::defaultConfig(); }
+    // Changes the delivered files of the program folder before the start.
+    virtual void prepareProgramFolder() {}
     void SetUp() override
     {
         DetectionFixture::SetUp();
@@ -75,6 +85,7 @@ protected:
             if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
                 QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
         }
+        prepareProgramFolder();
         QFile ini(path("Setting.INI"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + GetParam() + "\r\n");
@@ -85,7 +96,9 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(systemConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
-        // The screens are registered before the start, as the program's entry registers them.
+        // The screens and the view file's tables are registered before the start, as the
+        // program's entry registers them: the view file read at the start fills the
+        // digital display's cells.
         startup::registerProgramScreens(link);
         steps = std::make_unique<ProgramStartupSteps>(link);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
@@ -811,6 +824,278 @@ TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
     }
 }
 
+// A window on the way from a control: its Tab round is walked both ways, then `leave` is
+// pressed where the focus is (Esc closes it; Enter goes on to a wizard's next step).
+struct WindowOnTheWay {
+    const char* window;
+    Qt::Key leave;
+};
+// A control of a screen (on a settings page: `page`, else -1) and the key pressed on it,
+// with the windows it opens one after the other; when the last is closed the focus is
+// back on the control.
+struct OpenedFrom {
+    Qt::Key screen;
+    int page;
+    const char* panel;
+    const char* control;
+    Qt::Key open;
+    Qt::KeyboardModifiers mods;
+    std::vector<WindowOnTheWay> windows;
+};
+
+// A unit of one channel of the type that offers every adjustment window (the scaling
+// and monitor-focus wizards, the output's linearity correction).
+class KeyboardWalkAdjustments : public KeyboardWalk {
+protected:
+    ampsim::SystemConfig systemConfig() const override
+    {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels.front() = ampsim::defaultChannel(1);
+        return config;
+    }
+};
+
+// Each dialog, wizard and list window opened from its control by the keys alone: its Tab
+// round stays in it, passes only controls a user sees and can use, and closes, both
+// ways; Esc (Enter for a wizard's next step) leaves it, and the focus is back on the
+// control that opened it.
+TEST_P(KeyboardWalkAdjustments, EveryDialogKeepsItsTabRoundAndGivesTheFocusBack)
+{
+    // The one-shot file the viewer is asked for, of the amplifier's decimal position.
+    const QString oneShot = folder.path() + QStringLiteral("/oneshot.dat");
+    {
+        QStringList lines = oneshottest::oneShotLines({});
+        lines.replaceInStrings(QStringLiteral("FIG,4"), QStringLiteral("FIG,%1").arg(gTypParamImage.lngPoint));
+        QFile out(oneShot);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+    const std::vector<OpenedFrom> rows = {
+        {Qt::Key_1, -1, "frmDigEditSub", "cmdEdit", Qt::Key_Return, Qt::NoModifier, {{"frmDigConfig", Qt::Key_Escape}}},
+        {Qt::Key_1, -1, "frmDigEditSub", "cmdEdit", Qt::Key_5, Qt::ControlModifier, {{"frmGrpApp", Qt::Key_Escape}}},
+        {Qt::Key_2, -1, "frmGrpSensor", "cmdGraphOption", Qt::Key_Return, Qt::NoModifier, {{"frmGrpOption", Qt::Key_Escape}}},
+        {Qt::Key_2, -1, "frmGrpSetting", "cmd_Offset", Qt::Key_Return, Qt::NoModifier, {{"frmDialog", Qt::Key_Escape}}},
+        {Qt::Key_4, -1, "frmLog", "cmd_Offset", Qt::Key_Return, Qt::NoModifier, {{"frmDialog", Qt::Key_Escape}}},
+        {Qt::Key_3, 0, "frmCfg", "cmdRiniamode", Qt::Key_Return, Qt::NoModifier, {{"frmRiniaProof", Qt::Key_Escape}}},
+        {Qt::Key_3, 1, "frmCfg", "cmdOutRinia", Qt::Key_Return, Qt::NoModifier, {{"frmRiniaMode", Qt::Key_Escape}}},
+        {Qt::Key_3, 4, "frmCfg", "cmdMonitor", Qt::Key_Return, Qt::NoModifier, {{"frmMonitor", Qt::Key_Escape}}},
+        {Qt::Key_3, 3, "frmCfg", "cmdScaling", Qt::Key_Return, Qt::NoModifier,
+         {{"frmScaling", Qt::Key_Return}, {"frmScalingSub", Qt::Key_Return}, {"frmScaling3", Qt::Key_Escape}}},
+        {Qt::Key_3, -1, "frmCfgSensor", "cmdIchiran", Qt::Key_Return, Qt::NoModifier, {{"frmIchiran2", Qt::Key_Escape}}},
+    };
+    files.answerFile(oneShot);
+    for (const OpenedFrom& row : rows) {
+        const std::string what = std::string(row.panel) + "." + row.control;
+        press(row.screen, Qt::ControlModifier);
+        if (row.page >= 0) {
+            ASSERT_TRUE(reach(QStringLiteral("frmCfg"), named(QStringLiteral("tabSettei")))) << what;
+            auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < 12 && tabs->selectedIndex() != row.page + 1; ++i)
+                press(tabs->selectedIndex() < row.page + 1 ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_EQ(tabs->selectedIndex(), row.page + 1) << what;
+        }
+        if (!reach(QString::fromLatin1(row.panel), named(QString::fromLatin1(row.control)))) {
+            ADD_FAILURE() << what << " never reached by the keys: on " << focusWindow().toStdString() << "."
+                          << focusName().toStdString();
+            continue;
+        }
+        QWidget* opener = QApplication::focusWidget();
+        QStringList problems;
+        std::vector<std::shared_ptr<bool>> ran;
+        for (const WindowOnTheWay& step : row.windows) {
+            const QString name = QString::fromLatin1(step.window);
+            ran.push_back(onceFocusIn(name, 200, [&problems, name, step] {
+                QWidget* window = QApplication::focusWidget()->window();
+                for (const bool back : {false, true})
+                    if (const QString problem = testsupport::tabRoundProblem(window, back); !problem.isEmpty())
+                        problems << name + (back ? QStringLiteral(" Shift+Tab: ") : QStringLiteral(" Tab: ")) + problem;
+                press(step.leave);
+            }));
+        }
+        // A window the row does not name would hold its loop for ever: it is closed.
+        QTimer stray;
+        stray.callOnTimeout([] {
+            if (auto* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        stray.start(25000);
+        const qsizetype boxesBefore = yes.texts.size();
+        press(row.open, row.mods);
+        // A window that is no dialog (the setting list) is worked in the program's loop.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 20000 && !std::all_of(ran.begin(), ran.end(), [](const auto& r) { return *r; }))
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        mainWindowBack(main);
+        for (size_t i = 0; i < ran.size(); ++i)
+            EXPECT_TRUE(*ran[i]) << what << ": " << row.windows[i].window << " never had the focus; boxes "
+                                 << yes.texts.mid(boxesBefore).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << what << ": " << problems.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), opener)
+            << what << ": the focus is on " << focusWindow().toStdString() << "." << focusName().toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// The boxes a control's work shows (the teaching's outcome, the interface unit's
+// initialisation: a question answered by Alt+Y, notices by Enter): the focus is back on
+// the control once they are closed.
+TEST_P(KeyboardWalkAdjustments, AfterTheBoxesOfAControlsWorkTheFocusIsBackOnIt)
+{
+    const struct {
+        Qt::Key screen;
+        const char* panel;
+        const char* tabs;   // the panel's tab strip and the page the control stands on
+        int page;
+        const char* control;
+    } rows[] = {{Qt::Key_3, "frmCfgSensor", "tabSensor", 2, "cmdTeach"},
+                {Qt::Key_7, "frmIFUSetting", nullptr, 0, "cmdInitialize"}};
+    for (const auto& row : rows) {
+        BoxesAnsweredByKeys boxes;   // shown from here on, as in the program
+        press(row.screen, Qt::ControlModifier);
+        if (row.tabs) {
+            ASSERT_TRUE(reach(QString::fromLatin1(row.panel), named(QString::fromLatin1(row.tabs)))) << row.tabs;
+            auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < 8 && tabs->selectedIndex() != row.page; ++i)
+                press(tabs->selectedIndex() < row.page ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_EQ(tabs->selectedIndex(), row.page);
+        }
+        ASSERT_TRUE(reach(QString::fromLatin1(row.panel), named(QString::fromLatin1(row.control))))
+            << row.control << ": on " << focusWindow().toStdString() << "." << focusName().toStdString();
+        QWidget* control = QApplication::focusWidget();
+        press(Qt::Key_Return);
+        mainWindowBack(main);
+        EXPECT_FALSE(boxes.texts.isEmpty()) << row.control;
+        EXPECT_EQ(QApplication::focusWidget(), control)
+            << row.control << " after " << boxes.texts.join(QLatin1Char('|')).toStdString() << ": on "
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// Ctrl+1 shows the digital display at the size of its cells (the delivered layout: ten
+// cells, five rows of two) and puts the keyboard on a control of the Main screen's own
+// windows that a user sees, also when no cell is ticked and the display is empty; the
+// bank panel beside every screen is not where Main begins.
+TEST_P(KeyboardWalk, MainOpensAtTheSizeOfItsCellsWithTheFocusOnItsOwnControl)
+{
+    for (const bool anyCell : {false, true}) {
+        SCOPED_TRACE(anyCell ? "delivered layout" : "no cell ticked");
+        // The display made again by Ctrl+1 with the cells ticked now.
+        gAryDigCheck.fill(anyCell ? 1 : 0);
+        shell::screenWindow(QStringLiteral("frmDigMain"))->hide();
+        for (const Qt::Key key : {Qt::Key_2, Qt::Key_1, Qt::Key_4, Qt::Key_1}) {
+            press(key, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(gBytScreenMode, ScreenMain);
+        ctl::Form* display = shell::screenWindow(QStringLiteral("frmDigMain"));
+        ASSERT_NE(display, nullptr);
+        EXPECT_TRUE(display->visible());
+        if (anyCell) {
+            EXPECT_GE(display->scaleWidth(), 2 * 233) << "width " << display->scaleWidth();
+            EXPECT_GE(display->scaleHeight(), 5 * 53) << "height " << display->scaleHeight();
+        }
+        const QString window = focusWindow();
+        EXPECT_TRUE(window == QLatin1String("frmDigMain") || window == QLatin1String("frmDigEditSub"))
+            << "focus on " << window.toStdString() << "." << focusName().toStdString();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(testsupport::seenOnScreen(focus)) << focusName().toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// Two and four graph windows: the graph panels show the scale and centre of the graph
+// window in use, whichever way the screen is reached and whichever window or panel the
+// keyboard comes back to.
+TEST_P(KeyboardWalk, GraphPanelsShowTheWindowInUseAfterEverySwitch)
+{
+    for (const int count : {2, 4}) {
+        SCOPED_TRACE(count);
+        press(Qt::Key_1, Qt::ControlModifier);
+        // The screen made again with that many windows, as Graph Option does.
+        for (int n = 0; n < kGraphWindowCount; ++n)
+            if (ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(n)))
+                graph->hide();
+        gIntGrpWindowCount = gIntDisplayNumber = gIntWaveNumber = count;
+        // Each window its own centre, known by the window it belongs to.
+        for (int n = 0; n < count; ++n)
+            gAryOffSet[static_cast<size_t>(n)] = 100 + n;
+        const auto shownCentre = [] {
+            auto* panel = dynamic_cast<FrmGrpSetting*>(shell::screenIfCreated(QStringLiteral("frmGrpSetting")));
+            return panel ? panel->lbl_Offset->caption() : QStringLiteral("(no panel)");
+        };
+        const auto inUse = [] { return QString::number(100 + shell::activeGraphNumber); };
+        press(Qt::Key_2, Qt::ControlModifier);
+        ASSERT_EQ(gBytScreenMode, ScreenGraph);
+        EXPECT_EQ(shownCentre(), inUse()) << "first shown; in use " << shell::activeGraphNumber;
+        // Every window in turn reached by F6 and left for Main and back; then a panel.
+        for (int n = count - 1; n >= 0; --n) {
+            const QString name = QStringLiteral("frmGrp_A");
+            for (int f6 = 0; f6 < 16 && !(focusWindow() == name && shell::activeGraphNumber == n); ++f6)
+                press(Qt::Key_F6);
+            ASSERT_EQ(shell::activeGraphNumber, n) << focusWindow().toStdString();
+            EXPECT_EQ(shownCentre(), inUse()) << "window " << n << " reached by F6";
+            for (const Qt::Key other : {Qt::Key_1, Qt::Key_4}) {
+                press(other, Qt::ControlModifier);
+                press(Qt::Key_2, Qt::ControlModifier);
+                EXPECT_EQ(shell::activeGraphNumber, n);
+                EXPECT_EQ(shownCentre(), inUse()) << "window " << n << " after Ctrl+" << (other == Qt::Key_1 ? 1 : 4);
+            }
+        }
+        ASSERT_TRUE(reach(QStringLiteral("frmGrpSensor"), [](QWidget*) { return true; }));
+        press(Qt::Key_3, Qt::ControlModifier);
+        press(Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(focusWindow(), QStringLiteral("frmGrpSensor"));
+        EXPECT_EQ(shownCentre(), inUse()) << "back to the panel";
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// The last run ended on the logging screen alone: the start opens it, and Main is
+// reached for the first time by Ctrl+1.
+class KeyboardWalkFromLogging : public KeyboardWalk {
+protected:
+    void prepareProgramFolder() override
+    {
+        for (const char* name : {"ObjectInfoDefENG.ini", "ObjectInfoDefJPN.ini"}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            QByteArray text = file.readAll();
+            file.close();
+            for (const auto& [key, value] : {std::pair{"DigDisp=", "0"}, std::pair{"LogDisp=", "1"}, std::pair{"pbyteMode=", "4"}}) {
+                const qsizetype at = text.indexOf(key);
+                ASSERT_GE(at, 0) << name << ' ' << key;
+                const qsizetype from = at + qsizetype(qstrlen(key));
+                qsizetype to = from;
+                while (to < text.size() && text.at(to) >= '0' && text.at(to) <= '9')
+                    ++to;
+                text.replace(from, to - from, value);
+            }
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        }
+    }
+};
+
+// The digital display has no control of its own: Main reached for the first time begins
+// at its own panel's Edit, not at the bank panel that stands beside every screen.
+TEST_P(KeyboardWalkFromLogging, MainReachedTheFirstTimeBeginsAtItsOwnPanel)
+{
+    ASSERT_EQ(gBytScreenMode, ScreenLogging);
+    press(Qt::Key_1, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(gBytScreenMode, ScreenMain);
+    EXPECT_EQ(focusWindow().toStdString() + "." + focusName().toStdString(), "frmDigEditSub.cmdEdit");
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkFromLogging, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // A unit of two channels: the channel chosen by the arrows in the channel list of the
 // settings screen; the keyboard stays on the list.
 class KeyboardWalkTwoChannels : public KeyboardWalk {
@@ -838,6 +1123,9 @@ TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkTwoChannels, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkAdjustments, ::testing::Values("ENGLISH", "JAPANESE"),
                          [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::Values("ENGLISH", "JAPANESE"),

@@ -539,12 +539,20 @@ void FrmMAIN::noteFocus(QWidget* now)
         usedLast_[gBytScreenMode] = now;
 }
 
+void FrmMAIN::startedOn(unsigned char mode)
+{
+    // The windows the start showed took the keyboard on their way (the bank panel first):
+    // none of that was a user's choice.
+    usedLast_.clear();
+    focusScreen(mode);
+}
+
 void FrmMAIN::focusScreen(unsigned char mode)
 {
     // The keyboard goes back to the control used last in the screen; the first time (or
     // when that control cannot be used now) to the screen's first control (a screen
-    // without one: the first of its panels that has one), so that Tab goes through the
-    // screen just chosen.
+    // without one: the first of its own panels that has one), so that Tab goes through
+    // the screen just chosen.
     ctl::Form* screen = nullptr;
     switch (mode) {
     case ScreenMain: screen = shell::screenIfCreated(QStringLiteral("frmDigMain")); break;
@@ -562,9 +570,16 @@ void FrmMAIN::focusScreen(unsigned char mode)
     }
     if (ctl::focusFirstStop(screen))
         return;
-    for (QMdiSubWindow* pane : ctl::paneOrder(area()))
-        if (ctl::focusFirstStop(pane->widget()))
-            return;
+    // A screen without a control of its own (the digital display) begins at its own
+    // panels; the bank panel, which stands beside every screen, comes last.
+    const QList<QMdiSubWindow*> panes = ctl::paneOrder(area());
+    for (const bool sharedPanel : {false, true})
+        for (QMdiSubWindow* pane : panes) {
+            const auto* form = qobject_cast<const ctl::Form*>(pane->widget());
+            const bool bank = form && form->name() == QLatin1String("frmCfgBank");
+            if (bank == sharedPanel && ctl::focusFirstStop(pane->widget()))
+                return;
+        }
 }
 
 void FrmMAIN::subSetComment(QString& text)

@@ -95,6 +95,10 @@ public:
     // Caption of toolbar button 1..7.
     QString buttonCaption(int button) const;
 
+    // The start has shown the screen of that mode: the keyboard goes to its first control,
+    // as on the first switch to it, and no control counts as used in any screen yet.
+    void startedOn(unsigned char mode);
+
     QString helpFile() const { return helpFile_; }
     int helpContextId() const { return 20010; }
 

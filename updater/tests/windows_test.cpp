@@ -5,6 +5,7 @@
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/toolkit_language.h"
 #include "platform/testsupport/scoped_env.h"
+#include "test_support/tab_round.h"
 #include "tools/ampsim/ampsim.h"
 #include "updater/frm_language.h"
 #include "updater/frm_main.h"
@@ -328,6 +329,55 @@ TEST_F(Windows, TheFocusComesBackAfterALoadAndATransfer)
     main.setMainEnabled(true);
     EXPECT_EQ(QApplication::focusWidget(), main.cmdEnd);
     ctl::setFileDialogService(nullptr);
+}
+
+// Every window of the program shown as it shows it, in each language: Tab and Shift+Tab
+// from the control that has the focus as it opens go round the window's own controls,
+// each one a user sees and can use, and come back to it.
+TEST_F(Windows, EveryWindowsTabRoundStaysInItAndCloses)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
+    startEmulator();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        gLngLangIndex = language;
+        writeProgramFile(QStringLiteral("Setting.INI"),
+                         QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n")
+                             .arg(language ? QStringLiteral("ENGLISH") : QStringLiteral("JAPANESE")));
+        FrmStartUp startUp(amp(), noLanguageWindow_);
+        startUp.load();   // the silent unit: the port panel stays
+        ASSERT_TRUE(startUp.panelShown());
+        FrmMain main(amp());
+        main.load();
+        FrmLanguage choice(amp());
+        choice.load();
+        const std::vector<std::pair<const char*, ctl::Form*>> windows = {
+            {"the port panel", &startUp}, {"the main window", &main}, {"the language window", &choice}};
+        for (const auto& [what, window] : windows) {
+            window->show();
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << what;
+            for (const bool back : {false, true}) {
+                const QString problem = testsupport::tabRoundProblem(window, back);
+                EXPECT_TRUE(problem.isEmpty()) << what << (back ? " Shift+Tab: " : " Tab: ") << problem.toStdString();
+            }
+            window->hide();
+        }
+        main.lblTitle(2)->setCaption(QStringLiteral("KS-CU"));
+        main.lblVersion(2)->setCaption(QStringLiteral("1.064"));
+        main.showProgress();
+        ctl::Form* progress = main.waitWindow();
+        ASSERT_NE(progress, nullptr);
+        progress->activateWindow();
+        QApplication::setActiveWindow(progress);
+        if (QApplication::focusWidget() && QApplication::focusWidget()->window() == progress) {
+            const QString problem = testsupport::tabRoundProblem(progress, false);
+            EXPECT_TRUE(problem.isEmpty()) << "the progress window: " << problem.toStdString();
+        }
+        main.unloadProgress();
+    }
+    ctl::installToolkitTranslation(false);
 }
 
 TEST_F(Windows, ProgressWindowNamesTheImage)

@@ -2,7 +2,7 @@
 // trigger, the time labels and the vertical scale.
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/wave/oneshot_model.h"
-#include "monitoring/wave/tests/oneshot_test_file.h"
+#include "test_support/oneshot_test_file.h"
 #include "monitoring/wave/wave_format.h"
 
 #include <gtest/gtest.h>

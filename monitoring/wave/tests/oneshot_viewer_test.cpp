@@ -13,7 +13,7 @@
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/wave/oneshot_viewer.h"
-#include "monitoring/wave/tests/oneshot_test_file.h"
+#include "test_support/oneshot_test_file.h"
 #include "monitoring/wave/wave_reset.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/codec.h"
