@@ -11,6 +11,7 @@
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 
@@ -25,20 +26,23 @@ int startup::runMain(const QStringList& arguments)
     core::registerCloser(QStringLiteral("event loops"), [] { QCoreApplication::exit(0); });
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
+    // The graph's state, for the whole run: the graph screen keeps it; a default set read
+    // over the link shows one wave in it.
+    mon::GraphModel graphModel;
     // The program's link: its port and the program's side of the link, for the whole run.
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts;
+    startup::ProgramLinkParts linkParts(graphModel);
     plat::SerialPort linkPort;
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
     // The program's boxes answer its exchanges (the communication log notes the command).
     const core::BoxesAnswerTo boxesAnswer(amplifier);
-    startup::registerProgramScreens(amplifier);
+    startup::registerProgramScreens(graphModel, amplifier);
     // The one exit path closes the serial port whatever ended the program; the closer
     // goes with the amplifier.
     const int portCloser =
         core::registerCloser(QStringLiteral("serial port"), [&amplifier] { subClosePort(amplifier); });
     const auto forgetPortCloser = qScopeGuard([portCloser] { core::unregisterCloser(portCloser); });
-    ProgramStartupSteps steps(amplifier);
+    ProgramStartupSteps steps(graphModel, amplifier);
     FrmStartUp* startUp = new FrmStartUp(amplifier, steps, arguments);
     startUp->load();
     int code = 0;

@@ -29,7 +29,7 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp) : amp_(amp) {}
+ProgramStartupSteps::ProgramStartupSteps(mon::GraphModel& graph, lnk::Amplifier& amp) : graph_(graph), amp_(amp) {}
 
 bool ProgramStartupSteps::isAnotherInstanceRunning() { return startup::isAnotherInstanceRunning(); }
 bool ProgramStartupSteps::isForeignProgramRunning() { return startup::isForeignProgramRunning(); }
@@ -64,7 +64,7 @@ void ProgramStartupSteps::showMainWindow()
 {
     // A start always brings up a fresh main window (tests start more than once).
     shell::destroyMainWindow();
-    startup::registerProgramScreens(amp_);
+    startup::registerProgramScreens(graph_, amp_);
     FrmMAIN& window = frmMAIN();
     window.setWindowState(ctl::kVbMaximized);
     window.show();

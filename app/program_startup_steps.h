@@ -6,12 +6,13 @@
 #include "frame/startup/startup_steps.h"
 
 namespace lnk { class Amplifier; }
+namespace mon { class GraphModel; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The main window's screens are registered with the amplifier the program made (which
-    // outlives the steps).
-    explicit ProgramStartupSteps(lnk::Amplifier& amp);
+    // The main window's screens are registered with the graph's model and the amplifier
+    // the program made (which outlive the steps).
+    ProgramStartupSteps(mon::GraphModel& graph, lnk::Amplifier& amp);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -34,5 +35,6 @@ public:
     void showStartupDialog(FrmStartUpDialog& dialog) override;
 
 private:
+    mon::GraphModel& graph_;
     lnk::Amplifier& amp_;
 };

@@ -113,13 +113,14 @@ mon::MonitoringServices& startup::monitoringServices()
     return monitoring;
 }
 
-void startup::registerProgramScreens(lnk::Amplifier& amp)
+void startup::registerProgramScreens(mon::GraphModel& graph, lnk::Amplifier& amp)
 {
     static shell::GraphControlFailureMessage graphFailures;
-    startup::registerScreens(amp, &graphFailures);
+    startup::registerScreens(graph, amp, &graphFailures);
 }
 
-mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::GraphControlFailureReport* graphFailures)
+mon::MonitoringServices& startup::registerScreens(mon::GraphModel& graphModel, lnk::Amplifier& amp,
+                                                  shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
@@ -134,9 +135,10 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static shell::ScreenLocks screenLocks;
     // The graph screen reaches the main window, the bank panel and the other monitoring
     // screens through the host made here. It is made once; each registration hands it the
-    // amplifier it talks to (its reads tell the amplifier's reading feed).
+    // amplifier it talks to (its reads tell the amplifier's reading feed) and keeps the
+    // graph's state in the model it was made with.
     static startup::GraphHostWithBanks graphHost(monitoring, &screenLocks, &mainWindow);
-    static mon::GraphScreen graph(graphHost, monitoring, amp);
+    static mon::GraphScreen graph(graphModel, graphHost, monitoring, amp);
     mon::registerGraphScreens(registry, graph, amp, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);
@@ -162,6 +164,6 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    startup::registerViewFileFields();
+    startup::registerViewFileFields(graph.viewFields());
     return monitoring;
 }

@@ -24,6 +24,7 @@
 #include "platform/controls/qt_message_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/message_box.h"
+#include "test_support/program_graph_model.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,7 +85,7 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(systemConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
-        steps = std::make_unique<ProgramStartupSteps>(link);
+        steps = std::make_unique<ProgramStartupSteps>(testsupport::programGraphModel(), link);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();

@@ -4,6 +4,7 @@
 
 #include "link/amplifier.h"
 #include "app/screen_wiring.h"
+#include "test_support/program_graph_model.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace {
 
 class ScreenWiring : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
 };
 
 } // namespace

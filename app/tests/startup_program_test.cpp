@@ -22,6 +22,7 @@
 #include "link/serial_link.h"
 #include "platform/process.h"
 #include "platform/serial_port.h"
+#include "test_support/program_graph_model.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -123,7 +124,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(testsupport::programGraphModel(), *link);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -168,7 +169,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link);
+        ProgramStartupSteps programSteps(testsupport::programGraphModel(), *link);
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -182,7 +183,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(testsupport::programGraphModel(), *link);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -196,7 +197,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(testsupport::programGraphModel(), *link);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -287,7 +288,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(testsupport::programGraphModel(), *link);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

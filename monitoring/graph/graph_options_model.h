@@ -4,6 +4,7 @@
 // applying it to the graph globals.
 #include <array>
 #include <vector>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace mon {
 
@@ -25,12 +26,12 @@ void optionGridCell(int outputIndex, int columns, int& row, int& column);
 // Valid: one output chosen from the list (pattern 0, target 0), else 1..5 cells ticked.
 bool optionChoiceValid(const OptionChoice& choice);
 // The choice as the current globals hold it, for a grid of C outputs.
-OptionChoice currentOptionChoice(int outputCount);
+OptionChoice currentOptionChoice(mon::GraphModel& model, int outputCount);
 // True when the choice differs from the current globals.
-bool optionChoiceChanged(const OptionChoice& choice);
+bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice);
 // Writes a valid choice into the graph globals (draw pattern, particle size, chart kind,
 // target, view type, wave and window counts, the outputs in ascending order).
-void applyOptionChoice(const OptionChoice& choice);
+void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice);
 
 // True when an output the choice draws counts particles, so that a particle size can be
 // chosen for it (an output's amplifier type is that of channel output + 1).
@@ -40,9 +41,9 @@ bool particleSizeOffered(const OptionChoice& choice);
 // the choice in force, so that no window waits for values that never come. NoneConnected:
 // no chosen output is connected, and the choice is left as it is.
 enum class HeldChoice { Unchanged, Held, NoneConnected };
-HeldChoice holdChoiceToConnected(int channelCount);
+HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount);
 
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
-void restoreLiveSettings();
+void restoreLiveSettings(mon::GraphModel& model);
 
 } // namespace mon

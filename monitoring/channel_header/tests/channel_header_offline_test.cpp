@@ -42,7 +42,9 @@ protected:
     struct GraphResets final : mon::GraphService {
         explicit GraphResets(OfflineHeaderTest& t) : t_(t) {}
         void clearData() override { ++t_.graphResets; }
+        mon::GraphModel& model() override { return model_; }
         OfflineHeaderTest& t_;
+        mon::GraphModel model_;
     } graph{*this};
     // The amplifier whose settings take a chosen model's defaults.
     testsupport::PlainLink link;
@@ -78,7 +80,7 @@ namespace {
 TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
     mon::NoSettingsWindow none;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     testsupport::PlainLink link;
     for (bool english : {false, true}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
