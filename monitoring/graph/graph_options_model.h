@@ -1,7 +1,7 @@
 #pragma once
 // The choices of the Graph Option dialog without the dialog: the layout of the output
 // grid, the validity of a choice, whether it differs from the settings in force, and
-// applying it to the graph globals.
+// applying it to the graph model.
 #include <array>
 #include <vector>
 #include "monitoring/shared/graph/graph_model.h"
@@ -25,12 +25,13 @@ void optionGridCell(int outputIndex, int columns, int& row, int& column);
 
 // Valid: one output chosen from the list (pattern 0, target 0), else 1..5 cells ticked.
 bool optionChoiceValid(const OptionChoice& choice);
-// The choice as the current globals hold it, for a grid of C outputs.
+// The choice as the model's settings hold it, for a grid of C outputs.
 OptionChoice currentOptionChoice(mon::GraphModel& model, int outputCount);
-// True when the choice differs from the current globals.
+// True when the choice differs from the model's settings.
 bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice);
-// Writes a valid choice into the graph globals (draw pattern, particle size, chart kind,
-// target, view type, wave and window counts, the outputs in ascending order).
+// Writes a valid choice into the model's settings and the wave count (draw pattern,
+// particle size, chart kind, target, view type, wave and window counts, the outputs in
+// ascending order).
 void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice);
 
 // True when an output the choice draws counts particles, so that a particle size can be
