@@ -11,6 +11,7 @@
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 
@@ -25,9 +26,12 @@ int startup::runMain(const QStringList& arguments)
     core::registerCloser(QStringLiteral("event loops"), [] { QCoreApplication::exit(0); });
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
+    // The graph's state, for the whole run: the graph screen keeps it; a default set read
+    // over the link shows one wave in it.
+    mon::GraphModel graphModel;
     // The program's link: its port and the program's side of the link, for the whole run.
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts;
+    startup::ProgramLinkParts linkParts(graphModel);
     plat::SerialPort linkPort;
     // The link's boxes answer its exchanges (the communication log notes the command).
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
@@ -36,7 +40,7 @@ int startup::runMain(const QStringList& arguments)
     core::setBoxAnswerNotes(&boxNotes);
     const auto takeBackBoxNotes = qScopeGuard([] { core::setBoxAnswerNotes(nullptr); });
     // The screens are registered once, for the whole run.
-    startup::registerProgramScreens(amplifier);
+    startup::registerProgramScreens(graphModel, amplifier);
     // The one exit path closes the serial port whatever ended the program; the closer
     // goes with the amplifier.
     const int portCloser =

@@ -9,8 +9,8 @@ namespace lnk { class Amplifier; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The main window's screens are registered with the amplifier the program made (which
-    // outlives the steps).
+    // The steps talk to the amplifier the program made (which outlives them); the main
+    // window comes up over the screens the program registered before the start.
     explicit ProgramStartupSteps(lnk::Amplifier& amp);
 
     bool isAnotherInstanceRunning() override;

@@ -3,7 +3,7 @@
 #include "frame/core/startup_globals.h"
 #include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "settings_screen/settings_mode_screen.h"
 
@@ -20,7 +20,7 @@ void startup::ProgramReadAll::showChannel(int channel)
 void startup::ProgramGraphDefaults::singleWave()
 {
     gIntWaveNumber = 1;
-    gIntDisplayNumber = 1;
+    graph_.settings.gIntDisplayNumber = 1;
 }
 
 void startup::ProgramGraphDefaults::resetWaveFactors()
@@ -28,7 +28,10 @@ void startup::ProgramGraphDefaults::resetWaveFactors()
     gAryWaveFactor.fill(10000);
 }
 
-startup::ProgramLinkParts::ProgramLinkParts() : levels([] { return cfgscr::settingsWindowIfCreated(); }) {}
+startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph)
+    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(graph)
+{
+}
 
 lnk::LinkServices startup::ProgramLinkParts::servicesWith(ProgramLinkServices& program)
 {

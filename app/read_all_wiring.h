@@ -10,6 +10,10 @@
 #include "settings_screen/bank_transfer_windows.h"
 #include "settings_screen/settings_screen_actions.h"
 
+namespace mon {
+class GraphModel;
+}
+
 namespace startup {
 
 // The read-all's platform code and the channel header strip showing the channel it
@@ -20,11 +24,16 @@ public:
     void showChannel(int channel) override;
 };
 
-// A default set of the parameter image shows one wave in one window, at factor 10000.
+// A default set of the parameter image shows one wave in one window of the graph's
+// model (which outlives it), at factor 10000.
 class ProgramGraphDefaults final : public lnk::GraphDefaultsHooks {
 public:
+    explicit ProgramGraphDefaults(mon::GraphModel& graph) : graph_(graph) {}
     void singleWave() override;
     void resetWaveFactors() override;
+
+private:
+    mon::GraphModel& graph_;
 };
 
 // The parts of the link that belong to the main program's windows, for the life of its
@@ -35,7 +44,7 @@ struct ProgramLinkParts {
     ProgramGraphDefaults graphDefaults;
     bank::TransferWindows bankTransfer;
 
-    ProgramLinkParts();
+    explicit ProgramLinkParts(mon::GraphModel& graph);
     lnk::LinkServices servicesWith(ProgramLinkServices& program);
 };
 

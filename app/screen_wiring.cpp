@@ -119,13 +119,14 @@ mon::MonitoringServices& startup::monitoringServices()
     return monitoring;
 }
 
-void startup::registerProgramScreens(lnk::Amplifier& amp)
+void startup::registerProgramScreens(mon::GraphModel& graph, lnk::Amplifier& amp)
 {
     static shell::GraphControlFailureMessage graphFailures;
-    startup::registerScreens(amp, &graphFailures);
+    startup::registerScreens(graph, amp, &graphFailures);
 }
 
-mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::GraphControlFailureReport* graphFailures)
+mon::MonitoringServices& startup::registerScreens(mon::GraphModel& graphModel, lnk::Amplifier& amp,
+                                                  shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
@@ -140,13 +141,13 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static shell::MainWindowReach mainWindow;
     static shell::ScreenLocks screenLocks;
     // The graph screen reaches the main window, the bank panel and the other monitoring
-    // screens through the host made here. It is made with the amplifier it talks to (its
-    // reads tell the amplifier's reading feed); a registration makes it anew, so that
-    // nothing of an earlier one, whose amplifier may be gone, is kept.
+    // screens through the host made here. It is made with the graph's model and the
+    // amplifier it talks to (its reads tell the amplifier's reading feed); a registration
+    // makes it anew, so that nothing of an earlier one, whose amplifier may be gone, is kept.
     static startup::GraphHostWithBanks graphHost(monitoring, &screenLocks, &mainWindow);
     static std::optional<mon::GraphScreen> graphScreen;
     graphScreen.reset();
-    mon::GraphScreen& graph = graphScreen.emplace(graphHost, monitoring, amp);
+    mon::GraphScreen& graph = graphScreen.emplace(graphModel, graphHost, monitoring, amp);
     mon::registerGraphScreens(registry, graph, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);
@@ -174,6 +175,6 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    startup::registerViewFileFields();
+    startup::registerViewFileFields(graph.viewFields());
     return monitoring;
 }

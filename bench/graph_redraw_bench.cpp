@@ -70,7 +70,8 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
         mon::paintTrendChart(painter, model.data, plot.rect());
         ++painted;
     };
-    const std::array<int, 5> shown = mon::shownBlocks(27, 16);
+    const mon::GraphModel graph;   // the 50 s time base
+    const std::array<int, 5> shown = mon::shownBlocks(graph, 27, 16);
     painted = 0;
     for (auto _ : state) {
         mon::ChartBatch batch(model);
@@ -96,7 +97,8 @@ void BM_BarePictureFiveWaves(benchmark::State& state)
     mon::resetGraphBuffers();
     fillBlocks();
     QImage plot(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
-    const std::array<int, 5> shown = mon::shownBlocks(27, 16);
+    const mon::GraphModel graph;   // the 50 s time base
+    const std::array<int, 5> shown = mon::shownBlocks(graph, 27, 16);
     const QRgb colours[5] = {qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 128, 128)};
     int64_t painted = 0;
     for (auto _ : state) {

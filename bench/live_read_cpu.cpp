@@ -14,7 +14,7 @@
 // nothing.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/language_library.h"
 #include "link/amplifier.h"
 #include "link/command_builders.h"
@@ -118,16 +118,18 @@ Measure runningGraph(lnk::Amplifier& amp, const QString& log, int warmup, int se
 {
     gDblChCount = kWindows;
     gIntGrpWindowCount = kWindows;
-    gIntDisplayNumber = kWindows;
-    gIntGrpDraw = 1;
-    gIntDrawMode = 2;
-    gAryTargetOut.fill(-1);
+    static mon::GraphModel model;
+    mon::GraphSettings& s = model.settings;
+    s.gIntDisplayNumber = kWindows;
+    s.gIntGrpDraw = 1;
+    s.gIntDrawMode = 2;
+    s.gAryTargetOut.fill(-1);
     for (int i = 0; i < kWindows; ++i)
-        gAryTargetOut[static_cast<size_t>(i)] = i;
+        s.gAryTargetOut[static_cast<size_t>(i)] = i;
     gIntWaveNumber = kWindows;
-    gLngScaleX = 4;
-    gAryScaleY.fill(9);
-    gAryOffSet.fill(0);
+    s.gLngScaleX = 4;
+    s.gAryScaleY.fill(9);
+    s.gAryOffSet.fill(0);
 
     // The graph alone: the other monitoring screens' services do nothing.
     static mon::MonitoringServices services;
@@ -136,7 +138,7 @@ Measure runningGraph(lnk::Amplifier& amp, const QString& log, int warmup, int se
     main->show();
     // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
-    static mon::GraphScreen screen(host, services, amp);
+    static mon::GraphScreen screen(model, host, services, amp);
     FrmGrpSensor* sensor = screen.sensorPanel(main.get());
     FrmGrpSetting* setting = screen.settingPanel(main.get());
     sensor->load();

@@ -1,9 +1,9 @@
 #pragma once
-// Fixture of the graph model tests: every graph global back to its start, the live
+// Fixture of the graph model tests: a graph model of its own and every graph global back to its start, the live
 // graph settings of one wave on output 0 at the 50 s time base, recorders of the redraw
 // hooks, and the monitoring services with the graph's own.
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/language_library.h"
 #include "frame/core/message_compose.h"
 #include "frame/core/own_strings.h"
@@ -43,15 +43,6 @@ inline QString messageText(long id, const QString& insert1 = {})
     return core::composeMessage(id, insert1, {}, {}, Texts()).text;
 }
 
-inline void setWaves(std::initializer_list<int> outputs)
-{
-    gAryTargetOut.fill(-1);
-    int n = 0;
-    for (int out : outputs)
-        gAryTargetOut[static_cast<size_t>(n++)] = out;
-    gIntWaveNumber = n;
-}
-
 class GraphModelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,12 +50,12 @@ protected:
         mon::resetMonitoringSharedLibrary();
         mon::resetGraphLibrary();
         services.provide(screen);
-        gLngScaleX = 4;
-        gLngScaleXLive = 4;
+        model.settings.gLngScaleX = 4;
+        model.settings.gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
-        gIntGrpDraw = 0;
-        gIntDrawMode = 0;
-        gIntParticleType = 0;
+        model.settings.gIntGrpDraw = 0;
+        model.settings.gIntDrawMode = 0;
+        model.settings.gIntParticleType = 0;
         setWaves({0});
     }
     void TearDown() override
@@ -73,6 +64,18 @@ protected:
         mon::resetMonitoringSharedLibrary();
     }
 
+    // The graph's waves follow the outputs given, in order.
+    void setWaves(std::initializer_list<int> outputs)
+    {
+        model.settings.gAryTargetOut.fill(-1);
+        int n = 0;
+        for (int out : outputs)
+            model.settings.gAryTargetOut[static_cast<size_t>(n++)] = out;
+        gIntWaveNumber = n;
+    }
+
+    // The graph's state, as the graph screen of the test keeps it.
+    mon::GraphModel model;
     // What the graph reaches of the program: a program without a main window or a bank
     // panel (every channel counts as an output).
     mon::GraphScreenHost host;
@@ -83,7 +86,7 @@ protected:
     mon::MonitoringServices services;
     // The graph screen, reaching the program through host and the amplifier of the test's
     // link.
-    mon::GraphScreen screen{host, services, plainLink.amp()};
+    mon::GraphScreen screen{model, host, services, plainLink.amp()};
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)
@@ -92,7 +95,7 @@ protected:
         const int count = static_cast<int>(values.size());
         for (double v : values) {
             ++wave;
-            mon::storeSample(wave, gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
+            mon::storeSample(model, wave, model.settings.gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
                                mon::drawBlocks(wave), wave == count, drawnIn_);
         }
     }
@@ -195,7 +198,7 @@ protected:
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     // The graph's reads of the test's link; its amplifier tells its feed of them.
     lnk::ReadingFeed& readings = plainLink.amp().feed();
-    mon::GraphAcquisition acquisition{plainLink.amp(), drawnIn()};
+    mon::GraphAcquisition acquisition{model, plainLink.amp(), drawnIn()};
 
 private:
     int judgeFirst_ = 0;

@@ -8,6 +8,7 @@
 #include "test_support/plain_link.h"
 #include "app/screen_wiring.h"
 #include "app/program_startup_steps.h"
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 
 TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistered)
 {
-    startup::registerScreens(link.amp());
+    startup::registerScreens(testsupport::programGraphModel(), link.amp());
     changeSetZero();
     ASSERT_TRUE(shell::screenRegistry().hasSwitchSteps());
     EXPECT_TRUE(shell::screenRegistry().switchSteps().copyBankConfigSets());

@@ -71,7 +71,8 @@ const ChannelList kLists[] = {
     {"graph option list",
      [] {
          // No graph window to apply the choice to.
-         FrmGrpOption dialog(nullptr);
+         mon::GraphModel graph;
+         FrmGrpOption dialog(graph, nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
@@ -79,7 +80,8 @@ const ChannelList kLists[] = {
     {"graph option grid",
      [] {
          // No graph window to apply the choice to.
-         FrmGrpOption dialog(nullptr);
+         mon::GraphModel graph;
+         FrmGrpOption dialog(graph, nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },

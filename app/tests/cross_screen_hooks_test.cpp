@@ -31,6 +31,7 @@
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_files/form_text_routines.h"
 #include "texts/form_texts.h"
+#include "test_support/program_graph_model.h"
 
 #include <QMdiSubWindow>
 
@@ -40,7 +41,7 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(testsupport::programGraphModel(), amp()); }
     // The services the program's monitoring screens were handed.
     mon::MonitoringServices* monitoring = nullptr;
     void TearDown() override
@@ -111,7 +112,7 @@ TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgram
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 {
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
     EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
@@ -174,7 +175,8 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
-    mon::GraphScreen graphScreen(host, *monitoring, amp());
+    mon::GraphModel graphModel;
+    mon::GraphScreen graphScreen(graphModel, host, *monitoring, amp());
     startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.
@@ -190,7 +192,7 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 // settings screen in front there is nothing to ask.
 TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
 {
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.commitOpenPage();
     EXPECT_EQ(boxesShown(), 0);

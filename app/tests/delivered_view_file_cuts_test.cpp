@@ -13,6 +13,7 @@
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "lang/message_ids.h"
+#include "test_support/program_graph_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         ProgramDirTest::SetUp();
-        startup::registerViewFileFields();
+        startup::registerViewFileFields(testsupport::programGraphViewFields());
     }
     void TearDown() override
     {

@@ -9,13 +9,14 @@
 #include "frame/config/setting_ini.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
 #include "lang/message_ids.h"
+#include "test_support/program_graph_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,9 @@ using readtest::tokensOf;
 using readtest::words;
 
 namespace {
+
+// The settings of the graph's model the program's graph screen and view file keep.
+mon::GraphSettings& ampGraph = testsupport::programGraphModel().settings;
 
 class DetectAmpsTest : public DetectionFixture {};
 
@@ -372,11 +376,11 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
-        gIntDisplayNumber = 3;
+        ampGraph.gIntDisplayNumber = 3;
         fnkLoadDefaults(link, static_cast<int16_t>(type));
         const bool single = type != 0 && type != 3;
         EXPECT_EQ(gIntWaveNumber, single ? 1 : 4) << type;
-        EXPECT_EQ(gIntDisplayNumber, single ? 1 : 3) << type;
+        EXPECT_EQ(ampGraph.gIntDisplayNumber, single ? 1 : 3) << type;
     }
 }
 
@@ -388,7 +392,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
-    startup::registerScreens(link);
+    startup::registerScreens(testsupport::programGraphModel(), link);
     frmMAIN().show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");

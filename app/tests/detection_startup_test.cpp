@@ -15,7 +15,8 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
+#include "test_support/program_graph_model.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,9 @@ using readtest::tokensOf;
 using readtest::words;
 
 namespace {
+
+// The settings of the graph's model the program's graph screen and view file keep.
+mon::GraphSettings& startGraph = testsupport::programGraphModel().settings;
 
 class StartupDetectionTest : public DetectionFixture {
 protected:
@@ -87,7 +91,7 @@ protected:
     {
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them.
-        startup::registerProgramScreens(link);
+        startup::registerProgramScreens(testsupport::programGraphModel(), link);
         ProgramStartupSteps steps(link);
         FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
@@ -380,9 +384,9 @@ TEST_P(OtherChannelRangeTest, AWindowOfAnotherChannelShowsItsOwnRangeOnceNeededA
     EXPECT_EQ(sent.count(channelOnesRange[1]), 1);
     EXPECT_EQ(sent.count(channelOnesRange[2]), 1);
     // 0 .. 20.00: 0.5 a step, the range in the middle.
-    EXPECT_EQ(gAryScaleY[0], 15);
-    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 20);
-    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 0);
+    EXPECT_EQ(startGraph.gAryScaleY[0], 15);
+    EXPECT_DOUBLE_EQ(startGraph.gAryScaleYTop[0], 20);
+    EXPECT_DOUBLE_EQ(startGraph.gAryScaleYBot[0], 0);
     EXPECT_EQ(keptScale(), QStringLiteral("15"));
     EXPECT_EQ(end.ends, 0);
 }

@@ -23,6 +23,8 @@
 #include "test_support/emulator_port.h"
 #include "test_support/temp_program_folder.h"
 
+#include "test_support/program_graph_model.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ protected:
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     // The program's link, with the main program's side of it and the parts of its windows.
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts;
+    startup::ProgramLinkParts linkParts{testsupport::programGraphModel()};
     plat::SerialPort linkPort;
     lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
 };

@@ -11,6 +11,7 @@
 #include "link/defaults.h"
 #include "link/group_readers.h"
 #include "platform/vb_error.h"
+#include "test_support/program_graph_model.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -135,7 +136,7 @@ TEST_F(JapaneseErrorDescriptionsTest, DescriptionsWithANameKeepItAmongJapaneseWo
         {"a look-up without a section", [&] { iniError(brokenLine, true); }, {}},
         {"a list longer than its values",
          [&] {
-             startup::registerViewFileFields();
+             startup::registerViewFileFields(testsupport::programGraphViewFields());
              fnkLoadViewFile(longList);
          },
          {longList, QStringLiteral("[GRAPH] OffSet"), QStringLiteral("10")}},

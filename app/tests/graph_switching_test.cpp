@@ -13,7 +13,7 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/control_window.h"
 #include "platform/com/igraph.h"
@@ -24,6 +24,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/paths.h"
+#include "test_support/program_graph_model.h"
 
 #include <QAction>
 #include <QFile>
@@ -40,6 +41,9 @@ using namespace mainwin_test;
 
 namespace {
 
+// The settings of the graph's model the program's graph screen and view file keep.
+mon::GraphSettings& switchGraph = testsupport::programGraphModel().settings;
+
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
 struct RecordingGraphScreen : mon::GraphModeScreen {
@@ -55,9 +59,9 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        mon::MonitoringServices& services = startup::registerScreens(amp(), graphFailures);
+        mon::MonitoringServices& services = startup::registerScreens(testsupport::programGraphModel(), amp(), graphFailures);
         graphHost.emplace(services);
-        graphScreen.emplace(*graphHost, services, amp());
+        graphScreen.emplace(testsupport::programGraphModel(), *graphHost, services, amp());
         recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
@@ -359,7 +363,7 @@ TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
     auto stored = [&](int drawFlag) {
         gIntLiveSettingsSaved = 0;
         gIntWaveNumber = 2;
-        gIntDrawTarget = 1;
+        switchGraph.gIntDrawTarget = 1;
         mon::sensorPanel.piDrawFlag = drawFlag;
         EXPECT_EQ(fnkWriteViewFile(file), 0);
         QFile f(file);
@@ -380,7 +384,7 @@ TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
 // when it moves (here: the main window made narrower).
 TEST_F(GraphSwitchTest, GraphWindowsLeaveTheSidePanelsFree)
 {
-    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    gIntGrpWindowCount = switchGraph.gIntDisplayNumber = 2;
     const int room = main->scaleWidth();
     gAryGrpLeft[0] = 0;
     gAryGrpTop[0] = 0;
@@ -427,7 +431,7 @@ TEST_F(GraphSwitchTest, GraphWindowsOfOneRowShowChartsOfOneHeight)
             // No stored places: the windows stand side by side.
             gAryGrpWidth.fill(0);
             mon::resetWindowPlacing();
-            gIntGrpWindowCount = gIntDisplayNumber = count;
+            gIntGrpWindowCount = switchGraph.gIntDisplayNumber = count;
             gBytScreenMode = ScreenGraph;
             subSwitchScreen(ScreenGraph, 0);
             QCoreApplication::processEvents();
@@ -451,7 +455,7 @@ TEST_F(GraphSwitchTest, ArrangedGraphWindowsShowChartsOfOneHeight)
 {
     main->setWindowState(ctl::kVbNormal);
     main->move(0, 0, 1280 * 15, 1024 * 15);
-    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    gIntGrpWindowCount = switchGraph.gIntDisplayNumber = 2;
     for (const unsigned char mode : {ScreenSettings, ScreenLogging, ScreenGraph}) {
         gBytScreenMode = mode;
         subSwitchScreen(mode, 0);
@@ -482,7 +486,7 @@ TEST_F(GraphSwitchTest, GraphButtonBringsTheGraphPanelsBackAfterAMaximisedScreen
         {ScreenMain, "frmDigMain", "frmDigEditSub", false}, {ScreenLogging, "frmLog", nullptr, false},
         {ScreenLogging, "frmLog", nullptr, true},
     };
-    gIntGrpWindowCount = gIntDisplayNumber = 1;
+    gIntGrpWindowCount = switchGraph.gIntDisplayNumber = 1;
     main->barToolbar_ButtonClick(ScreenGraph);
     ASSERT_TRUE(visible("frmGrp_A#0") && visible("frmGrpSensor") && visible("frmGrpSub"));
     for (const auto& c : cases) {

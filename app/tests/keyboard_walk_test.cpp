@@ -33,6 +33,7 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "test_support/tab_round.h"
 #include "test_support/oneshot_test_file.h"
+#include "test_support/program_graph_model.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,7 +100,7 @@ protected:
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them: the view file read at the start fills the
         // digital display's cells.
-        startup::registerProgramScreens(link);
+        startup::registerProgramScreens(testsupport::programGraphModel(), link);
         steps = std::make_unique<ProgramStartupSteps>(link);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
@@ -1020,10 +1021,10 @@ TEST_P(KeyboardWalk, GraphPanelsShowTheWindowInUseAfterEverySwitch)
         for (int n = 0; n < kGraphWindowCount; ++n)
             if (ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(n)))
                 graph->hide();
-        gIntGrpWindowCount = gIntDisplayNumber = gIntWaveNumber = count;
+        gIntGrpWindowCount = testsupport::programGraphModel().settings.gIntDisplayNumber = gIntWaveNumber = count;
         // Each window its own centre, known by the window it belongs to.
         for (int n = 0; n < count; ++n)
-            gAryOffSet[static_cast<size_t>(n)] = 100 + n;
+            testsupport::programGraphModel().settings.gAryOffSet[static_cast<size_t>(n)] = 100 + n;
         const auto shownCentre = [] {
             auto* panel = dynamic_cast<FrmGrpSetting*>(shell::screenIfCreated(QStringLiteral("frmGrpSetting")));
             return panel ? panel->lbl_Offset->caption() : QStringLiteral("(no panel)");

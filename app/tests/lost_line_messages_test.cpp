@@ -37,7 +37,7 @@ protected:
         gIntStartupConnecting = 0;
         mon::resetAcquisition();
         plat::setClock(&clock);
-        acquisition.emplace(link, noWindows);
+        acquisition.emplace(graphModel, link, noWindows);
     }
     void TearDown() override
     {
@@ -99,6 +99,7 @@ protected:
     plat::FakeClock clock;
     QString linkPath;
     mon::AcquisitionView noWindows;
+    mon::GraphModel graphModel;
     std::optional<mon::GraphAcquisition> acquisition;
 };
 

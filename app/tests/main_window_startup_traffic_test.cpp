@@ -9,7 +9,7 @@
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_screen.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/shared_reset.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -33,14 +33,15 @@ protected:
 TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
 {
     start(1, 2, 1);
-    gLngScaleX = 2;
-    gLngScaleXLive = 6;
+    mon::GraphModel graphModel;
+    graphModel.settings.gLngScaleX = 2;
+    graphModel.settings.gLngScaleXLive = 6;
     gTypGrpStart.year = 2026;
     mon::GraphScreenHost noMainWindow;
     mon::MonitoringServices services;
-    mon::GraphScreen graph(noMainWindow, services, amp());
+    mon::GraphScreen graph(graphModel, noMainWindow, services, amp());
     graph.subReSetGrpDisplay(-1);
-    EXPECT_EQ(gLngScaleX, 6);   // below 4: the live index
+    EXPECT_EQ(graphModel.settings.gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());
     EXPECT_EQ(QString::fromStdString(sim->commands().back()), QStringLiteral("300580000023"));
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
@@ -58,7 +59,8 @@ TEST_P(TimeBaseAnswerTest, SomeRefusalsEndTheProgram)
 {
     start(1, 1, 1);
     sim->addFault(ampsim::FaultRule("30058000", ampsim::FaultKind::Response, GetParam().response));
-    subSendTimeBase(amp());
+    mon::GraphModel graphModel;
+    subSendTimeBase(graphModel, amp());
     EXPECT_EQ(end.ends, GetParam().ends) << GetParam().response;
 }
 
@@ -97,7 +99,7 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
     start(config, 2);
     gDblChCount = 3;
     mon::NoSettingsWindow settings;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();
@@ -111,7 +113,7 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
 {
     start(1, 1, 1);
     mon::NoSettingsWindow settings;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();
@@ -124,7 +126,7 @@ TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
     start(1, 1, 1);
     gIntCurCh = 0;
     mon::NoSettingsWindow settings;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     FrmCommon header(nullptr, settings, settings, noGraph, noDigital, amp());
     header.load();

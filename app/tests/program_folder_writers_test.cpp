@@ -9,6 +9,7 @@
 #include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "app/view_file_wiring.h"
+#include "test_support/program_graph_model.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         ProgramDirTest::SetUp();
-        startup::registerViewFileFields();
+        startup::registerViewFileFields(testsupport::programGraphViewFields());
         ASSERT_TRUE(dir.copyDelivered({QStringLiteral("TYPE.INI")}));
         // The executable and the graph library are larger than any file the program reads.
         executable = QByteArray("\x7f" "ELF") + QByteArray(1200 * 1024, 'x');

@@ -12,6 +12,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
+#include "test_support/program_graph_model.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -25,7 +26,7 @@ namespace {
 
 class ScreenRoomTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
     void SetUp() override
     {
         MainWindowFixture::SetUp();

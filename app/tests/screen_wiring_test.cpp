@@ -6,6 +6,7 @@
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
+#include "test_support/program_graph_model.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ namespace {
 
 class ScreenWiring : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
 };
 
 } // namespace

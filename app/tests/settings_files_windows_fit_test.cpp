@@ -26,6 +26,7 @@
 #include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_text.h"
 #include "app/tests/quiet_settings_files_services.h"
+#include "test_support/program_graph_model.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -136,7 +137,7 @@ protected:
         gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
 
     // The Setting List reaches the program's windows as the program hands them in.
     startup::SettingsScreenWindows windows;

@@ -6,11 +6,12 @@
 #include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/logging/log_view_globals.h"
+#include "test_support/program_graph_model.h"
 
 #include <functional>
 
@@ -18,12 +19,15 @@ using namespace cfgtest;
 
 namespace {
 
+// The settings of the graph's model the program's graph screen and view file keep.
+mon::GraphSettings& rangeGraph = testsupport::programGraphModel().settings;
+
 class ViewFileRanges : public ProgramDirTest {
 protected:
     void SetUp() override
     {
         ProgramDirTest::SetUp();
-        startup::registerViewFileFields();
+        startup::registerViewFileFields(testsupport::programGraphViewFields());
         // Eight channels at most; four units (mm, %, pcs, None).
         gTypAppConfig.lngAmpCountMax = 8;
         gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
@@ -72,21 +76,21 @@ TEST_F(ViewFileRanges, OutOfRangeValuesAreHeldWhereTheyAreRead)
         {"EDIT", "CHECK", "2,-1,0", firstThree(gAryDigCheck), {1, 1, 0}},
         {"EDIT", "OUT", "9,-3,8", firstThree(gAryDigOut), {9, 0, 8}},
         // The graph screen.
-        {"GRAPH", "ScaleX", "12", one(gLngScaleX), {8}},
-        {"GRAPH", "ScaleX", "-3", one(gLngScaleX), {0}},
-        {"GRAPH", "ScaleX", "2", one(gLngScaleX), {2}},
-        {"GRAPH", "ScaleY", "30,-5,12", firstThree(gAryScaleY), {24, -1, 12}},
+        {"GRAPH", "ScaleX", "12", one(rangeGraph.gLngScaleX), {8}},
+        {"GRAPH", "ScaleX", "-3", one(rangeGraph.gLngScaleX), {0}},
+        {"GRAPH", "ScaleX", "2", one(rangeGraph.gLngScaleX), {2}},
+        {"GRAPH", "ScaleY", "30,-5,12", firstThree(rangeGraph.gAryScaleY), {24, -1, 12}},
         {"GRAPH", "GraphOption", "7", one(gIntGraphOption), {0}},
         {"GRAPH", "WaveNumber", "0", one(gIntWaveNumber), {1}},
         {"GRAPH", "WaveNumber", "9", one(gIntWaveNumber), {5}},
-        {"GRAPH", "DisplayNumber", "6", one(gIntDisplayNumber), {5}},
+        {"GRAPH", "DisplayNumber", "6", one(rangeGraph.gIntDisplayNumber), {5}},
         {"GRAPH", "DisplayNumber", "6", one(gIntGrpWindowCount), {5}},
-        {"GRAPH", "DrawMode", "3", one(gIntDrawMode), {0}},
-        {"GRAPH", "DrawTarget", "-1", one(gIntDrawTarget), {0}},
-        {"GRAPH", "GrpDraw", "2", one(gIntGrpDraw), {0}},
-        {"GRAPH", "ParticleType", "3", one(gIntParticleType), {0}},
+        {"GRAPH", "DrawMode", "3", one(rangeGraph.gIntDrawMode), {0}},
+        {"GRAPH", "DrawTarget", "-1", one(rangeGraph.gIntDrawTarget), {0}},
+        {"GRAPH", "GrpDraw", "2", one(rangeGraph.gIntGrpDraw), {0}},
+        {"GRAPH", "ParticleType", "3", one(rangeGraph.gIntParticleType), {0}},
         {"GRAPH", "GrpType", "2", one(gIntGrpType), {0}},
-        {"GRAPH", "TargetOut", "-46,8,7", firstThree(gAryTargetOut), {-1, -1, 7}},
+        {"GRAPH", "TargetOut", "-46,8,7", firstThree(rangeGraph.gAryTargetOut), {-1, -1, 7}},
         {"GRAPH", "GraphUnit", "4,-2,3", firstThree(gAryGraphUnit), {-1, -1, 3}},
         // The logging screen.
         {"LOGGING", "Sampling", "12", one(gIntLogSampling), {0}},
@@ -134,8 +138,8 @@ TEST_F(ViewFileRanges, WithoutACountFromTheConfigurationOnlyTheLowerEndHolds)
     gTypAppConfig.strUnit.clear();
     writeFile(QStringLiteral("v.ini"), QStringLiteral("[GRAPH]\nTargetOut=-46,12,0\nGraphUnit=-3,9,1\n"));
     ASSERT_EQ(fnkLoadViewFile(path(QStringLiteral("v.ini"))), -1);
-    EXPECT_EQ(gAryTargetOut[0], -1);
-    EXPECT_EQ(gAryTargetOut[1], 12);
+    EXPECT_EQ(rangeGraph.gAryTargetOut[0], -1);
+    EXPECT_EQ(rangeGraph.gAryTargetOut[1], 12);
     EXPECT_EQ(gAryGraphUnit[0], -1);
     EXPECT_EQ(gAryGraphUnit[1], 9);
 }

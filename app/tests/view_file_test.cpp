@@ -7,7 +7,7 @@
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "monitoring/graph/graph_view_globals.h"
@@ -16,6 +16,7 @@
 #include "link/param_image.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
+#include "test_support/program_graph_model.h"
 
 #include <cerrno>
 #include <tuple>
@@ -30,6 +31,9 @@ using namespace cfgtest;
 
 namespace {
 
+// The settings of the graph's model the program's graph screen and view file keep.
+mon::GraphSettings& viewGraph = testsupport::programGraphModel().settings;
+
 // Values unlike every default.
 void setNonDefaults()
 {
@@ -40,11 +44,11 @@ void setNonDefaults()
     gAryDigContents = {1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
     gAryDigMethod = {1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
     gAryDigLabel = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
-    gAryOffSet = {1.5, -2.25, 0, 0, 0, 0, 0, 0, 0, 100000.125};
-    gAryScaleY = {3, 4, 5, -1, 0, 0, 0, 0, 0, 24};
-    gLngScaleX = 2;
-    gAryScaleYTop = {10.5, 0, 0, 0, 0, 0, 0, 0, 0, 1e20};   // written with an exponent
-    gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
+    viewGraph.gAryOffSet = {1.5, -2.25, 0, 0, 0, 0, 0, 0, 0, 100000.125};
+    viewGraph.gAryScaleY = {3, 4, 5, -1, 0, 0, 0, 0, 0, 24};
+    viewGraph.gLngScaleX = 2;
+    viewGraph.gAryScaleYTop = {10.5, 0, 0, 0, 0, 0, 0, 0, 0, 1e20};   // written with an exponent
+    viewGraph.gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
     gDblDpMin = -5;
     gDblDpMax = 12.5;
     // The writer stores the current channel's display range in device units.
@@ -54,13 +58,13 @@ void setNonDefaults()
     lnk::displayRangeKnown = true;
     gIntGraphOption = 1;
     gIntWaveNumber = 3;
-    gIntDisplayNumber = 2;
-    gIntDrawMode = 1;
-    gIntDrawTarget = 1;
-    gIntGrpDraw = 1;
-    gIntParticleType = 2;
+    viewGraph.gIntDisplayNumber = 2;
+    viewGraph.gIntDrawMode = 1;
+    viewGraph.gIntDrawTarget = 1;
+    viewGraph.gIntGrpDraw = 1;
+    viewGraph.gIntParticleType = 2;
     gIntGrpType = 1;
-    gAryTargetOut = {2, 3, 4, -1, -1, -1, -1, -1, -1, -1};
+    viewGraph.gAryTargetOut = {2, 3, 4, -1, -1, -1, -1, -1, -1, -1};
     gAryGraphUnit = {1, 0, 3, -1, -1, -1, -1, -1, -1, -1};
     gIntLogSampling = 5;
     gAryLogOutPut = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
@@ -100,10 +104,10 @@ QString snapshot()
     };
     add(std::array<int, 2>{gIntDigMode, gIntDigArrange});
     add(gAryDigCheck), add(gAryDigOut), add(gAryDigContents), add(gAryDigMethod), add(gAryDigLabel);
-    add(gAryOffSet), add(gAryScaleY), add(gAryScaleYTop), add(gAryScaleYBot), add(gAryTargetOut), add(gAryGraphUnit);
+    add(viewGraph.gAryOffSet), add(viewGraph.gAryScaleY), add(viewGraph.gAryScaleYTop), add(viewGraph.gAryScaleYBot), add(viewGraph.gAryTargetOut), add(gAryGraphUnit);
     add(std::array<double, 2>{gDblDpMin, gDblDpMax});
-    add(std::array<int, 11>{gLngScaleX, gLngScaleXLive, gIntGraphOption, gIntWaveNumber, gIntDisplayNumber,
-                            gIntGrpWindowCount, gIntDrawMode, gIntDrawTarget, gIntGrpDraw, gIntParticleType,
+    add(std::array<int, 11>{viewGraph.gLngScaleX, viewGraph.gLngScaleXLive, gIntGraphOption, gIntWaveNumber, viewGraph.gIntDisplayNumber,
+                            gIntGrpWindowCount, viewGraph.gIntDrawMode, viewGraph.gIntDrawTarget, viewGraph.gIntGrpDraw, viewGraph.gIntParticleType,
                             gIntGrpType});
     add(gAryLogOutPut), add(gAryLogSelect);
     add(std::array<int, 9>{gIntLogSampling, gIntLogEndCond, gLngLogEndTime, gIntLogTimeCond, gIntLogGraphCH,
@@ -124,7 +128,7 @@ protected:
     {
         ProgramDirTest::SetUp();
         gTypParamImage = typParamImage{};
-        startup::registerViewFileFields();
+        startup::registerViewFileFields(testsupport::programGraphViewFields());
     }
     void TearDown() override
     {
@@ -151,14 +155,14 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
     EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(gAryDigLabel[9], fncFenwickLoadResString(711));
-    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(viewGraph.gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(gAryGraphUnit[0], 2);
     EXPECT_EQ(gAryGraphUnit[1], -1);
-    EXPECT_EQ(gAryOffSet[0], 1.5);   // missing scales stay as they were
+    EXPECT_EQ(viewGraph.gAryOffSet[0], 1.5);   // missing scales stay as they were
     EXPECT_EQ(gDblDpMax, -1);
     EXPECT_EQ(gDblDpMin, 0);
-    EXPECT_EQ(gLngScaleX, 4);
-    EXPECT_EQ(gLngScaleXLive, 4);
+    EXPECT_EQ(viewGraph.gLngScaleX, 4);
+    EXPECT_EQ(viewGraph.gLngScaleXLive, 4);
     EXPECT_EQ(gIntLogParticle, 1);
     EXPECT_EQ(gIntLogUnit, 2);
     EXPECT_EQ(gLngLogScaleX, 60);
@@ -176,8 +180,8 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
 TEST_F(ViewFileTest, RoundTripGivesEveryValueBack)
 {
     setNonDefaults();
-    gIntGrpWindowCount = gIntDisplayNumber;
-    gLngScaleXLive = 4;
+    gIntGrpWindowCount = viewGraph.gIntDisplayNumber;
+    viewGraph.gLngScaleXLive = 4;
     const QString written = snapshot();
     ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
     writeFile("empty.ini", "");
@@ -201,7 +205,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gIntWaveNumber, 1);
-    EXPECT_EQ(gIntDrawTarget, 0);
+    EXPECT_EQ(viewGraph.gIntDrawTarget, 0);
 
     setNonDefaults();
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
@@ -212,7 +216,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     EXPECT_EQ(gDblDpMin, -12000);
     EXPECT_EQ(gDblDpMax, 34000);
     EXPECT_EQ(gIntWaveNumber, 1);
-    EXPECT_EQ(gIntDrawTarget, 0);
+    EXPECT_EQ(viewGraph.gIntDrawTarget, 0);
 }
 
 // While a loaded wave file holds the graph windows, the file keeps the live graph's own
@@ -221,29 +225,29 @@ TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
 {
     setNonDefaults();
     gIntSavedWaveNumber = gIntWaveNumber;
-    gIntSavedDisplayNumber = gIntDisplayNumber;
-    gIntSavedDrawMode = gIntDrawMode;
-    gIntSavedDrawTarget = gIntDrawTarget;
-    gIntSavedGrpDraw = gIntGrpDraw;
-    std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
-    const std::array<int, 10> live = gAryTargetOut;
+    gIntSavedDisplayNumber = viewGraph.gIntDisplayNumber;
+    gIntSavedDrawMode = viewGraph.gIntDrawMode;
+    gIntSavedDrawTarget = viewGraph.gIntDrawTarget;
+    gIntSavedGrpDraw = viewGraph.gIntGrpDraw;
+    std::copy(viewGraph.gAryTargetOut.begin(), viewGraph.gAryTargetOut.end(), gArySavedTargetOut.begin());
+    const std::array<int, 10> live = viewGraph.gAryTargetOut;
     // What a load of one wave in one window put in place.
     gIntLiveSettingsSaved = -1;
-    gAryTargetOut = {-46, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    gIntWaveNumber = gIntDisplayNumber = 1;
-    gIntDrawMode = gIntDrawTarget = gIntGrpDraw = 0;
+    viewGraph.gAryTargetOut = {-46, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    gIntWaveNumber = viewGraph.gIntDisplayNumber = 1;
+    viewGraph.gIntDrawMode = viewGraph.gIntDrawTarget = viewGraph.gIntGrpDraw = 0;
     ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
     mon::resetGraphState();
 
     setNonDefaults();
-    gAryTargetOut.fill(7);
+    viewGraph.gAryTargetOut.fill(7);
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-    EXPECT_EQ(gAryTargetOut, live);
+    EXPECT_EQ(viewGraph.gAryTargetOut, live);
     EXPECT_EQ(gIntWaveNumber, 3);
-    EXPECT_EQ(gIntDisplayNumber, 2);
-    EXPECT_EQ(gIntDrawMode, 1);
-    EXPECT_EQ(gIntDrawTarget, 1);
-    EXPECT_EQ(gIntGrpDraw, 1);
+    EXPECT_EQ(viewGraph.gIntDisplayNumber, 2);
+    EXPECT_EQ(viewGraph.gIntDrawMode, 1);
+    EXPECT_EQ(viewGraph.gIntDrawTarget, 1);
+    EXPECT_EQ(viewGraph.gIntGrpDraw, 1);
 }
 
 // A display range the image never read (the start-up's read failed, and the program was
@@ -302,8 +306,8 @@ TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
     EXPECT_EQ(gAryDigOut[1], 3);
     EXPECT_EQ(gLngDigTop, 77);
     EXPECT_EQ(gAryGrpWidth[9], 5);
-    EXPECT_EQ(gLngScaleXLive, 6);
-    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{4, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(viewGraph.gLngScaleXLive, 6);
+    EXPECT_EQ(viewGraph.gAryTargetOut, (std::array<int, 10>{4, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
@@ -320,9 +324,9 @@ TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
     EXPECT_EQ(gAryDigOut[0], 1);
     EXPECT_EQ(gAryDigOut[1], 0);
     EXPECT_EQ(gAryDigOut[2], 1);
-    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_EQ(viewGraph.gLngScaleX, 4);
     EXPECT_EQ(gIntWaveNumber, 1);
-    EXPECT_EQ(gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped
+    EXPECT_EQ(viewGraph.gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped
     EXPECT_EQ(gDblDpMax, -1);
     EXPECT_EQ(gLngLogEndTime, 0);
     EXPECT_EQ(gIntLogSampling, 2);
@@ -651,8 +655,8 @@ TEST_F(ViewFileTest, AWholeFileIsWrittenAndReadByteForByte)
     const QByteArray golden = goldenFile.readAll();
 
     setNonDefaults();
-    gIntGrpWindowCount = gIntDisplayNumber;
-    gLngScaleXLive = 4;
+    gIntGrpWindowCount = viewGraph.gIntDisplayNumber;
+    viewGraph.gLngScaleXLive = 4;
     const QString values = snapshot();
     fnkWriteViewFile(path("written.ini"));
     EXPECT_EQ(readBytes("written.ini"), golden);
@@ -692,7 +696,7 @@ TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
         EXPECT_EQ(gLngLastMode, 1);
         EXPECT_EQ(std::make_tuple(gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp),
                   std::make_tuple(1, 0, 0, 0, 0));
-        EXPECT_EQ(gIntDisplayNumber, 1);
+        EXPECT_EQ(viewGraph.gIntDisplayNumber, 1);
         EXPECT_EQ(gAryGraphUnit[0], 2);
     }
 }

@@ -2,7 +2,7 @@
 // trace slots of each view type, the overlay of a live wave, and the live settings that
 // a Start brings back.
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "link/head_word.h"
@@ -64,8 +64,8 @@ protected:
         gTypParamImage.lngPoint = 4;
         gTypParamImage.lngIntensityMode = 0;
         gAryWaveFactor.fill(10000);
-        gAryScaleY.fill(9);
-        gAryOffSet.fill(0);
+        model.settings.gAryScaleY.fill(9);
+        model.settings.gAryOffSet.fill(0);
         // The configuration lays out the three outputs in every trigger mode.
         savedLayout_ = gTypAppConfig.lngUnitLayout;
         savedBackupLayout_ = gTypAppConfigBackup.lngUnitLayout;
@@ -107,10 +107,10 @@ protected:
     // The live graph: one window per output for outputs 0 and 1.
     void liveSettings()
     {
-        gIntGrpDraw = 1;
-        gIntDrawMode = 2;
-        gIntDrawTarget = 1;
-        gIntDisplayNumber = 2;
+        model.settings.gIntGrpDraw = 1;
+        model.settings.gIntDrawMode = 2;
+        model.settings.gIntDrawTarget = 1;
+        model.settings.gIntDisplayNumber = 2;
         gIntGrpWindowCount = 2;
         gLngGrpChNo = 0;
         setWaves({0, 1});
@@ -129,12 +129,12 @@ protected:
         gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
         gLngBlockCount = 1;
-        const int drawMode = gIntDrawMode;
-        gIntDrawMode = viewType;
+        const int drawMode = model.settings.gIntDrawMode;
+        model.settings.gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
         wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
-        gIntDrawMode = drawMode;
+        model.settings.gIntDrawMode = drawMode;
         mon::resetGraphBuffers();
         mon::sensorPanel.lUpDataCnt = 0;
         return file;
@@ -188,9 +188,9 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         liveSettings();
         gIntLiveSettingsSaved = 0;
         ASSERT_TRUE(load(file)) << c.viewType;
-        EXPECT_EQ(gIntDrawMode, c.viewType);
+        EXPECT_EQ(model.settings.gIntDrawMode, c.viewType);
         EXPECT_EQ(gIntGrpWindowCount, c.windowCount) << c.viewType;
-        EXPECT_EQ(gIntDisplayNumber, c.windowCount) << c.viewType;
+        EXPECT_EQ(model.settings.gIntDisplayNumber, c.windowCount) << c.viewType;
         EXPECT_EQ(gIntWaveNumber, c.waveNumber) << c.viewType;
         EXPECT_EQ(gLngWaveCount, 3) << c.viewType;
         for (int n = 0; n < kGrpWindowCount; ++n) {
@@ -204,9 +204,9 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         EXPECT_EQ(mon::traceSlots(offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
         // Finished: the loaded rows drawn, the time base in force and the start copies.
         EXPECT_GE(gLngBlockCount, 1) << c.viewType;
-        EXPECT_EQ(gLngScaleXLive, gLngScaleX) << c.viewType;
+        EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
         for (size_t w = 0; w < gAryStartScaleY.size(); ++w)
-            EXPECT_EQ(gAryStartScaleY[w], gAryScaleY[w]) << c.viewType;
+            EXPECT_EQ(gAryStartScaleY[w], model.settings.gAryScaleY[w]) << c.viewType;
         EXPECT_DOUBLE_EQ(gDblCursorOrigin, gLngWaveTimeBase / 1000.0) << c.viewType;
         EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20) << c.viewType;
         EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21) << c.viewType;
@@ -257,9 +257,9 @@ TEST_F(WaveLoadWindows, LoadedWindowsStandClearOfTheInformationPanels)
 TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
 {
     const QString file = savedFile(0);
-    gIntDrawMode = 0;
-    gIntGrpDraw = 0;
-    gIntDisplayNumber = gIntGrpWindowCount = 1;
+    model.settings.gIntDrawMode = 0;
+    model.settings.gIntGrpDraw = 0;
+    model.settings.gIntDisplayNumber = gIntGrpWindowCount = 1;
     setWaves({0});
     // Three live samples of output 0 (channel 1), the same output as the file's first rows.
     for (int i = 0; i < 3; ++i) {
@@ -270,7 +270,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     mon::sensorPanel.lUpDataCnt = 3;
     // The windows were left looking back in history; the scale holds both waves.
     windows[0]->scrollGrp->setValue(4);
-    gAryScaleY.fill(6);
+    model.settings.gAryScaleY.fill(6);
     FrmGrpInfo* waveTable = mon::createGrpScale(main.get());
     ASSERT_NE(waveTable, nullptr);
     boxes.answer(plat::MbNo);   // draw over the live data
@@ -295,7 +295,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     EXPECT_GT(black, 0) << "the loaded trace";
     EXPECT_GT(red, 0) << "the live trace";
     // Both waves are of channel 1: the live trace's other number is only its colour.
-    mon::setWaveGrid();
+    mon::setWaveGrid(model);
     EXPECT_EQ(waveTable->grid->textMatrix(1, 1), QStringLiteral("CH1"));
     EXPECT_EQ(waveTable->grid->textMatrix(2, 1), QStringLiteral("CH1"));
     // The live trace moved to the next output so that the two traces differ.
@@ -374,7 +374,7 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     const QString file = savedFile(1);
     ASSERT_TRUE(load(file));
     ASSERT_EQ(gIntLiveSettingsSaved, -1);
-    EXPECT_EQ(gIntDrawMode, 1);
+    EXPECT_EQ(model.settings.gIntDrawMode, 1);
     EXPECT_EQ(gIntGrpWindowCount, 1);
     // A second file while the first is shown keeps the live settings held aside.
     ASSERT_TRUE(load(savedFile(0)));
@@ -384,16 +384,16 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
-    EXPECT_EQ(gIntGrpDraw, 1);
-    EXPECT_EQ(gIntDrawMode, 2);
-    EXPECT_EQ(gIntDrawTarget, 1);
+    EXPECT_EQ(model.settings.gIntGrpDraw, 1);
+    EXPECT_EQ(model.settings.gIntDrawMode, 2);
+    EXPECT_EQ(model.settings.gIntDrawTarget, 1);
     EXPECT_EQ(gIntGrpWindowCount, 2);
-    EXPECT_EQ(gIntDisplayNumber, 2);
+    EXPECT_EQ(model.settings.gIntDisplayNumber, 2);
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gLngGrpChNo, 0);
-    EXPECT_EQ(gAryTargetOut[0], 0);
-    EXPECT_EQ(gAryTargetOut[1], 1);
-    EXPECT_EQ(gAryTargetOut[2], -1);
+    EXPECT_EQ(model.settings.gAryTargetOut[0], 0);
+    EXPECT_EQ(model.settings.gAryTargetOut[1], 1);
+    EXPECT_EQ(model.settings.gAryTargetOut[2], -1);
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_TRUE(windows[1]->visible());
     // The live plot slots: each window follows its own output.
@@ -436,12 +436,12 @@ protected:
 
 TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
 {
-    gIntGrpDraw = 0;
-    gIntDrawMode = 0;
-    gIntDrawTarget = 0;
-    gIntDisplayNumber = gIntGrpWindowCount = 1;
+    model.settings.gIntGrpDraw = 0;
+    model.settings.gIntDrawMode = 0;
+    model.settings.gIntDrawTarget = 0;
+    model.settings.gIntDisplayNumber = gIntGrpWindowCount = 1;
     setWaves({0});
-    gLngScaleX = 4;
+    model.settings.gLngScaleX = 4;
     FrmGrpInfo* waveTable = mon::createGrpScale(main.get());
     ASSERT_NE(waveTable, nullptr);
     // Raw values of output 0, one a second: below 1, negative, the largest the graph
@@ -461,7 +461,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     ASSERT_EQ(count, 8);
     const WaveRing live = mon::waveRing(1);
     const mon::ChartData liveChart = windows[0]->chart()->prpChartObj()->data;
-    mon::setWaveGrid();
+    mon::setWaveGrid(model);
     const QString liveChannel = waveTable->grid->textMatrix(1, 1);
     EXPECT_EQ(liveChannel, QStringLiteral("CH1"));
 
@@ -491,9 +491,9 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
         EXPECT_EQ(now.judgementCode(), was.judgementCode());
         EXPECT_EQ(now.timingInput(), was.timingInput());
     }
-    EXPECT_EQ(gAryTargetOut[0], 0);
-    EXPECT_EQ(gAryTargetOut[1], -1);
-    mon::setWaveGrid();
+    EXPECT_EQ(model.settings.gAryTargetOut[0], 0);
+    EXPECT_EQ(model.settings.gAryTargetOut[1], -1);
+    mon::setWaveGrid(model);
     EXPECT_EQ(waveTable->grid->textMatrix(1, 1), liveChannel);
     const mon::ChartData loadedChart = windows[0]->chart()->prpChartObj()->data;
     EXPECT_EQ(loadedChart.high[0], liveChart.high[0]);

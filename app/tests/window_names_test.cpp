@@ -59,6 +59,7 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "texts/form_texts.h"
+#include "test_support/program_graph_model.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -139,10 +140,11 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
              static testsupport::PlainLink link;   // no line open: the window is only made here
-             static mon::GraphScreen graph(host, none, link.amp());
-             return new FrmGrpOption([] { graph.SetOptionData(); });
+             static mon::GraphModel graphModel;
+             static mon::GraphScreen graph(graphModel, host, none, link.amp());
+             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
-        {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
+        {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
         {"frmDialogDouble", [] {
@@ -193,7 +195,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
 
     // Every control of the window that shows a text: named by it, without doubled blanks.
     void walk(const QString& window, QWidget* root)

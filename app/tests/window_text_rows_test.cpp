@@ -33,6 +33,7 @@
 #include "settings_screen/bank_name_dialog.h"
 #include "texts/form_texts.h"
 #include "wizards/scaling_windows.h"
+#include "test_support/program_graph_model.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -176,10 +177,11 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
              static testsupport::PlainLink link;   // no line open: the window is only made here
-             static mon::GraphScreen graph(host, none, link.amp());
-             return new FrmGrpOption([] { graph.SetOptionData(); });
+             static mon::GraphModel graphModel;
+             static mon::GraphScreen graph(graphModel, host, none, link.amp());
+             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }},
-        {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
+        {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
         // The scaling wizard's windows over a line of their own that was never opened.
         {QStringLiteral("frmScaling"), [] { return new wiz::FrmScaling(rowWizardLink().amp(), rowWizardHost()); }},
@@ -223,7 +225,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(testsupport::programGraphModel(), amp()); }
     mon::MonitoringServices* monitoring = nullptr;
 
     // The program's window of the case, loaded as its screen loads it.

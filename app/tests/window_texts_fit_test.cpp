@@ -50,6 +50,7 @@
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
 #include "wizards/scaling_windows.h"
+#include "test_support/program_graph_model.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -137,15 +138,21 @@ const std::vector<OwnWindow>& ownWindows()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static mon::GraphScreen graph(host, none, startUpLink().amp());
-             return new FrmGrpOption([] { graph.SetOptionData(); });
+             static mon::GraphModel graphModel;
+             static mon::GraphScreen graph(graphModel, host, none, startUpLink().amp());
+             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
-             static mon::MonitoringServices none;   // no graph: no unit to show
-             return new FrmGrpApp(shown, none.graph());
+             // No graph screen (no unit to show), over the program's graph model: the
+             // viewer starts at the scale the view file gave.
+             struct ModelOnly final : mon::GraphService {
+                 mon::GraphModel& model() override { return testsupport::programGraphModel(); }
+             };
+             static ModelOnly graph;
+             return new FrmGrpApp(shown, graph);
          }},
-        {"frmWaveComment", [] { return new FrmWaveComment; }},
+        {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},
         {"frmComment", [] { return new FrmComment; }},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }},
@@ -212,7 +219,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(amp()); }
+    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a

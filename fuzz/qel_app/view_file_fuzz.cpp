@@ -11,6 +11,7 @@
 #include "monitoring/logging/log_view_globals.h"
 #include "fuzz/qel_frame_config/fuzz_support.h"
 #include "test_support/written_file_cuts.h"
+#include "test_support/program_graph_model.h"
 
 #include <QFileInfo>
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();
     static const bool registered = [] {
-        startup::registerViewFileFields();   // every owner's keys, as the program reads them
+        startup::registerViewFileFields(testsupport::programGraphViewFields());   // every owner's keys, as the program reads them
         return true;
     }();
     (void)registered;

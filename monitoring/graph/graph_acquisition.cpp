@@ -3,7 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_close.h"
@@ -53,7 +53,7 @@ double sampleValue(const lnk::Reading& reading)
     return reading.value;
 }
 
-void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
+void storeSample(mon::GraphModel& model, int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
                  bool lastWave, AcquisitionView& view)
 {
     if (gIntMonitorHalted == 1)
@@ -65,7 +65,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
         fnkMessageBox(11809, vbOKOnly | vbExclamation);
         return;
     }
-    const int step = plotStep();
+    const int step = plotStep(model);
 
     ring.value[w] = value;
     ring.head[w] = head;
@@ -185,13 +185,13 @@ int startOperationValue(int waveNumber)
     return kValues[static_cast<size_t>(waveNumber)];
 }
 
-bool sendStartCommands(lnk::Amplifier& amp)
+bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp)
 {
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
         // "0000", and the set-up writes, raw transactions, are left out.
         if (gLngOnline != 0) {
-            const std::vector<int> units = outputSelection(gIntWaveNumber, gAryTargetOut);
+            const std::vector<int> units = outputSelection(gIntWaveNumber, model.settings.gAryTargetOut);
             const auto failed = [](const char* code, const QString& result) {
                 if (result == QLatin1String("0000"))
                     return false;
@@ -218,7 +218,10 @@ bool sendStartCommands(lnk::Amplifier& amp)
     }
 }
 
-GraphAcquisition::GraphAcquisition(lnk::Amplifier& amp, AcquisitionView& view) : amp_(amp), view_(view) {}
+GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::Amplifier& amp, AcquisitionView& view)
+    : model_(model), amp_(amp), view_(view)
+{
+}
 
 bool GraphAcquisition::tick()
 {
@@ -252,7 +255,7 @@ bool GraphAcquisition::tick()
         }
         storeReadings(read.readings);
         if (gIntGrpCommState == 2) {
-            subSendTimeBase(amp_);
+            subSendTimeBase(model_, amp_);
             gIntGrpCommState = 1;
         }
         return true;
@@ -265,17 +268,17 @@ bool GraphAcquisition::tick()
 void GraphAcquisition::storeReadings(const lnk::ReadingTable& table)
 {
     int wave = 0;
-    for (size_t n = 0; n < gAryTargetOut.size(); ++n) {
-        const int output = gAryTargetOut[n];
+    for (size_t n = 0; n < model_.settings.gAryTargetOut.size(); ++n) {
+        const int output = model_.settings.gAryTargetOut[n];
         if (output < 0)
             continue;
         ++wave;
-        const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
+        const bool last = n + 1 == model_.settings.gAryTargetOut.size() || model_.settings.gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
         const size_t index = static_cast<size_t>(output) + 1;
         static const lnk::Reading kNoEntry{};
-        const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(gIntParticleType) : kNoEntry;
+        const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(model_.settings.gIntParticleType) : kNoEntry;
         const int32_t headWord = static_cast<int32_t>(entry.head);
-        storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last, view_);
+        storeSample(model_, wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last, view_);
         if (wave >= kWaveRingCount)
             break;
     }

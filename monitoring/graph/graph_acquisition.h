@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
 class Amplifier;
@@ -56,7 +57,7 @@ double sampleValue(const lnk::Reading& reading);
 // Stores one sample of wave `wave` (1-based in the order stored) of output `output`
 // into its ring and blocks; `lastWave` completes the tick's point, which view redraws.
 // (subStoreSample)
-void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
+void storeSample(mon::GraphModel& model, int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
                  bool lastWave, AcquisitionView& view);
 
 // Resets the counters, rings and blocks for a new run.
@@ -74,16 +75,16 @@ int startOperationValue(int waveNumber);
 
 // Sends the set-up commands of a Start to amp; false (after reporting the error) when a
 // reply is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
-bool sendStartCommands(lnk::Amplifier& amp);
+bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp);
 
 // The graph's reads of the "F0" block through the amplifier's live reads, as the graph's
 // (the amplifier tells the other screens): the readings each read returns (never those
 // of the other screens, which read beside it) become the samples of its rings.
 class GraphAcquisition final {
 public:
-    // The samples it stores are drawn in view. The amplifier and the view must outlive
-    // the acquisition.
-    GraphAcquisition(lnk::Amplifier& amp, AcquisitionView& view);
+    // The samples it stores, into model, are drawn in view. The model, the amplifier and
+    // the view must outlive the acquisition.
+    GraphAcquisition(mon::GraphModel& model, lnk::Amplifier& amp, AcquisitionView& view);
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
 
@@ -95,6 +96,7 @@ private:
     // The samples of the graph's waves from the readings of one read.
     void storeReadings(const lnk::ReadingTable& table);
 
+    mon::GraphModel& model_;
     lnk::Amplifier& amp_;
     AcquisitionView& view_;
 };

@@ -2,7 +2,7 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_display.h"
@@ -70,12 +70,12 @@ void closeLastBlock(DrawBlocks& blocks, int lastBlock, int nextFree, bool mainRi
 
 } // namespace
 
-void rebuildDrawBlocks(DrawBlocks& blocks, const WaveRing& ring, int32_t count, int32_t& blockCounter,
+void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRing& ring, int32_t count, int32_t& blockCounter,
                        bool mainRing)
 {
     GrpSensorMembers& sensor = mon::sensorPanel;
     sensor.piScaleFlag = 0;
-    const int s = plotStep();
+    const int s = plotStep(model);
     const int32_t B = kBlockPoints * s;
     const int32_t L = kBlockCount * B;
     const bool loaded = sensor.piDrawFlag == 1;
@@ -140,7 +140,7 @@ void rebuildDrawBlocks(DrawBlocks& blocks, const WaveRing& ring, int32_t count, 
         lastPoint = kBlockPoints - 1;
     lastPoint = std::min(lastPoint, kBlockPoints - 1);
 
-    const bool rawHold = gLngScaleX != 4 && gIntHoldGraphFlag == 1 && sensor.piFileVersion != 1;
+    const bool rawHold = model.settings.gLngScaleX != 4 && gIntHoldGraphFlag == 1 && sensor.piFileVersion != 1;
     const int group = std::max(1, gIntWaveNumber);
     int inGroup = 0;
     for (int block = 1; block <= kBlockCount; ++block) {
@@ -168,21 +168,21 @@ void rebuildDrawBlocks(DrawBlocks& blocks, const WaveRing& ring, int32_t count, 
     closeLastBlock(blocks, kBlockCount, lastPoint + 1 == kBlockPoints ? 0 : lastPoint + 1, mainRing);
 }
 
-bool rebuildAllDrawBlocks()
+bool rebuildAllDrawBlocks(mon::GraphModel& model)
 {
     if (gLngWaveCount <= 0 && gLngWaveCountSub <= 0)
         return false;
     if (gLngWaveCount > 0) {
         const int waves = std::min(gIntWaveNumber, kWaveRingCount);
         for (int wave = 1; wave <= waves; ++wave)
-            rebuildDrawBlocks(drawBlocks(wave), waveRing(wave), gLngWaveCount, gLngBlockCount, true);
+            rebuildDrawBlocks(model, drawBlocks(wave), waveRing(wave), gLngWaveCount, gLngBlockCount, true);
     }
     if (gLngWaveCountSub > 0)
-        rebuildDrawBlocks(gAryDrawBlockSub, gAryWaveRingSub, gLngWaveCountSub, gLngBlockCountSub, false);
+        rebuildDrawBlocks(model, gAryDrawBlockSub, gAryWaveRingSub, gLngWaveCountSub, gLngBlockCountSub, false);
     return true;
 }
 
-std::array<int, 5> shownBlocks(int32_t counter, int history)
+std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, int history)
 {
     std::array<int, 5> shown{};
     if (counter <= 0)
@@ -208,7 +208,7 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
     }
     // A loaded end time: the run's blocks start in the fifth where its time falls.
     double d = 0.5;
-    switch (gLngScaleX) {
+    switch (model.settings.gLngScaleX) {
     case 5: d = 1; break;
     case 6: d = 2; break;
     case 7: d = 5; break;
@@ -235,40 +235,40 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
     return shown;
 }
 
-int32_t plotBlockCountFromRing()
+int32_t plotBlockCountFromRing(mon::GraphModel& model)
 {
     if (mon::sensorPanel.piDrawFlag == 1)
         return kBlockCount;
-    const int32_t n = kBlockPoints * plotStep();
-    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX()
+    const int32_t n = kBlockPoints * plotStep(model);
+    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX(model)
                                                         : gLngWaveTimeBase / 10.0 / n;
     const double whole = core::roundDecimalNumber(before, 1, 1);
     return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
-bool stepTimeBase(lnk::Amplifier& amp, int direction, AcquisitionView& view)
+bool stepTimeBase(mon::GraphModel& model, lnk::Amplifier& amp, int direction, AcquisitionView& view)
 {
     if (direction == 0) {
-        if (gLngScaleX + 1 > 8)
+        if (model.settings.gLngScaleX + 1 > 8)
             return false;
-        ++gLngScaleX;
+        ++model.settings.gLngScaleX;
     } else {
-        if (gLngScaleX <= 4)
+        if (model.settings.gLngScaleX <= 4)
             return false;
-        --gLngScaleX;
+        --model.settings.gLngScaleX;
     }
-    subSendTimeBase(amp);
-    subReSetGrpDrawCall(view);
-    gLngPlotBlockCount = plotBlockCountFromRing();
+    subSendTimeBase(model, amp);
+    subReSetGrpDrawCall(model, view);
+    gLngPlotBlockCount = plotBlockCountFromRing(model);
     view.refreshTimeAxes();
-    gLngScaleXLive = gLngScaleX;
+    model.settings.gLngScaleXLive = model.settings.gLngScaleX;
     return true;
 }
 
 } // namespace mon
 
-void subReSetGrpDrawCall(mon::AcquisitionView& view)
+void subReSetGrpDrawCall(mon::GraphModel& model, mon::AcquisitionView& view)
 {
-    mon::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks(model);
     view.redrawWindows(-1);
 }

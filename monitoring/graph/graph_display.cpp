@@ -2,7 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/amplifier.h"
 #include "link/command_builders.h"
@@ -31,12 +31,12 @@ QString mon::timeBaseLabelText(int32_t scaleX)
     return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
 }
 
-QString subSendTimeBase(lnk::Amplifier& amp)
+QString subSendTimeBase(mon::GraphModel& model, lnk::Amplifier& amp)
 {
     try {
-        if (gLngScaleX < 4)
-            gLngScaleX = gLngScaleXLive;
-        mon::timeBaseLabel = mon::timeBaseLabelText(gLngScaleX);
+        if (model.settings.gLngScaleX < 4)
+            model.settings.gLngScaleX = model.settings.gLngScaleXLive;
+        mon::timeBaseLabel = mon::timeBaseLabelText(model.settings.gLngScaleX);
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);

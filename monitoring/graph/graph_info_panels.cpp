@@ -2,7 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_panels.h"
@@ -73,10 +73,10 @@ QString timeUnit()
 // table per window). ctl::Grid's own setters (setRows, setCols, setTextMatrix,
 // setColWidthTwips) do what subSetGridSize, subSetGridRowTexts, fnkGridCellIndex and
 // subSetGridColWidthsFrom did.
-void cursorTableOneWindow(ctl::Grid* g)
+void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
 {
     const int n = std::clamp(gIntWaveNumber, 0, kGrpWaveSlots);
-    const int cols = gAryTargetOut[0] == -1 ? n + 2 : n + 3;
+    const int cols = model.settings.gAryTargetOut[0] == -1 ? n + 2 : n + 3;
     g->clearTexts();
     g->setRows(4);
     g->setCols(std::max(cols, 3));
@@ -106,13 +106,13 @@ void cursorTableOneWindow(ctl::Grid* g)
     g->setTextMatrix(3, 1, QStringLiteral("1 - 2"));
     g->setTextMatrix(3, 2, plat::vbStr(plat::vbCCur(t1 - t2)));
     for (int j = 0; j < n; ++j) {
-        gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(t1, j);
-        gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(t2, j);
+        gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
+        gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
     }
-    if (gAryTargetOut[0] == -1)
+    if (model.settings.gAryTargetOut[0] == -1)
         return;
     for (int j = 0; j < n; ++j) {
-        if (gIntDrawMode == 0 && j > 0)
+        if (model.settings.gIntDrawMode == 0 && j > 0)
             break;
         const double a = gAryCursorValue1[static_cast<size_t>(j)];
         const double b = gAryCursorValue2[static_cast<size_t>(j)];
@@ -122,7 +122,7 @@ void cursorTableOneWindow(ctl::Grid* g)
     }
 }
 
-void cursorTablePerWindow(ctl::Grid* g)
+void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
 {
     const int n = std::clamp(gIntWaveNumber, 0, kGrpWindowCount);
     g->clearTexts();
@@ -138,8 +138,8 @@ void cursorTablePerWindow(ctl::Grid* g)
     for (int j = 0; j < n; ++j) {
         const double t1 = gAryCursor1[static_cast<size_t>(j)];
         const double t2 = gAryCursor2[static_cast<size_t>(j)];
-        const double a = gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(t1, j);
-        const double b = gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(t2, j);
+        const double a = gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
+        const double b = gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
         const QString graphNo = plat::vbStr(static_cast<int64_t>(j + 1));
         const int r = 3 * j + 1;
         const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(a, j)},
@@ -192,22 +192,22 @@ int32_t fnkGetColor(int index, QString& name)
     return kColours[static_cast<size_t>(index)].second;
 }
 
-void mon::setCursorGrid()
+void mon::setCursorGrid(mon::GraphModel& model)
 {
     try {
         FrmGrpInfo* w = cursorWindow().data();
         if (!w)
             return;
-        if (gIntDrawMode == 0 || gIntDrawMode == 1)
-            cursorTableOneWindow(w->grid);
-        else if (gIntDrawMode == 2)
-            cursorTablePerWindow(w->grid);
+        if (model.settings.gIntDrawMode == 0 || model.settings.gIntDrawMode == 1)
+            cursorTableOneWindow(model, w->grid);
+        else if (model.settings.gIntDrawMode == 2)
+            cursorTablePerWindow(model, w->grid);
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-void mon::setWaveGrid()
+void mon::setWaveGrid(mon::GraphModel& model)
 {
     try {
         FrmGrpInfo* w = scaleWindow().data();
@@ -226,13 +226,13 @@ void mon::setWaveGrid()
         g->setTextMatrix(0, 2, QStringLiteral("Colors"));
         g->setTextMatrix(0, 3, QStringLiteral("Unit"));
         for (int i = 0; i < n; ++i) {
-            const int out = gAryTargetOut[static_cast<size_t>(i)];
+            const int out = model.settings.gAryTargetOut[static_cast<size_t>(i)];
             if (out == -1)
                 continue;
-            if (gIntGrpDraw == 0 || gIntGrpDraw == 1) {
+            if (model.settings.gIntGrpDraw == 0 || model.settings.gIntGrpDraw == 1) {
                 g->setTextMatrix(i + 1, 0, QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
                 g->setTextMatrix(i + 1, 1, QStringLiteral("CH") + plat::vbStr(static_cast<int64_t>(out + 1)));
-                g->setTextMatrix(i + 1, 3, gIntGrpDraw == 0 ? gAryUnitText[0] : gAryUnitText[static_cast<size_t>(i)]);
+                g->setTextMatrix(i + 1, 3, model.settings.gIntGrpDraw == 0 ? gAryUnitText[0] : gAryUnitText[static_cast<size_t>(i)]);
             }
             QString name;
             const int32_t colour = fnkGetColor(i, name);

@@ -4,6 +4,7 @@
 #include "platform/controls/form.h"
 
 #include <cstdint>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace ctl {
 class Grid;
@@ -21,8 +22,8 @@ int32_t fnkGetColor(int index, QString& name);
 
 // subSetGrid of frmGrpCursor and of frmGrpScale (nothing while the window does not exist).
 namespace mon {
-void setCursorGrid();
-void setWaveGrid();
+void setCursorGrid(mon::GraphModel& model);
+void setWaveGrid(mon::GraphModel& model);
 } // namespace mon
 
 namespace mon {

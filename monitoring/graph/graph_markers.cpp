@@ -3,7 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/common_helpers.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -98,10 +98,10 @@ bool clampCursorTimes(int windowNo)
 
 } // namespace mon
 
-double fnkCurDataGet(double cursorTime, int wave)
+double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
 {
     using namespace mon;
-    if (gAryTargetOut[0] == -1 || wave < 0 || wave >= kGrpWaveSlots)
+    if (model.settings.gAryTargetOut[0] == -1 || wave < 0 || wave >= kGrpWaveSlots)
         return kNoValue;
     if (gDblCursorOrigin < 0)
         gDblCursorOrigin = 0;
@@ -112,7 +112,7 @@ double fnkCurDataGet(double cursorTime, int wave)
     // Times outside the ring have no sample.
     if (start < 0 || start > kRingSize - 1)
         return kNoValue;
-    const int slot = judgeUnitOfOutput(gAryTargetOut[static_cast<size_t>(wave)]);
+    const int slot = judgeUnitOfOutput(model.settings.gAryTargetOut[static_cast<size_t>(wave)]);
     int found = -1;
     for (int i = static_cast<int>(start); i >= 0; --i) {
         const double headValue = gAryWaveRing1.head[static_cast<size_t>(i)];
@@ -126,7 +126,7 @@ double fnkCurDataGet(double cursorTime, int wave)
     }
     if (found < 0)
         return kNoValue;
-    const long r = fnkGetScale(gLngScaleX) / 10;
+    const long r = fnkGetScale(model.settings.gLngScaleX) / 10;
     if (r > 0) {
         const int64_t first = 50LL * (found / r);
         for (int64_t i = first; i < first + r && i < kRingSize; ++i)

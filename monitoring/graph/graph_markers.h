@@ -5,6 +5,7 @@
 // of the cursor times after a run.
 #include <QString>
 #include <cstdint>
+#include "monitoring/shared/graph/graph_model.h"
 
 // The threshold (parameter 1 HIGH, 2 LOW) of output row lOutNo of the Judge category in
 // table group lChNo of configuration set 0, as shown text; "-1" when the row has no such
@@ -35,4 +36,4 @@ bool clampCursorTimes(int windowNo);   // subClampCursorTime
 // fnkCurDataGet: the value of wave `wave` at a cursor time from ring 1, 2147483646
 // when there is none (no output, a break or empty place first, an over flag in its plot
 // step, or a time outside the ring).
-double fnkCurDataGet(double cursorTime, int wave);
+double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave);

@@ -18,7 +18,7 @@
 #include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/graph_window_placing.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
@@ -58,7 +58,7 @@ std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 // Until the settings are read, an awaiting window shows the default display range of the
 // current channel's amplifier type (its type's default settings), never a scale derived
 // from the empty settings (0 .. 0); the read replaces it.
-void typeDefaultScaleOfAwaitingWindows()
+void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model)
 {
     const int type = lnk::ampTypeOf(gIntCurCh >= 1 ? gIntCurCh : 1);
     typParamImage source = gTypParamImage;
@@ -74,12 +74,12 @@ void typeDefaultScaleOfAwaitingWindows()
         const size_t w = static_cast<size_t>(n);
         if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
             continue;
-        gAryScaleY[w] = index;
+        model.settings.gAryScaleY[w] = index;
         if (index >= 0)
-            gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
+            model.settings.gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
         shell::activeGraphNumber = n;
-        subCalcScaleYTopBot();
-        mon::showWindowScaleY(w);
+        subCalcScaleYTopBot(model);
+        mon::showWindowScaleY(model, w);
     }
     shell::activeGraphNumber = active;
 }
@@ -90,8 +90,9 @@ void typeDefaultScaleOfAwaitingWindows()
 // shows its output's type default until it is first needed after the start.
 void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, bool startOver)
 {
+    mon::GraphModel& model = screen.model();
     if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
-        typeDefaultScaleOfAwaitingWindows();
+        typeDefaultScaleOfAwaitingWindows(model);
         return;
     }
     const int active = shell::activeGraphNumber;
@@ -102,12 +103,12 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
         const size_t w = static_cast<size_t>(n);
         if (!scaleAwaitsSettings[w])
             continue;
-        const int output = mon::windowOutput(n);
+        const int output = mon::windowOutput(model, n);
         const bool deferred = !startOver && !mon::scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
         auto source = sources.find(output);
         if (source == sources.end() && !mon::scaleSetByUser[w])
             source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output, !deferred)).first;
-        mon::defaultScaleOfWindow(screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
+        mon::defaultScaleOfWindow(model, screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
         mon::rangeAwaited[w] = deferred;
         shell::activeGraphNumber = n;
         if (settingsRead)
@@ -119,7 +120,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
 // The windows in use whose range was awaited take it now, with their scale labels.
 void takeAwaitedRanges(mon::GraphScreen& screen)
 {
-    if (!mon::readAwaitedRanges(screen.amplifier()))
+    if (!mon::readAwaitedRanges(screen.model(), screen.amplifier()))
         return;
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
@@ -146,14 +147,15 @@ void mon::GraphModeScreen::mainWindowLoaded()
     }
     // No stored display range: the default vertical scale of every window; else of each
     // window whose scale was not stored. The stored scales belong to the stored outputs.
-    mon::scalesKeptForOutputs();
+    mon::GraphModel& model = screen_.model();
+    mon::scalesKeptForOutputs(model);
     const bool noneStored = gDblDpMax < gDblDpMin;
     for (int n = 0; n < kGrpWindowCount; ++n)
-        scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || gAryScaleY[static_cast<size_t>(n)] < 0;
+        scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || model.settings.gAryScaleY[static_cast<size_t>(n)] < 0;
     defaultScaleOfAwaitingWindows(screen_, false, startOver_);
     screen_.subReSetGrpDisplay(-1);
-    gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
-    gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
+    gTypParamImage.dblValueMax = fnkRoundToScaleY(model, gTypParamImage.dblValueMax);
+    gTypParamImage.dblValueMin = fnkRoundToScaleY(model, gTypParamImage.dblValueMin);
     for (GraphWindowState& state : mon::graphWindows)
         state.offsetLineFlag = false;
     screen_.subDispWaveSetting();

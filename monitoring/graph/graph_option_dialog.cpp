@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmGrpOption::FrmGrpOption(std::function<void()> applyToWindows)
-    : ctl::Form(QStringLiteral("frmGrpOption")), applyToWindows_(std::move(applyToWindows))
+FrmGrpOption::FrmGrpOption(mon::GraphModel& model, std::function<void()> applyToWindows)
+    : ctl::Form(QStringLiteral("frmGrpOption")), model_(model), applyToWindows_(std::move(applyToWindows))
 {
     setCaption(QStringLiteral("Graph Option"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -165,7 +165,7 @@ mon::OptionChoice FrmGrpOption::choice() const
 
 void FrmGrpOption::takeCurrentSettings()
 {
-    atLoad_ = mon::currentOptionChoice(outputCount_);
+    atLoad_ = mon::currentOptionChoice(model_, outputCount_);
     for (int i = 0; i < outputCount_; ++i) {
         int row = 0, column = 0;
         mon::optionGridCell(i, columns_, row, column);
@@ -197,7 +197,7 @@ void FrmGrpOption::offerParticleSize()
 void FrmGrpOption::closeDialog(bool fromSet)
 {
     const mon::OptionChoice c = choice();
-    if (mon::optionChoiceChanged(c)) {
+    if (mon::optionChoiceChanged(model_, c)) {
         if (!mon::optionChoiceValid(c)) {
             fnkMessageBox(410, vbOKOnly);
             return;
@@ -208,15 +208,15 @@ void FrmGrpOption::closeDialog(bool fromSet)
         }
     }
     if (mon::optionChoiceValid(c))
-        mon::applyOptionChoice(c);
+        mon::applyOptionChoice(model_, c);
     if (applyToWindows_)
         applyToWindows_();
     unload();
 }
 
-void mon::showGraphOption(std::function<void()> applyToWindows)
+void mon::showGraphOption(mon::GraphModel& model, std::function<void()> applyToWindows)
 {
-    FrmGrpOption dialog(std::move(applyToWindows));
+    FrmGrpOption dialog(model, std::move(applyToWindows));
     // Counts as an open dialog while it is shown, whichever way it closes.
     const core::OpenDialogHold open;
     dialog.showModal();

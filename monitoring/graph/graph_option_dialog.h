@@ -6,6 +6,7 @@
 #include "platform/controls/option_array.h"
 
 #include <functional>
+#include "monitoring/shared/graph/graph_model.h"
 
 
 namespace ctl {
@@ -18,9 +19,9 @@ class Sheet;
 
 class FrmGrpOption : public ctl::Form {
 public:
-    // Set and Close store the choice and have applyToWindows apply it to the windows
-    // before the dialog goes.
-    explicit FrmGrpOption(std::function<void()> applyToWindows);
+    // Set and Close store the choice in model (which must outlive the dialog) and have
+    // applyToWindows apply it to the windows before the dialog goes.
+    FrmGrpOption(mon::GraphModel& model, std::function<void()> applyToWindows);
 
     ctl::Frame* frmDrawPattern = nullptr;
     ctl::Frame* fraParticleType = nullptr;
@@ -48,6 +49,7 @@ private:
     void takeCurrentSettings();
     void closeDialog(bool fromSet);
 
+    mon::GraphModel& model_;
     int outputCount_ = 0;
     int columns_ = 1;
     mon::OptionChoice atLoad_;
@@ -56,5 +58,5 @@ private:
 
 // Shows the dialog modally (the Click of cmdGraphOption), counted as an open dialog.
 namespace mon {
-void showGraphOption(std::function<void()> applyToWindows);
+void showGraphOption(mon::GraphModel& model, std::function<void()> applyToWindows);
 } // namespace mon

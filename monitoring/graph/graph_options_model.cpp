@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_options_model.h"
 
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/link_state.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/type_columns.h"
@@ -30,24 +30,24 @@ bool optionChoiceValid(const OptionChoice& choice)
     return n >= 1 && n <= 5;
 }
 
-OptionChoice currentOptionChoice(int outputCount)
+OptionChoice currentOptionChoice(mon::GraphModel& model, int outputCount)
 {
     OptionChoice choice;
-    choice.pattern = gIntGrpDraw;
-    choice.particleType = gIntParticleType;
+    choice.pattern = model.settings.gIntGrpDraw;
+    choice.particleType = model.settings.gIntParticleType;
     choice.chartKind = gIntGrpType;
-    choice.drawTarget = gIntDrawTarget;
-    choice.comboIndex = gAryTargetOut[0] >= 0 && gAryTargetOut[0] < outputCount ? gAryTargetOut[0] : -1;
+    choice.drawTarget = model.settings.gIntDrawTarget;
+    choice.comboIndex = model.settings.gAryTargetOut[0] >= 0 && model.settings.gAryTargetOut[0] < outputCount ? model.settings.gAryTargetOut[0] : -1;
     choice.ticked.assign(static_cast<size_t>(std::max(0, outputCount)), false);
-    for (int out : gAryTargetOut)
+    for (int out : model.settings.gAryTargetOut)
         if (out >= 0 && out < outputCount)
             choice.ticked[static_cast<size_t>(out)] = true;
     return choice;
 }
 
-bool optionChoiceChanged(const OptionChoice& choice)
+bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice)
 {
-    const OptionChoice now = currentOptionChoice(static_cast<int>(choice.ticked.size()));
+    const OptionChoice now = currentOptionChoice(model, static_cast<int>(choice.ticked.size()));
     return choice.pattern != now.pattern || choice.particleType != now.particleType
            || choice.chartKind != now.chartKind || choice.drawTarget != now.drawTarget
            || choice.comboIndex != now.comboIndex || choice.ticked != now.ticked;
@@ -64,63 +64,63 @@ bool particleSizeOffered(const OptionChoice& choice)
     return false;
 }
 
-void applyOptionChoice(const OptionChoice& choice)
+void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice)
 {
-    gIntGrpDraw = choice.pattern;
+    model.settings.gIntGrpDraw = choice.pattern;
     // Outputs without particle sizes show their first value.
-    gIntParticleType = particleSizeOffered(choice) ? choice.particleType : 0;
+    model.settings.gIntParticleType = particleSizeOffered(choice) ? choice.particleType : 0;
     gIntGrpType = choice.chartKind;
-    gIntDrawTarget = choice.drawTarget;
-    gAryTargetOut.fill(-1);
+    model.settings.gIntDrawTarget = choice.drawTarget;
+    model.settings.gAryTargetOut.fill(-1);
     if (choice.pattern == 0 && choice.drawTarget == 0) {
-        gIntDrawMode = 0;
-        gIntDisplayNumber = 1;
+        model.settings.gIntDrawMode = 0;
+        model.settings.gIntDisplayNumber = 1;
         gIntWaveNumber = 1;
-        gAryTargetOut[0] = choice.comboIndex;
+        model.settings.gAryTargetOut[0] = choice.comboIndex;
         return;
     }
     int n = 0;
-    for (size_t i = 0; i < choice.ticked.size() && n < static_cast<int>(gAryTargetOut.size()); ++i)
+    for (size_t i = 0; i < choice.ticked.size() && n < static_cast<int>(model.settings.gAryTargetOut.size()); ++i)
         if (choice.ticked[i])
-            gAryTargetOut[static_cast<size_t>(n++)] = static_cast<int>(i);
+            model.settings.gAryTargetOut[static_cast<size_t>(n++)] = static_cast<int>(i);
     gIntWaveNumber = n;
     if (choice.pattern == 1) {
-        gIntDisplayNumber = n;
-        gIntDrawMode = 2;
+        model.settings.gIntDisplayNumber = n;
+        model.settings.gIntDrawMode = 2;
     } else {
-        gIntDisplayNumber = 1;
-        gIntDrawMode = 1;
+        model.settings.gIntDisplayNumber = 1;
+        model.settings.gIntDrawMode = 1;
     }
 }
 
-HeldChoice holdChoiceToConnected(int channelCount)
+HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount)
 {
     const int count = std::max(0, channelCount);
-    const bool allConnected = std::all_of(gAryTargetOut.begin(), gAryTargetOut.end(),
+    const bool allConnected = std::all_of(model.settings.gAryTargetOut.begin(), model.settings.gAryTargetOut.end(),
                                           [count](int out) { return out < count; });
     if (allConnected)
         return HeldChoice::Unchanged;
-    const OptionChoice choice = currentOptionChoice(count);
+    const OptionChoice choice = currentOptionChoice(model, count);
     const bool single = choice.pattern == 0 && choice.drawTarget == 0;
     const bool any = single ? choice.comboIndex >= 0
                             : std::find(choice.ticked.begin(), choice.ticked.end(), true) != choice.ticked.end();
     if (!any)
         return HeldChoice::NoneConnected;
-    applyOptionChoice(choice);
+    applyOptionChoice(model, choice);
     return HeldChoice::Held;
 }
 
-void restoreLiveSettings()
+void restoreLiveSettings(mon::GraphModel& model)
 {
     if (gIntLiveSettingsSaved == -1) {
-        gIntGrpDraw = gIntSavedGrpDraw;
-        gIntDrawMode = gIntSavedDrawMode;
-        gIntDrawTarget = gIntSavedDrawTarget;
+        model.settings.gIntGrpDraw = gIntSavedGrpDraw;
+        model.settings.gIntDrawMode = gIntSavedDrawMode;
+        model.settings.gIntDrawTarget = gIntSavedDrawTarget;
         gLngGrpChNo = gLngSavedGrpChNo;
-        for (size_t i = 0; i < gAryTargetOut.size() && i < gArySavedTargetOut.size(); ++i)
-            gAryTargetOut[i] = gArySavedTargetOut[i];
+        for (size_t i = 0; i < model.settings.gAryTargetOut.size() && i < gArySavedTargetOut.size(); ++i)
+            model.settings.gAryTargetOut[i] = gArySavedTargetOut[i];
         gIntWaveNumber = gIntSavedWaveNumber;
-        gIntDisplayNumber = gIntSavedDisplayNumber;
+        model.settings.gIntDisplayNumber = gIntSavedDisplayNumber;
         gIntGrpWindowCount = gIntSavedDisplayNumber;
     }
     gIntLiveSettingsSaved = 0;

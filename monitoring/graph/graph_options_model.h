@@ -1,9 +1,10 @@
 #pragma once
 // The choices of the Graph Option dialog without the dialog: the layout of the output
 // grid, the validity of a choice, whether it differs from the settings in force, and
-// applying it to the graph globals.
+// applying it to the graph model.
 #include <array>
 #include <vector>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace mon {
 
@@ -24,13 +25,14 @@ void optionGridCell(int outputIndex, int columns, int& row, int& column);
 
 // Valid: one output chosen from the list (pattern 0, target 0), else 1..5 cells ticked.
 bool optionChoiceValid(const OptionChoice& choice);
-// The choice as the current globals hold it, for a grid of C outputs.
-OptionChoice currentOptionChoice(int outputCount);
-// True when the choice differs from the current globals.
-bool optionChoiceChanged(const OptionChoice& choice);
-// Writes a valid choice into the graph globals (draw pattern, particle size, chart kind,
-// target, view type, wave and window counts, the outputs in ascending order).
-void applyOptionChoice(const OptionChoice& choice);
+// The choice as the model's settings hold it, for a grid of C outputs.
+OptionChoice currentOptionChoice(mon::GraphModel& model, int outputCount);
+// True when the choice differs from the model's settings.
+bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice);
+// Writes a valid choice into the model's settings and the wave count (draw pattern,
+// particle size, chart kind, target, view type, wave and window counts, the outputs in
+// ascending order).
+void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice);
 
 // True when an output the choice draws counts particles, so that a particle size can be
 // chosen for it (an output's amplifier type is that of channel output + 1).
@@ -40,9 +42,9 @@ bool particleSizeOffered(const OptionChoice& choice);
 // the choice in force, so that no window waits for values that never come. NoneConnected:
 // no chosen output is connected, and the choice is left as it is.
 enum class HeldChoice { Unchanged, Held, NoneConnected };
-HeldChoice holdChoiceToConnected(int channelCount);
+HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount);
 
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
-void restoreLiveSettings();
+void restoreLiveSettings(mon::GraphModel& model);
 
 } // namespace mon

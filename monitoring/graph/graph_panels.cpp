@@ -5,7 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -139,7 +139,8 @@ void FrmGrpSensor::showRunState(bool running)
         shown->setFocus(Qt::OtherFocusReason);
 }
 
-FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
+FrmGrpSetting::FrmGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow), model_(model)
 {
     setCaption(QStringLiteral("Scale Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -243,7 +244,7 @@ void FrmGrpSetting::showScalePage(bool shown)
 void FrmGrpSetting::subSetWaveCnt()
 {
     cmbWave->clear();
-    if (gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
+    if (model_.settings.gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
         for (int i = 0; i < gIntWaveNumber; ++i)
             cmbWave->addItem(QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
         if (cmbWave->listCount() > 0)
@@ -266,9 +267,9 @@ FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
     return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
 }
 
-FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
+FrmGrpSetting* mon::createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
 {
-    return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
+    return setting() ? setting().data() : new FrmGrpSetting(model, mainWindow);
 }
 
 void mon::showGraphSidePanels()

@@ -47,7 +47,7 @@ public:
 
 class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
 public:
-    explicit FrmGrpSetting(ctl::MdiMainForm* mainWindow);
+    FrmGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
@@ -79,6 +79,9 @@ public:
     // The wave list: Wave0, Wave1 ... for every wave while waves are drawn one over the
     // other or a wave file is shown; empty else.
     void subSetWaveCnt();
+
+private:
+    mon::GraphModel& model_;
 };
 
 namespace mon {
@@ -87,7 +90,7 @@ FrmGrpSetting* grpSetting();
 // Made on first use; the graph screen binds their events (GraphScreen::sensorPanel and
 // settingPanel).
 FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow);
-FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
+FrmGrpSetting* createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
 void showGraphSidePanels();
 } // namespace mon

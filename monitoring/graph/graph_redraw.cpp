@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_redraw.h"
 
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/reply_decoding.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_chart_model.h"
@@ -82,17 +82,17 @@ qcom::Variant drawArray(const typDrawBlock::Points& points)
     return qcom::Variant::fromArray(array);
 }
 
-void redrawWindow(GraphWindowView& view, int point)
+void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
 {
     const int h = std::min(view.historyPosition(), 16);
     const int n = view.formNo();
     if (n >= 0 && n < kGrpWindowCount)
         mon::scrollValues[static_cast<size_t>(n)] = h;
     clsChart2D* chart = view.chart();
-    ChartModel* model = chart ? chart->prpChartObj() : nullptr;
+    ChartModel* chartModel = chart ? chart->prpChartObj() : nullptr;
     std::unique_ptr<ChartBatch> batch;
-    if (model)
-        batch = std::make_unique<ChartBatch>(*model);
+    if (chartModel)
+        batch = std::make_unique<ChartBatch>(*chartModel);
     if (chart && (point == -1 || point == 0)) {
         if (chart->prpChartKind() == ChartColor)
             chart->subChartInit();
@@ -111,10 +111,10 @@ void redrawWindow(GraphWindowView& view, int point)
     } else {
         if (act2)
             act2->Cls();
-        const std::array<int, 5> shown = shownBlocks(gLngBlockCount, h);
+        const std::array<int, 5> shown = shownBlocks(model, gLngBlockCount, h);
         if (act1)
             act1->put_pintHoldGraphFlag(gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
-        if (gIntGrpDraw != 0) {
+        if (model.settings.gIntGrpDraw != 0) {
             const int wave = n + 1 >= 1 && n + 1 <= kWaveRingCount ? n + 1 : 1;
             refreshChart(chart, shown, drawBlocks(wave), n + 1);
         } else {
@@ -125,7 +125,7 @@ void redrawWindow(GraphWindowView& view, int point)
         drawBlocksOn(act2, shown, gAryDrawBlock1);
     }
     if (gLngBlockCountSub >= 1) {
-        const std::array<int, 5> shownSub = shownBlocks(gLngBlockCountSub, h);
+        const std::array<int, 5> shownSub = shownBlocks(model, gLngBlockCountSub, h);
         // The live wave drawn over a loaded one is the window's last trace: the chart
         // shows it beside the loaded wave, in that trace's colour.
         if (mon::sensorPanel.piDrawFlag == 1 && n == 0)
@@ -136,11 +136,11 @@ void redrawWindow(GraphWindowView& view, int point)
     }
 }
 
-void redrawWindowsInUse(int point)
+void redrawWindowsInUse(mon::GraphModel& model, int point)
 {
     for (int i = 0; i < std::min(gIntGrpWindowCount, kGrpWindowCount); ++i) {
         if (GraphWindowView* view = windowView(i)) {
-            redrawWindow(*view, point);
+            redrawWindow(model, *view, point);
             view->refreshTimeAxis();
         }
     }
@@ -196,8 +196,8 @@ std::vector<JudgeBox> judgeBarBoxes(const std::array<int, 5>& shown, const DrawB
 
 } // namespace mon
 
-void subRedrawGrpWindow(int window, int point)
+void subRedrawGrpWindow(mon::GraphModel& model, int window, int point)
 {
     if (mon::GraphWindowView* view = mon::windowView(window))
-        mon::redrawWindow(*view, point);
+        mon::redrawWindow(model, *view, point);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "monitoring/shared/graph/graph_model.h"
 
 class clsChart2D;
 
@@ -52,10 +53,10 @@ qcom::Variant drawArray(const typDrawBlock::Points& points);
 
 // Redraws one window: point -1 or 0 first clears (colour chart: rebuilds) the chart;
 // 255 does nothing more.
-void redrawWindow(GraphWindowView& view, int point);
+void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point);
 
 // Every window in use redrawn with the point and its time axis refreshed.
-void redrawWindowsInUse(int point);
+void redrawWindowsInUse(mon::GraphModel& model, int point);
 
 // Judgement bars of one point: (timing bit, judgement code 0..3) from its head word;
 // false for the skipped head 65535.
@@ -79,4 +80,4 @@ std::vector<JudgeBox> judgeBarBoxes(const std::array<int, 5>& shown, const DrawB
 } // namespace mon
 
 // subRedrawGrpWindow for window number n.
-void subRedrawGrpWindow(int window, int point);
+void subRedrawGrpWindow(mon::GraphModel& model, int window, int point);

@@ -17,6 +17,7 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_trace_slots.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_placing.h"
 #include "monitoring/graph/graph_window_scales.h"
@@ -25,7 +26,7 @@
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
@@ -85,7 +86,8 @@ int spinStep(ctl::SpinDirection direction)
 // The acquisition drawn in the graph windows in use.
 class GraphScreen::WindowsInUse final : public AcquisitionView {
 public:
-    void redrawWindows(int point) override { redrawWindowsInUse(point); }
+    explicit WindowsInUse(GraphModel& model) : model_(model) {}
+    void redrawWindows(int point) override { redrawWindowsInUse(model_, point); }
     void refreshTimeAxes() override
     {
         forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
@@ -95,15 +97,25 @@ public:
         if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
             w->actGrp1()->put_pdblKeisu(factor);
     }
+
+private:
+    GraphModel& model_;
 };
 
-GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp)
-    : host_(host),
+GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp)
+    : model_(model),
+      host_(host),
       services_(services),
       amp_(&amp),
-      windowsInUse_(std::make_unique<WindowsInUse>()),
-      acquisition_(std::make_unique<GraphAcquisition>(amp, *windowsInUse_))
+      windowsInUse_(std::make_unique<WindowsInUse>(model)),
+      acquisition_(std::make_unique<GraphAcquisition>(model, amp, *windowsInUse_)),
+      viewFields_(std::make_unique<GraphViewFields>(model))
 {
+}
+
+const cfg::ViewFieldTable& GraphScreen::viewFields() const
+{
+    return viewFields_->table();
 }
 
 GraphScreen::~GraphScreen()
@@ -129,7 +141,7 @@ GraphAcquisition& GraphScreen::acquisition()
 
 FrmGrpA* GraphScreen::window(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
 {
-    FrmGrpA* w = createGrpWindow(n, mainWindow, graphFailures);
+    FrmGrpA* w = createGrpWindow(model_, n, mainWindow, graphFailures);
     if (w)
         bind(*w);
     return w;
@@ -144,7 +156,7 @@ FrmGrpSensor* GraphScreen::sensorPanel(ctl::MdiMainForm* mainWindow)
 
 FrmGrpSetting* GraphScreen::settingPanel(ctl::MdiMainForm* mainWindow)
 {
-    FrmGrpSetting* panel = createGrpSetting(mainWindow);
+    FrmGrpSetting* panel = createGrpSetting(model_, mainWindow);
     bind(*panel);
     return panel;
 }
@@ -196,9 +208,9 @@ void GraphScreen::setPanelScaleTexts()
 {
     FrmGrpSetting* panel = mon::grpSetting();
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
-    const long textId = subDispScaleYLabel();
+    const long textId = subDispScaleYLabel(model_);
     const QString perDivision = fncFenwickLoadResString(textId);
-    const QString offset = plat::vbStr(gAryOffSet[w]);
+    const QString offset = plat::vbStr(model_.settings.gAryOffSet[w]);
     if (panel) {
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
@@ -220,14 +232,14 @@ void GraphScreen::unitTextChanged(const QString& unit)
         panel->lblOffsetmm(0)->setCaption(unit);
     // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
     services_.oneShot().showUnit(unit);
-    mon::setWaveGrid();
+    mon::setWaveGrid(model_);
 }
 
 void GraphScreen::graphOptionClicked()
 {
     core::guarded([this] {
-        restoreLiveSettings();
-        mon::showGraphOption([this] { SetOptionData(); });
+        restoreLiveSettings(model_);
+        mon::showGraphOption(model_, [this] { SetOptionData(); });
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
             FrmGrpA* w = mon::grpWindow(j);
             if (!w)
@@ -245,7 +257,7 @@ void GraphScreen::graphOptionClicked()
             if (FrmGrpA* w = mon::grpWindow(j))
                 counter = w->setRowLabels(counter);
         if (FrmGrpA* active = mon::activeGrpWindow())
-            redrawWindow(*active, -1);
+            redrawWindow(model_, *active, -1);
         refreshCursorLabels();
         forEachGrpWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
         placeWindowsSideBySide();
@@ -256,11 +268,11 @@ void GraphScreen::timeBaseStep(int direction)
 {
     core::guarded([this, direction] {
         refreshCursorLabels();
-        if (stepTimeBase(*amp_, direction, windowsInUse())) {
+        if (stepTimeBase(model_, *amp_, direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
-        mon::setCursorGrid();
+        mon::setCursorGrid(model_);
     });
 }
 
@@ -300,20 +312,20 @@ void GraphScreen::settingPageChosen(int page)
 void GraphScreen::stepScaleY(int direction)
 {
     core::guarded([this, direction] {
-        if (!heightStep(shell::activeGraphNumber, direction))
+        if (!heightStep(model_, shell::activeGraphNumber, direction))
             return;
         setPanelScaleTexts();
         grpYscaleSet();
-        copyStartScale(shell::activeGraphNumber);
+        copyStartScale(model_, shell::activeGraphNumber);
     });
 }
 
 void GraphScreen::stepCentre(int direction)
 {
     core::guarded([this, direction] {
-        offsetStep(shell::activeGraphNumber, direction);
+        offsetStep(model_, shell::activeGraphNumber, direction);
         grpYscaleSet();
-        copyStartScale(shell::activeGraphNumber);
+        copyStartScale(model_, shell::activeGraphNumber);
     });
 }
 
@@ -328,24 +340,24 @@ void GraphScreen::measureScaleClicked()
     core::guarded([this] {
         const int w = shell::activeGraphNumber;
         const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
-        measureScale(w);
+        measureScale(model_, w);
         grpYscaleSet();
         setPanelScaleTexts();
-        copyStartScale(w);
+        copyStartScale(model_, w);
         gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))] = index;
     });
 }
 
 void GraphScreen::waveChosen(int index)
 {
-    core::guarded([index] {
+    core::guarded([this, index] {
         if (index < 0 || index >= kGrpWaveSlots)
             return;
         mon::sensorPanel.iCurentWave = index;
         FrmGrpA* window = mon::activeGrpWindow();
         const size_t i = static_cast<size_t>(index);
-        gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[i], 1));
-        gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[i], 2));
+        gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[i], 1));
+        gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[i], 2));
         gAryMarkerValue[0] = gAryThresholdH[i];
         gAryMarkerValue[2] = gAryThresholdL[i];
         if (window) {
@@ -360,8 +372,8 @@ void GraphScreen::subReSetGrpDisplay(int flag)
     core::guarded([this, flag] {
         if (gBytScreenMode == 5) {
             // The one-shot viewer keeps its own scroll position and time axis.
-            subDispScaleYLabel();
-            subSendTimeBase(*amp_);
+            subDispScaleYLabel(model_);
+            subSendTimeBase(model_, *amp_);
             return;
         }
         reapplyDisplay();
@@ -382,14 +394,14 @@ void GraphScreen::reapplyDisplay()
             setPanelScaleTexts();
             grpYscaleSet();
         }
-        subSendTimeBase(*amp_);
+        subSendTimeBase(model_, *amp_);
         if (activeWindow) {
             activeWindow->scrollGrp->setValue(
                 std::clamp(mon::scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
             activeWindow->subDispTimeAxis();
         }
         const int active = shell::activeGraphNumber;
-        for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i) {
+        for (int i = 0; i < std::min(model_.settings.gIntDisplayNumber, kGrpWindowCount); ++i) {
             FrmGrpA* w = mon::grpWindow(i);
             if (!w)
                 continue;
@@ -401,13 +413,13 @@ void GraphScreen::reapplyDisplay()
                 act->put_L_OnOff(qcom::VARIANT_FALSE);
             }
             const size_t n = static_cast<size_t>(i);
-            if (gAryTargetOut[n] != -1 && gLngOnline != 0) {
+            if (model_.settings.gAryTargetOut[n] != -1 && gLngOnline != 0) {
                 if (act) {
                     act->put_L_OnOff(qcom::VARIANT_TRUE);
                     act->put_H_OnOff(qcom::VARIANT_TRUE);
                 }
-                gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[n], 1));
-                gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[n], 2));
+                gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[n], 1));
+                gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[n], 2));
                 gAryMarkerValue[0] = gAryThresholdH[n];
                 gAryMarkerValue[2] = gAryThresholdL[n];
                 w->placeMarker(0, gAryMarkerValue[0]);
@@ -436,8 +448,8 @@ void GraphScreen::subGrpAfter()
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
                 plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
-        mon::setCursorGrid();
-        mon::setWaveGrid();
+        mon::setCursorGrid(model_);
+        mon::setWaveGrid(model_);
         refreshCursorLabels();
     });
 }
@@ -449,27 +461,27 @@ void GraphScreen::grpYscaleSet()
         if (w)
             w->showScaleLabels();
         else
-            applyYScale(shell::activeGraphNumber);
+            applyYScale(model_, shell::activeGraphNumber);
         setPanelScaleTexts();
         subDispWaveSetting();
         if (w)
-            redrawWindow(*w, -1);
+            redrawWindow(model_, *w, -1);
     });
 }
 
 void GraphScreen::subDispWaveSetting()
 {
-    core::guarded([] {
+    core::guarded([this] {
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
-        const int wave = markerWave(gIntDrawMode, n, mon::sensorPanel.iCurentWave);
+        const int wave = markerWave(model_.settings.gIntDrawMode, n, mon::sensorPanel.iCurentWave);
         fillMarkerValues(wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
             setting->lblValue(3)->setCaption(plat::vbStr(gAryMarkerValue[3]));
             setting->lblValue(4)->setCaption(plat::vbStr(gAryMarkerValue[4]));
         }
-        if (window && gAryTargetOut[static_cast<size_t>(n)] != -1) {
+        if (window && model_.settings.gAryTargetOut[static_cast<size_t>(n)] != -1) {
             window->placeMarker(0, gAryMarkerValue[0]);
             window->placeMarker(2, gAryMarkerValue[2]);
             if (setting)
@@ -504,15 +516,15 @@ void GraphScreen::SetOptionData()
             gAryDrawBlock1[0].dblDrawMax.value[static_cast<size_t>(p)] = kNoValue;
             gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
         }
-        gIntGrpWindowCount = gIntDisplayNumber;
-        mon::followWindowOutputs(*amp_);
-        subSetTraceSlots();
+        gIntGrpWindowCount = model_.settings.gIntDisplayNumber;
+        mon::followWindowOutputs(model_, *amp_);
+        subSetTraceSlots(model_);
         subReSetGrpDisplay(-1);
         mon::sensorPanel.piDrawFlag = 0;
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->subSetWaveCnt();
-        mon::setCursorGrid();
-        mon::setWaveGrid();
+        mon::setCursorGrid(model_);
+        mon::setWaveGrid(model_);
     });
 }
 
@@ -532,7 +544,7 @@ void GraphScreen::clearData()
 
 void GraphScreen::showScaleY(std::size_t window)
 {
-    mon::showWindowScaleY(window);
+    mon::showWindowScaleY(model_, window);
 }
 
 void GraphScreen::centreEntered(std::size_t window, double centre)
@@ -590,7 +602,7 @@ void GraphScreen::finishWaveLoad()
         }
     }
     shell::activeGraphNumber = active;
-    subReSetGrpDrawCall(windowsInUse());
+    subReSetGrpDrawCall(model_, windowsInUse());
     subReSetGrpDisplay(0);
     forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
 }

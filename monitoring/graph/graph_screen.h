@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include "monitoring/shared/graph/graph_model.h"
 
 class FrmGrpA;
 class FrmGrpSensor;
@@ -14,6 +15,9 @@ class FrmGrpSetting;
 namespace ctl {
 class Form;
 class MdiMainForm;
+}
+namespace cfg {
+struct ViewFieldTable;
 }
 namespace lnk {
 class Amplifier;
@@ -25,6 +29,7 @@ class GraphControlFailureReport;
 namespace mon {
 class AcquisitionView;
 class GraphAcquisition;
+class GraphViewFields;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
 // function does what a program without that part needs (mostly nothing). The composition
@@ -67,14 +72,18 @@ public:
 // the services.
 class GraphScreen final : public GraphService {
 public:
-    // host, services and amp must outlive the screen; the screen talks to amp (its reads,
-    // the time base, the set-up of a run).
-    GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp);
+    // model, host, services and amp must outlive the screen; the screen keeps the graph's
+    // state in model and talks to amp (its reads, the time base, the set-up of a run).
+    GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp);
     ~GraphScreen() override;
     GraphScreen(const GraphScreen&) = delete;
     GraphScreen& operator=(const GraphScreen&) = delete;
 
     GraphScreenHost& host() { return host_; }
+    // The graph's model (GraphService).
+    GraphModel& model() override { return model_; }
+    // The view file's table of the model's settings (the program registers it).
+    const cfg::ViewFieldTable& viewFields() const;
     MonitoringServices& services() { return services_; }
     // The amplifier the screen talks to.
     lnk::Amplifier& amplifier() { return *amp_; }
@@ -173,11 +182,13 @@ private:
     void setPanelScaleTexts();
     void refreshCursorLabels();
 
+    GraphModel& model_;
     GraphScreenHost& host_;
     MonitoringServices& services_;
     lnk::Amplifier* amp_;
     std::unique_ptr<WindowsInUse> windowsInUse_;
     std::unique_ptr<GraphAcquisition> acquisition_;
+    std::unique_ptr<GraphViewFields> viewFields_;
 };
 
 } // namespace mon

@@ -20,7 +20,7 @@
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/picture_box.h"
@@ -44,17 +44,17 @@ void GraphScreen::startStopClicked()
         // Offline there is nothing to read: the grey picture starts no run.
         if (gLngOnline == 0 && !mon::sensorPanel.running)
             return;
-        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
+        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : model_.settings.gAryTargetOut[0];
         if (host_.bankOutputCount() <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
             return;
         }
         if (gIntLiveSettingsSaved == -1) {
-            restoreLiveSettings();
+            restoreLiveSettings(model_);
             SetOptionData();
         }
         if (!mon::sensorPanel.running) {
-            switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
+            switch (mon::holdChoiceToConnected(model_, static_cast<int>(gDblChCount))) {
             case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
             case mon::HeldChoice::Held: SetOptionData(); break;
             case mon::HeldChoice::Unchanged: break;
@@ -121,9 +121,9 @@ void GraphScreen::subTriggerMode()
         } else {
             gDblSamplePosMax = 573.75;
         }
-        subSendTimeBase(*amp_);
+        subSendTimeBase(model_, *amp_);
         if (sensor)
-            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
+            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(model_.settings.gLngScaleX, 4, 8)));
         subGrpSetSamplingIchi(false);
     });
 }
@@ -182,27 +182,27 @@ void GraphScreen::subGrpStart()
             panel->imgStart(1)->setVisible(true);
         }
         gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs(*amp_)) {
+        if (mon::followWindowOutputs(model_, *amp_)) {
             forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
             setPanelScaleTexts();
         }
         for (int w = 0; w < kGrpWindowCount; ++w)
-            copyStartScale(w);
-        gLngScaleXLive = gLngScaleX;
+            copyStartScale(model_, w);
+        model_.settings.gLngScaleXLive = model_.settings.gLngScaleX;
         const SYSTEMTIME now = fnkLocalTime();
         gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
                                       now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
         mon::sensorPanel.dblMax = 0;
         mon::sensorPanel.dblMin = 0;
         mon::sensorPanel.bIniCnt = 0;
-        if (!sendStartCommands(*amp_)) {
+        if (!sendStartCommands(model_, *amp_)) {
             mon::sensorPanel.Now_Getting_Data = 0;
             return;
         }
         tmrgrpData_TimerOnOff(0);
         host_.clearCaptionAndComment();
         host_.enableMainMenus(false);
-        forEachGrpWindow([](FrmGrpA& w) {
+        forEachGrpWindow([this](FrmGrpA& w) {
             for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
                 if (!act)
                     continue;
@@ -211,7 +211,7 @@ void GraphScreen::subGrpStart()
             }
             for (int k = 3; k <= 4; ++k)
                 w.lblDragLength(k)->setVisible(false);
-            redrawWindow(w, -1);
+            redrawWindow(model_, w, -1);
         });
     });
 }
@@ -231,13 +231,13 @@ void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
             // A time base outside the live range would leave a running display that
             // reads nothing: it is held within 4..8, and the user is told which one the
             // run takes instead of the stored one.
-            const int32_t stored = gLngScaleX;
-            gLngScaleX = std::clamp(gLngScaleX, 4, 8);
-            gLngScaleXLive = gLngScaleX;
+            const int32_t stored = model_.settings.gLngScaleX;
+            model_.settings.gLngScaleX = std::clamp(model_.settings.gLngScaleX, 4, 8);
+            model_.settings.gLngScaleXLive = model_.settings.gLngScaleX;
             if (sensor)
-                sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
-            if (gLngScaleX != stored) {
-                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(gLngScaleX);
+                sensor->lblWidth->setCaption(mon::timeBaseLabelText(model_.settings.gLngScaleX));
+            if (model_.settings.gLngScaleX != stored) {
+                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(model_.settings.gLngScaleX);
                 fnkMessageBoxText(text, vbInformation);
             }
         }

@@ -4,7 +4,7 @@
 #include "link/link_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "platform/com/igraph.h"
 
 #include <algorithm>
@@ -75,24 +75,24 @@ void resetTraceSlots()
     record = {};
 }
 
-void subSetTraceSlots()
+void subSetTraceSlots(mon::GraphModel& model)
 {
-    for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
+    for (int i = 0; i < std::min(model.settings.gIntDisplayNumber, kGrpWindowCount); ++i)
         for (int slot = 0; slot < kGrpWaveSlots; ++slot)
             switchTraceSlot(i, TracePlot, slot, false);
     // The plot follows the wave's own output, the judgement strip the first wave's.
-    auto assign = [](int window, int slot, int output) {
+    auto assign = [&model](int window, int slot, int output) {
         assignTraceSlot(window, TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
-        assignTraceSlot(window, TraceStrip, slot, fnkJudgeUnitOfOutput(gAryTargetOut[0]), gIntUnitNo);
+        assignTraceSlot(window, TraceStrip, slot, fnkJudgeUnitOfOutput(model.settings.gAryTargetOut[0]), gIntUnitNo);
         switchTraceSlot(window, TracePlot, slot, true);
         switchTraceSlot(window, TraceStrip, slot, true);
     };
-    if (gIntDrawMode == 0 || gIntDrawMode == 1) {
+    if (model.settings.gIntDrawMode == 0 || model.settings.gIntDrawMode == 1) {
         for (int i = 0; i < std::min(gIntWaveNumber, kGrpWaveSlots); ++i)
-            assign(0, i, gAryTargetOut[static_cast<size_t>(i)]);
-    } else if (gIntDrawMode == 2) {
-        for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-            assign(i, i, gAryTargetOut[static_cast<size_t>(i)]);
+            assign(0, i, model.settings.gAryTargetOut[static_cast<size_t>(i)]);
+    } else if (model.settings.gIntDrawMode == 2) {
+        for (int i = 0; i < std::min(model.settings.gIntDisplayNumber, kGrpWindowCount); ++i)
+            assign(i, i, model.settings.gAryTargetOut[static_cast<size_t>(i)]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "monitoring/shared/graph/graph_state.h"
 
 #include <array>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace mon {
 
@@ -30,7 +31,7 @@ void switchAllTraceSlotsOff();
 // The slots of the windows in use as the draw mode lays the waves out: every plot slot
 // off, then each wave's plot slot on its own output and its strip slot on the first
 // wave's (all waves in window 0, or one wave per window).
-void subSetTraceSlots();
+void subSetTraceSlots(mon::GraphModel& model);
 // The record back to all off (tests and a new main window).
 void resetTraceSlots();
 

@@ -4,7 +4,6 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -91,21 +90,27 @@ cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
 // chooses the scale again.
 class ScaleYText final : public cfg::ViewFieldWithOwnText {
 public:
-    using ViewFieldWithOwnText::ViewFieldWithOwnText;
+    ScaleYText(std::shared_ptr<const cfg::ViewFieldValue> value, const std::array<int32_t, kGrpArrayCount>& scaleY)
+        : ViewFieldWithOwnText(std::move(value)), scaleY_(scaleY)
+    {
+    }
     QString text() const override
     {
-        std::array<int32_t, kGrpArrayCount> kept = gAryScaleY;
+        std::array<int32_t, kGrpArrayCount> kept = scaleY_;
         for (size_t w = 0; w < mon::rangeAwaited.size() && w < kept.size(); ++w)
             if (mon::rangeAwaited[w])
                 kept[w] = -1;
         return cfg::listText(kept);
     }
+
+private:
+    const std::array<int32_t, kGrpArrayCount>& scaleY_;
 };
 
-cfg::ViewField scaleYField()
+cfg::ViewField scaleYField(std::array<int32_t, kGrpArrayCount>& scaleY)
 {
-    cfg::ViewField field = cfg::listField("GRAPH", "ScaleY", gAryScaleY, cfg::heldWithin(-1, 24));
-    field.value = std::make_shared<ScaleYText>(field.value);
+    cfg::ViewField field = cfg::listField("GRAPH", "ScaleY", scaleY, cfg::heldWithin(-1, 24));
+    field.value = std::make_shared<ScaleYText>(field.value, scaleY);
     return field;
 }
 
@@ -132,77 +137,76 @@ cfg::ViewRange unitOrNone()
     return r;
 }
 
+} // namespace
+
 // The values derived from the graph's keys, and what a stored overlay keeps.
-class GraphFieldRules final : public cfg::ViewTableRules {
+class mon::GraphViewFields::Rules final : public cfg::ViewTableRules {
 public:
+    explicit Rules(GraphSettings& settings) : s(settings) {}
     void afterRead(const QString&, const cfg::ViewFieldsRead& read) const override
     {
-        gLngScaleXLive = gLngScaleX > 3 ? gLngScaleX : 4;
+        s.gLngScaleXLive = s.gLngScaleX > 3 ? s.gLngScaleX : 4;
         // A stored display range is only used together with the scales it was saved with.
-        const bool scalesPresent = read.held(&gAryOffSet) && read.held(&gAryScaleY) && read.held(&gAryScaleYTop)
-                                   && read.held(&gAryScaleYBot);
-        if (!scalesPresent || cfg::viewNumberText(std::fabs(gAryOffSet[0])).size() > 12) {
+        const bool scalesPresent = read.held(&s.gAryOffSet) && read.held(&s.gAryScaleY) && read.held(&s.gAryScaleYTop)
+                                   && read.held(&s.gAryScaleYBot);
+        if (!scalesPresent || cfg::viewNumberText(std::fabs(s.gAryOffSet[0])).size() > 12) {
             gDblDpMax = -1;
             gDblDpMin = 0;
         }
-        gIntGrpWindowCount = gIntDisplayNumber;
+        gIntGrpWindowCount = s.gIntDisplayNumber;
     }
     // While a wave file is overlaid, one wave of the live output is stored.
     void beforeWrite() const override
     {
         if (mon::sensorPanel.piDrawFlag == 1) {
             gIntWaveNumber = 1;
-            gIntDrawTarget = 0;
+            s.gIntDrawTarget = 0;
         }
     }
     void resetDerived() const override
     {
-        gLngScaleXLive = 4;
+        s.gLngScaleXLive = 4;
         gIntGrpWindowCount = 1;
     }
+
+private:
+    GraphSettings& s;
 };
 
-cfg::ViewFieldTable makeTable()
+mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_unique<Rules>(model.settings))
 {
-    cfg::ViewFieldTable t;
+    GraphSettings& s = model.settings;
+    cfg::ViewFieldTable& t = table_;
     const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0), &typParamImage::dblRangeMin);
     const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1), &typParamImage::dblRangeMax);
     t.fields = {
         // A scale the file does not hold stays as it is.
-        cfg::listField("GRAPH", "OffSet", gAryOffSet),
-        scaleYField(),
-        cfg::wholeField<int32_t>("GRAPH", "ScaleX", gLngScaleX, 4, cfg::heldWithin(0, 8)),
-        cfg::listField("GRAPH", "ScaleYTop", gAryScaleYTop),
-        cfg::listField("GRAPH", "ScaleYBot", gAryScaleYBot),
+        cfg::listField("GRAPH", "OffSet", s.gAryOffSet),
+        scaleYField(s.gAryScaleY),
+        cfg::wholeField<int32_t>("GRAPH", "ScaleX", s.gLngScaleX, 4, cfg::heldWithin(0, 8)),
+        cfg::listField("GRAPH", "ScaleYTop", s.gAryScaleYTop),
+        cfg::listField("GRAPH", "ScaleYBot", s.gAryScaleYBot),
         dpMin,
         dpMax,
         cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0, cfg::choiceOf(0, 3, 0)),
         liveSetting(cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1, cfg::heldWithin(1, 5)), gIntSavedWaveNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1, cfg::heldWithin(1, 5)),
+        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", s.gIntDisplayNumber, 1, cfg::heldWithin(1, 5)),
                     gIntSavedDisplayNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0, cfg::choiceOf(0, 2, 0)), gIntSavedDrawMode),
-        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0, cfg::choiceOf(0, 1, 0)), gIntSavedDrawTarget),
-        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0, cfg::choiceOf(0, 1, 0)), gIntSavedGrpDraw),
-        cfg::wholeField("GRAPH", "ParticleType", gIntParticleType, 0, cfg::choiceOf(0, 2, 0)),
+        liveSetting(cfg::wholeField("GRAPH", "DrawMode", s.gIntDrawMode, 0, cfg::choiceOf(0, 2, 0)), gIntSavedDrawMode),
+        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", s.gIntDrawTarget, 0, cfg::choiceOf(0, 1, 0)), gIntSavedDrawTarget),
+        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", s.gIntGrpDraw, 0, cfg::choiceOf(0, 1, 0)), gIntSavedGrpDraw),
+        cfg::wholeField("GRAPH", "ParticleType", s.gIntParticleType, 0, cfg::choiceOf(0, 2, 0)),
         cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0, cfg::choiceOf(0, 1, 0)),
-        liveSetting(cfg::listField("GRAPH", "TargetOut", gAryTargetOut, outputOrNone(), firstOnly<int>(0),
+        liveSetting(cfg::listField("GRAPH", "TargetOut", s.gAryTargetOut, outputOrNone(), firstOnly<int>(0),
                                     cfg::everyElement<int, kGrpArrayCount>(-1)),
                     gArySavedTargetOut),
         cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, unitOrNone(), firstOnly<int32_t>(2),
                        cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
     };
-    static const GraphFieldRules rules{};
-    t.rules = &rules;
-    return t;
+    t.rules = rules_.get();
 }
 
-} // namespace
-
-const cfg::ViewFieldTable& mon::graphViewFields()
-{
-    static const cfg::ViewFieldTable table = makeTable();
-    return table;
-}
+mon::GraphViewFields::~GraphViewFields() = default;
 
 void mon::resetGraphViewGlobals()
 {

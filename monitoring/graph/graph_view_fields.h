@@ -1,7 +1,28 @@
 #pragma once
 // The graph screen's settings as the view file keeps them (section GRAPH).
 #include "frame/config/view_file_fields.h"
+#include "monitoring/shared/graph/graph_model.h"
+
+#include <memory>
 
 namespace mon {
-const cfg::ViewFieldTable& graphViewFields();
+
+// The view file's table of a graph model's settings, with the rules that derive values
+// from them. The model must outlive it; the table is registered with the view file while
+// both live.
+class GraphViewFields {
+public:
+    explicit GraphViewFields(GraphModel& model);
+    ~GraphViewFields();
+    GraphViewFields(const GraphViewFields&) = delete;
+    GraphViewFields& operator=(const GraphViewFields&) = delete;
+
+    const cfg::ViewFieldTable& table() const { return table_; }
+
+private:
+    class Rules;
+    std::unique_ptr<Rules> rules_;
+    cfg::ViewFieldTable table_;
+};
+
 } // namespace mon

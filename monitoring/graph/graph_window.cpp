@@ -8,7 +8,7 @@
 #include "frame/core/own_strings.h"
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
@@ -99,8 +99,9 @@ QString outputRowText(int output)
 
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
+FrmGrpA::FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindow,
+                 shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), model_(model)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -229,7 +230,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
     // A unit the user chose stays the window's, whatever output it shows later.
     QObject::connect(CmbUnit, &QComboBox::activated, CmbUnit,
                      [this] { mon::unitSetByUser[static_cast<size_t>(index(Form_No))] = true; });
-    cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
+    cmbWaveSelect->onClick = [this] { mon::redrawWindow(model_, *this, 255); };
 }
 
 FrmGrpA::~FrmGrpA() = default;
@@ -285,7 +286,7 @@ void FrmGrpA::onResized()
     subGrpWindowLayout();
     if (isVisible())
         QCoreApplication::processEvents();
-    mon::redrawWindow(*this, 255);
+    mon::redrawWindow(model_, *this, 255);
     if (isVisible()) {
         // The keyboard goes to the scroll bar (the chart while a run holds the bar),
         // unless it is on a control of this window already: a window resized by the user
@@ -404,11 +405,11 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
 void FrmGrpA::subDispTimeAxis()
 {
     std::array<double, 6> labels{};
-    if (!mon::timeAxisLabels(gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
+    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
         subReportError(QStringLiteral("Division by zero"));
         return;
     }
-    gDblTimePerDiv = fnkGetScale(gLngScaleX) / 10.0;
+    gDblTimePerDiv = fnkGetScale(model_.settings.gLngScaleX) / 10.0;
     for (int i = 0; i < 6; ++i) {
         gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
         lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
@@ -417,11 +418,11 @@ void FrmGrpA::subDispTimeAxis()
 
 void FrmGrpA::showScaleLabels()
 {
-    const std::array<double, 5> values = mon::applyYScale(Form_No);
+    const std::array<double, 5> values = mon::applyYScale(model_, Form_No);
     const size_t w = index(Form_No);
     if (actGrp1()) {
-        actGrp1()->put_pdblScaleYTop(gAryScaleYTop[w]);
-        actGrp1()->put_pdblScaleYBot(gAryScaleYBot[w]);
+        actGrp1()->put_pdblScaleYTop(model_.settings.gAryScaleYTop[w]);
+        actGrp1()->put_pdblScaleYBot(model_.settings.gAryScaleYBot[w]);
     }
     for (int i : {2, 1, 0, 3, 4})
         lblScaleY(i)->setCaption(fnkScaleLabelText(values[static_cast<size_t>(i)]));
@@ -457,7 +458,7 @@ int FrmGrpA::fnkWaveClr(int flag)
             control->Cls(qcom::VARIANT_TRUE);
             control->SetDispOnOff(2, qcom::VARIANT_FALSE);
         }
-        mon::setCursorGrid();
+        mon::setCursorGrid(model_);
         return -1;
     } catch (const std::exception& error) {
         subReportError(error);
@@ -471,7 +472,7 @@ int FrmGrpA::setRowLabels(int counter)
     bool ended = false;
     for (int i = 0; i < lblCH.count(); ++i) {
         ctl::Label* label = lblCH(i);
-        const int out = !ended && k < kGrpWaveSlots ? gAryTargetOut[static_cast<size_t>(k)] : -1;
+        const int out = !ended && k < kGrpWaveSlots ? model_.settings.gAryTargetOut[static_cast<size_t>(k)] : -1;
         if (out < 0) {
             ended = true;
             label->setCaption(QString());
@@ -502,8 +503,8 @@ void FrmGrpA::onScrollChange()
             shell::activeGraphNumber = Form_No;
             onMadeActive();
         }
-        mon::redrawWindow(*this, -1);
-        gLngPlotBlockCount = mon::plotBlockCountFromRing();
+        mon::redrawWindow(model_, *this, -1);
+        gLngPlotBlockCount = mon::plotBlockCountFromRing(model_);
         subDispTimeAxis();
     } catch (const std::exception& error) {
         subReportError(error);
@@ -549,7 +550,7 @@ void FrmGrpA::placeMarker(int k, double value)
             act->put_L_HisWidth(0);
         }
     }
-    mon::redrawWindow(*this, 255);
+    mon::redrawWindow(model_, *this, 255);
     lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + plat::vbStr(value));
 }
 
@@ -565,10 +566,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow,
+FrmGrpA* mon::createGrpWindow(mon::GraphModel& model, int n, ctl::MdiMainForm* mainWindow,
                               shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow, graphFailures);
+    return new FrmGrpA(model, n, mainWindow, graphFailures);
 }

@@ -33,7 +33,8 @@ class ScrollBar;
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
     // graphFailures, when given, is told why a graph control could not be made.
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+    FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindow,
+            shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
     const int Form_No;
@@ -118,6 +119,8 @@ private:
     void onResized();
     void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
     void onScrollChange();
+    // The graph's model the window shows (it outlives the window).
+    mon::GraphModel& model_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -133,7 +136,8 @@ FrmGrpA* activeGrpWindow();
 // Makes graph window n (once) as a child of the main window; graphFailures, when given, is
 // told why its graph control could not be made. The graph screen binds its events
 // (GraphScreen::window).
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+FrmGrpA* createGrpWindow(mon::GraphModel& model, int n, ctl::MdiMainForm* mainWindow,
+                         shell::GraphControlFailureReport* graphFailures = nullptr);
 
 // f on each graph window made, and on each of the windows in use (gIntGrpWindowCount).
 template <typename F>

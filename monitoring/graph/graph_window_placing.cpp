@@ -6,7 +6,7 @@
 #include "frame/shell/main_window_globals.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_tiles.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/event.h"
 #include "platform/controls/form.h"

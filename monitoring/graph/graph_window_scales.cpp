@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_window_scales.h"
 
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
@@ -52,11 +52,11 @@ bool readChannelRange(lnk::Amplifier& amp, int channel, typParamImage& image)
 
 } // namespace
 
-int windowOutput(int n)
+int windowOutput(mon::GraphModel& model, int n)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return -1;
-    return gAryTargetOut[static_cast<size_t>(gIntDrawMode == 2 ? n : 0)];
+    return model.settings.gAryTargetOut[static_cast<size_t>(model.settings.gIntDrawMode == 2 ? n : 0)];
 }
 
 namespace {
@@ -99,45 +99,45 @@ typParamImage rangeSourceOf(lnk::Amplifier& amp, int output, bool readOtherChann
     return image;
 }
 
-void defaultScaleOfWindow(lnk::Amplifier& amp, int n, const typParamImage* given)
+void defaultScaleOfWindow(mon::GraphModel& model, lnk::Amplifier& amp, int n, const typParamImage* given)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return;
-    const int output = windowOutput(n);
+    const int output = windowOutput(model, n);
     const size_t w = static_cast<size_t>(n);
     scaleOutputs[w] = output;
     rangeAwaited[w] = false;
     // What the user set is the window's own: only the rest follows the output.
     if (!unitSetByUser[w])
-        unitOfWindowOutput(n);
+        unitOfWindowOutput(model, n);
     if (scaleSetByUser[w])
         return;
     const typParamImage source = given ? *given : rangeSourceOf(amp, output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
-    gAryScaleY[w] = -1;
+    model.settings.gAryScaleY[w] = -1;
     if (index >= 0) {
-        gAryScaleY[w] = index;
-        gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
+        model.settings.gAryScaleY[w] = index;
+        model.settings.gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
     }
     const int active = shell::activeGraphNumber;
     shell::activeGraphNumber = n;
-    subCalcScaleYTopBot();
-    showWindowScaleY(w);
+    subCalcScaleYTopBot(model);
+    showWindowScaleY(model, w);
     shell::activeGraphNumber = active;
 }
 
-void showWindowScaleY(std::size_t w)
+void showWindowScaleY(mon::GraphModel& model, std::size_t w)
 {
     if (GraphWindowView* view = windowView(static_cast<int>(w)))
         if (qcom::IGraph* act = view->actGrp1()) {
-            act->put_pdblScaleYTop(gAryScaleYTop[w]);
-            act->put_pdblScaleYBot(gAryScaleYBot[w]);
+            act->put_pdblScaleYTop(model.settings.gAryScaleYTop[w]);
+            act->put_pdblScaleYBot(model.settings.gAryScaleYBot[w]);
         }
 }
 
-void unitOfWindowOutput(int n)
+void unitOfWindowOutput(mon::GraphModel& model, int n)
 {
-    const int output = windowOutput(n);
+    const int output = windowOutput(model, n);
     if (output < 0)
         return;
     const int entry = kUnitEntry.of(lnk::ampTypeOf(output + 1));
@@ -150,27 +150,27 @@ void unitOfWindowOutput(int n)
     }
 }
 
-void scalesKeptForOutputs()
+void scalesKeptForOutputs(mon::GraphModel& model)
 {
     for (int n = 0; n < kGrpWindowCount; ++n)
-        scaleOutputs[static_cast<size_t>(n)] = windowOutput(n);
+        scaleOutputs[static_cast<size_t>(n)] = windowOutput(model, n);
 }
 
-bool followWindowOutputs(lnk::Amplifier& amp)
+bool followWindowOutputs(mon::GraphModel& model, lnk::Amplifier& amp)
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
         const int kept = scaleOutputs[static_cast<size_t>(n)];
         const bool awaited = rangeAwaited[static_cast<size_t>(n)];
-        if (windowOutput(n) < 0 || (!awaited && (kept == -2 || kept == windowOutput(n))))
+        if (windowOutput(model, n) < 0 || (!awaited && (kept == -2 || kept == windowOutput(model, n))))
             continue;
-        defaultScaleOfWindow(amp, n);
+        defaultScaleOfWindow(model, amp, n);
         any = true;
     }
     return any;
 }
 
-bool readAwaitedRanges(lnk::Amplifier& amp)
+bool readAwaitedRanges(mon::GraphModel& model, lnk::Amplifier& amp)
 {
     // Another channel's range is read from its amplifier once, whatever number of
     // windows show its output.
@@ -186,11 +186,11 @@ bool readAwaitedRanges(lnk::Amplifier& amp)
                 rangeAwaited[w] = false;
             continue;
         }
-        const int output = windowOutput(n);
+        const int output = windowOutput(model, n);
         auto source = sources.find(output);
         if (source == sources.end())
             source = sources.emplace(output, rangeSourceOf(amp, output)).first;
-        defaultScaleOfWindow(amp, n, &source->second);
+        defaultScaleOfWindow(model, amp, n, &source->second);
         any = true;
     }
     return any;

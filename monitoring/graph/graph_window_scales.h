@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include "monitoring/shared/graph/graph_model.h"
 
 struct typParamImage;
 
@@ -26,7 +27,7 @@ extern std::array<bool, kGrpWindowCount> rangeAwaited;
 
 // The output window n shows: its own wave's with one window per output, else the first
 // wave's (-1 none).
-int windowOutput(int n);
+int windowOutput(mon::GraphModel& model, int n);
 // The settings an output's display range is taken from: the current channel's image for
 // its own output (or when none is named); for another channel the decimal code and range
 // its amplifier holds (read online), else the default set of the output's type; particle
@@ -41,21 +42,21 @@ bool rangeReadFromItsAmplifier(int output);
 // display range, and the unit its output's values are in; both now belong to that
 // output. source: the settings of its output's range when the caller has them already
 // (rangeSourceOf of the window's output), else they are taken here (over amp).
-void defaultScaleOfWindow(lnk::Amplifier& amp, int n, const typParamImage* source = nullptr);
+void defaultScaleOfWindow(mon::GraphModel& model, lnk::Amplifier& amp, int n, const typParamImage* source = nullptr);
 // Window n's unit: the one its output's values are in.
-void unitOfWindowOutput(int n);
+void unitOfWindowOutput(mon::GraphModel& model, int n);
 // The scales of every window now belong to the outputs the windows show.
-void scalesKeptForOutputs();
+void scalesKeptForOutputs(mon::GraphModel& model);
 // Every window in use whose output is not the one its scale belongs to, or whose range
 // was awaited, takes the default of its own output (graph options applied, Start;
 // another channel's range read over amp); true when one did.
-bool followWindowOutputs(lnk::Amplifier& amp);
+bool followWindowOutputs(mon::GraphModel& model, lnk::Amplifier& amp);
 // Every window in use whose range was awaited takes the default scale of its output's
 // range read now (each channel read once); true when one did.
-bool readAwaitedRanges(lnk::Amplifier& amp);
+bool readAwaitedRanges(mon::GraphModel& model, lnk::Amplifier& amp);
 
 // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
-void showWindowScaleY(std::size_t w);
+void showWindowScaleY(mon::GraphModel& model, std::size_t w);
 
 void resetWindowScales();
 

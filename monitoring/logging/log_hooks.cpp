@@ -68,3 +68,8 @@ bool mon::RegistryLogNeighbours::configurationPending()
 {
     return fnkCompareConfig10() != 0;
 }
+
+mon::GraphModel& mon::RegistryLogNeighbours::graphModel()
+{
+    return services_->graph().model();
+}

@@ -5,6 +5,7 @@
 // centre-value entry and the configuration. The screen receives both when it is made;
 // the program's reach the screens through the monitoring services and the screen
 // registry.
+#include "monitoring/shared/graph/graph_model.h"
 
 // The start and the end of a run.
 class LogRunNeighbours {
@@ -36,6 +37,8 @@ public:
     virtual void showGraphScaleY() = 0;
     // Pending configuration changes (message 20507 on activation).
     virtual bool configurationPending() = 0;
+    // The graph's model (its vertical scales and time base the trend takes).
+    virtual mon::GraphModel& graphModel() = 0;
 };
 
 namespace mon {
@@ -58,6 +61,7 @@ public:
     void stepCentre(int direction) override;
     void showGraphScaleY() override;
     bool configurationPending() override;
+    GraphModel& graphModel() override;
 
 private:
     MonitoringServices* services_;

@@ -10,7 +10,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/live_reads.h"
 #include "link/link_state.h"
@@ -159,9 +159,10 @@ void FrmLogGrp::setScaleXLabels(double start)
 }
 
 void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                              lnk::LiveReads& reads)
+                              lnk::LiveReads& reads, mon::GraphModel& graph)
 {
     reads_ = &reads;
+    graph_ = &graph;
     // Preparing the window loads it first, so that its own texts come before the run's.
     if (!loaded())
         load();
@@ -172,10 +173,10 @@ void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferI
     sampling_ = iBufferIndex;
     scaleX_ = strScaleX;
     clearTrend();
-    const double step = subCalcScaleYTopBot();
+    const double step = subCalcScaleYTopBot(graph);
     const size_t w = mon::activeGraphWindow();
-    const double centre = gAryOffSet[w];
-    trend_.prepare(strScaleX, gAryScaleYTop[w], gAryScaleYBot[w]);
+    const double centre = graph.settings.gAryOffSet[w];
+    trend_.prepare(strScaleX, graph.settings.gAryScaleYTop[w], graph.settings.gAryScaleYBot[w]);
     setScaleXLabels(0);
     lblTani->setText(unitText);
     const double values[5] = {centre + 20 * step, centre + 10 * step, centre, centre - 10 * step, centre - 20 * step};
@@ -274,7 +275,7 @@ void FrmLogGrp::LoggingRunStartNew()
     s.logFolder = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
     s.header.intensityMode = plat::vbStr(int64_t{gTypParamImage.lngIntensityMode});
     s.header.offset = lblScaleY.item(2)->text();
-    s.header.widthScale = plat::vbStr(int64_t{gLngScaleX});
+    s.header.widthScale = plat::vbStr(int64_t{graph_->settings.gLngScaleX});
     s.header.heightScale = heightScaleText;
     s.header.heightTop = lblScaleY.item(0)->text();
     s.header.heightBot = lblScaleY.item(4)->text();

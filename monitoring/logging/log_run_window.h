@@ -13,6 +13,9 @@
 #include <array>
 #include <memory>
 
+namespace mon {
+class GraphModel;
+}
 namespace lnk {
 class LiveReads;
 }
@@ -47,9 +50,10 @@ public:
     QString mainFile;
 
     // The run reads the live values through reads (which must outlive the run); the window
-    // keeps them until the run it prepares has ended.
+    // keeps them until the run it prepares has ended. The trend takes the vertical scale
+    // and the time base of the graph's model (which outlives the window).
     void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                       lnk::LiveReads& reads);
+                       lnk::LiveReads& reads, mon::GraphModel& graph);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -84,6 +88,7 @@ private:
     QString scaleX_;
     logtrend::Trend trend_;
     lnk::LiveReads* reads_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
+    mon::GraphModel* graph_ = nullptr;   // the graph's model, from LogGrpInitSet on
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };

@@ -11,7 +11,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
@@ -178,9 +178,10 @@ void FrmLog::bindEvents()
             cmbScaleX_AddItem();
             subDispSetting();
             // Until the graph windows have chosen their scale, the trend takes the default.
-            const int index = gAryScaleY[mon::activeGraphWindow()];
+            mon::GraphModel& graph = screenNeighbours_.graphModel();
+            const int index = graph.settings.gAryScaleY[mon::activeGraphWindow()];
             if (index < 0 || index > kScaleYIndexMax) {
-                subSetDefaultScaleY();
+                subSetDefaultScaleY(graph);
                 screenNeighbours_.showGraphScaleY();
             }
             showScaleY();
@@ -298,8 +299,9 @@ void FrmLog::fillUnits()
 void FrmLog::showScaleY()
 {
     const size_t w = mon::activeGraphWindow();
-    lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(gAryScaleY[w])));
-    lbl_Offset->setText(fnkScaleLabelText(gAryOffSet[w]));
+    const mon::GraphSettings& graph = screenNeighbours_.graphModel().settings;
+    lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(graph.gAryScaleY[w])));
+    lbl_Offset->setText(fnkScaleLabelText(graph.gAryOffSet[w]));
 }
 
 void FrmLog::SetDefaultSelectedOut()
@@ -449,7 +451,7 @@ void FrmLog::cmdRun_Click()
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
-        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), reads_);
+        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), reads_, screenNeighbours_.graphModel());
         // The active graph window's control follows the scale the run computed.
         screenNeighbours_.showGraphScaleY();
         if (runNeighbours_.graphAcquisitionRunning())

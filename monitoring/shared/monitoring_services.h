@@ -6,6 +6,7 @@
 // windows it makes.
 #include "link/measure_reading.h"
 #include "link/reply_decoding.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/wave_load_layout.h"
 
 #include <QString>
@@ -18,10 +19,12 @@ class Form;
 
 namespace mon {
 
-// The graph screen: its acquisition, its windows' vertical scale and centre.
+// The graph screen: its model, its acquisition, its windows' vertical scale and centre.
 class GraphService {
 public:
     virtual ~GraphService() = default;
+    // The graph's model as the graph screen holds it.
+    virtual GraphModel& model() = 0;
     // The acquisition: running (Start pressed), stopped as a channel change stops it,
     // its timer started again, its data cleared, and Start/Stop pressed.
     virtual bool running() { return false; }
@@ -32,7 +35,7 @@ public:
     // One step of the active window's scale and centre (direction 0 up, 1 down).
     virtual void stepScaleY(int /*direction*/) {}
     virtual void stepCentre(int /*direction*/) {}
-    // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
+    // Window w's graph control takes the vertical range of the model's gAryScaleYTop/Bot(w).
     virtual void showScaleY(std::size_t /*window*/) {}
     // A centre typed into the centre input for window w: the graph's panel, start
     // values and vertical scale follow it.
@@ -52,6 +55,16 @@ public:
     // then the screen laid out and redrawn around it.
     virtual void showLoadedLayout(const wave::LoadedLayout& /*layout*/) {}
     virtual void finishWaveLoad() {}
+};
+
+// The graph service of a program without the graph screen: it does what GraphService
+// does by default, over a model of its own that stays at its start values.
+class NoGraphService final : public GraphService {
+public:
+    GraphModel& model() override { return model_; }
+
+private:
+    GraphModel model_;
 };
 
 // The digital display: the output selection, the display brought to the front, and its
@@ -134,7 +147,7 @@ public:
     void provide(OneShotService& oneShot) { oneShot_ = &oneShot; }
 
 private:
-    GraphService noGraph_;
+    NoGraphService noGraph_;
     DigitalService noDigital_;
     WavePanelService noWavePanel_;
     ChannelHeaderService noChannelHeader_;

@@ -1,12 +1,10 @@
 #include "monitoring/shared/shared_reset.h"
 
 #include "monitoring/shared/graph/graph_buffers.h"
-#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
 
 void mon::resetMonitoringSharedLibrary()
 {
     mon::resetGraphState();
     mon::resetGraphBuffers();
-    mon::resetGraphSettings();
 }

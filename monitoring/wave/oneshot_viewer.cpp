@@ -2,7 +2,7 @@
 
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
@@ -218,11 +218,12 @@ void FrmGrpApp::formLoad()
     }
     // The active graph window's scale is where the viewer starts.
     const size_t w = mon::activeGraphWindow();
-    scaleY_ = gAryScaleY[w];
-    top_ = gAryScaleYTop[w];
-    bottom_ = gAryScaleYBot[w];
-    centre_ = gAryOffSet[w];
-    scaleX_ = gLngScaleX >= 5 ? gLngScaleX : 3;
+    const mon::GraphSettings& gs = graph_.model().settings;
+    scaleY_ = gs.gAryScaleY[w];
+    top_ = gs.gAryScaleYTop[w];
+    bottom_ = gs.gAryScaleYBot[w];
+    centre_ = gs.gAryOffSet[w];
+    scaleX_ = gs.gLngScaleX >= 5 ? gs.gLngScaleX : 3;
     scrollGrp->setValue(1);
     setWindowState(ctl::kVbNormal);
     setWidth(713 * 15.0);

@@ -1,7 +1,7 @@
 #include "monitoring/wave/wave_comment_dialog.h"
 
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -39,15 +39,15 @@ CommentAnswer commentAnswer(bool withComment, const QString& typed, int target, 
     return answer;
 }
 
-void askWaveComment()
+void askWaveComment(const mon::GraphModel& graph)
 {
-    auto form = std::make_unique<FrmWaveComment>();
+    auto form = std::make_unique<FrmWaveComment>(graph);
     form->showModal();
 }
 
 } // namespace wave
 
-FrmWaveComment::FrmWaveComment() : ctl::Form(QStringLiteral("frmWaveComment"))
+FrmWaveComment::FrmWaveComment(const mon::GraphModel& graph) : ctl::Form(QStringLiteral("frmWaveComment")), graph_(graph)
 {
     setCaption(QStringLiteral("Wave Save"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -130,7 +130,7 @@ void FrmWaveComment::okClick()
     for (int i = 1; i <= 10; ++i)
         ticked[static_cast<size_t>(i - 1)] = chkSaveWave(i)->value() == 1;
     const wave::CommentAnswer answer = wave::commentAnswer(optComment.value(1), txtComment->text(), saveTarget, ticked,
-                                                           gIntWaveNumber, gAryTargetOut, gStrDelimit);
+                                                           gIntWaveNumber, graph_.settings.gAryTargetOut, gStrDelimit);
     if (!answer.accepted) {
         fnkMessageBox(msg::kChooseAWaveToSave, vbExclamation);
         return;

@@ -10,6 +10,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/multi_line_text_box.h"
 #include "platform/controls/option_array.h"
+#include "monitoring/shared/graph/graph_model.h"
 
 #include <array>
 
@@ -32,7 +33,8 @@ class FrmWaveComment : public ctl::Form {
     Q_OBJECT
 
 public:
-    FrmWaveComment();
+    // The waves offered are the outputs of graph (which outlives the dialog).
+    explicit FrmWaveComment(const mon::GraphModel& graph);
 
     ctl::Frame* frmComment;
     ctl::Label* lblQuestion;
@@ -49,6 +51,8 @@ public:
     int saveTarget = 0;   // 0 all waves, 1 the ticked ones
 
 private:
+    const mon::GraphModel& graph_;
+
     void formLoad();
     void saveTargetClick(int index);
     void okClick();
@@ -56,5 +60,5 @@ private:
 
 namespace wave {
 // Shows the dialog modally (created afresh for every save).
-void askWaveComment();
+void askWaveComment(const mon::GraphModel& graph);
 } // namespace wave

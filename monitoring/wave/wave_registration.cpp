@@ -36,7 +36,7 @@ private:
 class ProgramWaveSteps final : public wave::SaveSteps, public wave::LoadSteps {
 public:
     explicit ProgramWaveSteps(mon::MonitoringServices& services) : services_(&services) {}
-    void askComment() override { wave::askWaveComment(); }
+    void askComment() override { wave::askWaveComment(services_->graph().model()); }
     void refreshScreens() override { subRefreshScreens(); }
     void finishLoad() override { services_->graph().finishWaveLoad(); }
 

@@ -5,7 +5,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
@@ -206,27 +206,28 @@ void writeTarget(const SaveTarget& target, TemporaryWatch& watch, mon::GraphServ
 
 SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
 {
+    mon::GraphSettings& gs = graph.model().settings;
     SaveSnapshot s;
-    s.drawMode = gIntDrawMode;
+    s.drawMode = gs.gIntDrawMode;
     s.selectWaveData = panelState.SelectWaveData;
     s.intensityMode = gTypParamImage.lngIntensityMode;
     const int windows = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
     s.startOffsets = firstOf(gAryStartOffSet, windows);
     s.waveOffsets = firstOf(gAryWaveOffset, gIntWaveNumber);
-    s.scaleX = gLngScaleX;
-    s.scaleY = firstOf(gAryScaleY, windows);
-    s.scaleTop = firstOf(gAryScaleYTop, windows);
-    s.scaleBottom = firstOf(gAryScaleYBot, windows);
+    s.scaleX = gs.gLngScaleX;
+    s.scaleY = firstOf(gs.gAryScaleY, windows);
+    s.scaleTop = firstOf(gs.gAryScaleYTop, windows);
+    s.scaleBottom = firstOf(gs.gAryScaleYBot, windows);
     s.holdFlag = gIntHoldGraphFlag;
     s.fig = gTypParamImage.lngPoint;
     s.unit = graph.activeUnitText();
     s.start = fromGraphStart(gTypGrpStart);
-    s.particleType = gIntParticleType;
-    s.targetOut = gAryTargetOut;
+    s.particleType = gs.gIntParticleType;
+    s.targetOut = gs.gAryTargetOut;
     s.judgeUnitBase = fnkJudgeUnitOfOutput(0);
     s.comment = gStrComment;
     s.withComment = gIntCommentChoice == CommentAdded;
-    s.position.plotStep = fnkGrpSetPlotSpace();
+    s.position.plotStep = fnkGrpSetPlotSpace(graph.model());
     s.position.blockCount = std::min(gLngBlockCount, 20);
     s.position.writeIndex = mon::sensorPanel.lUpDataCnt;
     s.position.timeBase = gLngWaveTimeBase;
@@ -286,11 +287,12 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
 
 bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
 {
+    mon::GraphSettings& gs = graph.model().settings;
     panelState.oneShotPath.clear();
     // With several waves shown the live data is cleared: asked once, before the file is
     // chosen, and the answer holds for the rest of the load.
     bool clearingAgreed = false;
-    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2)) {
+    if (liveData() && (gs.gIntDrawMode == 1 || gs.gIntDrawMode == 2)) {
         if (ask(msg::kLiveDataWillBeCleared) != vbYes)
             return false;
         clearingAgreed = true;
@@ -323,7 +325,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
         panelState.oneShotPath = path;
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         if (ask(msg::kClearLiveData) == vbYes) {
-            gIntDrawMode = 0;
+            gs.gIntDrawMode = 0;
             gLngWaveCount = 0;
         }
         return false;
@@ -350,6 +352,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
 bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
                   mon::GraphService& graph, bool clearingAgreed)
 {
+    mon::GraphSettings& gs = graph.model().settings;
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
         return false;
@@ -395,7 +398,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     panelState.fileVersion = 2;
     const bool overlay = panel.piDrawFlag == 1;
     const int judgeBase = fnkJudgeUnitOfOutput(0);
-    const int liveOutput = gAryTargetOut[0] + judgeBase;
+    const int liveOutput = gs.gAryTargetOut[0] + judgeBase;
 
     if (overlay) {
         gAryWaveRingSub = mon::waveRing(1);
@@ -406,20 +409,20 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     const size_t windows = std::min<size_t>(file.offsets.size(), kGrpArrayCount);
     if (!overlay) {
         for (size_t i = 0; i < windows; ++i)
-            gAryOffSet[i] = file.offsets[i];
+            gs.gAryOffSet[i] = file.offsets[i];
     }
     for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
         gAryWaveOffset[i] = file.waveOffsets[i];
     for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
         graph.setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
     if (!overlay) {
-        gLngScaleX = file.widthScale;
-        for (size_t i = 0; i < std::min(file.heightScale.size(), gAryScaleY.size()); ++i)
-            gAryScaleY[i] = file.heightScale[i];
-        for (size_t i = 0; i < std::min(file.heightTop.size(), gAryScaleYTop.size()); ++i)
-            gAryScaleYTop[i] = file.heightTop[i];
-        for (size_t i = 0; i < std::min(file.heightBottom.size(), gAryScaleYBot.size()); ++i)
-            gAryScaleYBot[i] = file.heightBottom[i];
+        gs.gLngScaleX = file.widthScale;
+        for (size_t i = 0; i < std::min(file.heightScale.size(), gs.gAryScaleY.size()); ++i)
+            gs.gAryScaleY[i] = file.heightScale[i];
+        for (size_t i = 0; i < std::min(file.heightTop.size(), gs.gAryScaleYTop.size()); ++i)
+            gs.gAryScaleYTop[i] = file.heightTop[i];
+        for (size_t i = 0; i < std::min(file.heightBottom.size(), gs.gAryScaleYBot.size()); ++i)
+            gs.gAryScaleYBot[i] = file.heightBottom[i];
     }
     // The loaded wave keeps its own times: its rows are saved again from its start.
     gTypGrpStart = toGraphStart(file.startTime);
@@ -427,11 +430,11 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
 
     // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base now
     // in force, none when the file holds fewer than the plot step less one.
-    const int step = fnkGrpSetPlotSpace();
+    const int step = fnkGrpSetPlotSpace(graph.model());
     const size_t rows = file.rows.size() + 1 < static_cast<size_t>(step) ? 0
                                                                          : std::min<size_t>(file.rows.size(), 1000U * step);
     const int32_t count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
-    const RingRows ringRows = ringRowsOf(file, count, gIntParticleType, gAryWaveFactor[0]);
+    const RingRows ringRows = ringRowsOf(file, count, gs.gIntParticleType, gAryWaveFactor[0]);
     WaveRing& ring = mon::waveRing(1);
     std::copy(ringRows.value.begin(), ringRows.value.end(), ring.value.begin());
     std::copy(ringRows.head.begin(), ringRows.head.end(), ring.head.begin());
@@ -465,13 +468,13 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
 
     // The windows for the file's view type; the live settings are held aside once.
     if (gIntLiveSettingsSaved != -1) {
-        gIntSavedGrpDraw = gIntGrpDraw;
-        gIntSavedDrawMode = gIntDrawMode;
-        gIntSavedDrawTarget = gIntDrawTarget;
+        gIntSavedGrpDraw = gs.gIntGrpDraw;
+        gIntSavedDrawMode = gs.gIntDrawMode;
+        gIntSavedDrawTarget = gs.gIntDrawTarget;
         gLngSavedGrpChNo = gLngGrpChNo;
-        std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
+        std::copy(gs.gAryTargetOut.begin(), gs.gAryTargetOut.end(), gArySavedTargetOut.begin());
         gIntSavedWaveNumber = gIntWaveNumber;
-        gIntSavedDisplayNumber = gIntDisplayNumber;
+        gIntSavedDisplayNumber = gs.gIntDisplayNumber;
     }
     LoadedOutputs loaded;
     loaded.viewType = file.viewType;
@@ -492,13 +495,13 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     } else {
         panelState.loadedOutputs = loaded.savedList;
     }
-    gIntGrpDraw = layout.grpDraw;
-    gIntDrawMode = layout.drawMode;
-    gIntDrawTarget = layout.drawTarget;
-    std::copy(layout.targetOut.begin(), layout.targetOut.end(), gAryTargetOut.begin());
+    gs.gIntGrpDraw = layout.grpDraw;
+    gs.gIntDrawMode = layout.drawMode;
+    gs.gIntDrawTarget = layout.drawTarget;
+    std::copy(layout.targetOut.begin(), layout.targetOut.end(), gs.gAryTargetOut.begin());
     gIntWaveNumber = layout.waveNumber;
     gIntGrpWindowCount = layout.windowCount;
-    gIntDisplayNumber = layout.windowCount;
+    gs.gIntDisplayNumber = layout.windowCount;
     gLngGrpChNo = gIntUnitNo;
     graph.showLoadedLayout(layout);
     gIntLiveSettingsSaved = -1;
@@ -509,12 +512,12 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     panel.WaveData_A1 = layout.waveDataA1;
     for (int w = 0; w < kGrpWindowCount; ++w) {
         const size_t i = static_cast<size_t>(w);
-        gAryStartScaleY[i] = gAryScaleY[i];
-        gAryStartOffSet[i] = gAryOffSet[i];
-        gAryStartScaleYTop[i] = gAryScaleYTop[i];
-        gAryStartScaleYBot[i] = gAryScaleYBot[i];
+        gAryStartScaleY[i] = gs.gAryScaleY[i];
+        gAryStartOffSet[i] = gs.gAryOffSet[i];
+        gAryStartScaleYTop[i] = gs.gAryScaleYTop[i];
+        gAryStartScaleYBot[i] = gs.gAryScaleYBot[i];
     }
-    gLngScaleXLive = gLngScaleX;
+    gs.gLngScaleXLive = gs.gLngScaleX;
     return true;
 }
 

@@ -135,7 +135,7 @@ protected:
         Header header(*this);
         Settings settings(*this);
         Display display(*this);
-        mon::GraphService noGraph;
+        mon::NoGraphService noGraph;
         Program program(*this);
         Amplifier amplifier(*this);
         return changeChannel(channel, {header, settings, settings, display, noGraph, program, amplifier});

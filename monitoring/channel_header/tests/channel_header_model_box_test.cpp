@@ -41,7 +41,7 @@ protected:
     }
 
     mon::NoSettingsWindow settings;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     headertest::HeaderSettings amplifier;
     plat::ScriptedMessageBoxes boxes;

@@ -43,7 +43,9 @@ protected:
     struct GraphResets final : mon::GraphService {
         explicit GraphResets(OfflineHeaderTest& t) : t_(t) {}
         void clearData() override { ++t_.graphResets; }
+        mon::GraphModel& model() override { return model_; }
         OfflineHeaderTest& t_;
+        mon::GraphModel model_;
     } graph{*this};
     // The amplifier whose settings take a chosen model's defaults.
     testsupport::PlainLink link;
@@ -93,7 +95,7 @@ namespace {
 TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
     mon::NoSettingsWindow none;
-    mon::GraphService noGraph;
+    mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     testsupport::PlainLink link;
     for (bool english : {false, true}) {

@@ -32,7 +32,7 @@ TEST_F(Acquisition, FirstSampleOpensBlockOneAndCompletesAPointAtStepOne)
 
 TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
 {
-    gLngScaleX = 5;   // two samples a point
+    model.settings.gLngScaleX = 5;   // two samples a point
     storeTick({3});
     EXPECT_TRUE(redraws.isEmpty());
     storeTick({kNoValue + 1});   // a no-value sample takes part like any other

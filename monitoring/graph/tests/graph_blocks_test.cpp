@@ -28,8 +28,8 @@ protected:
 TEST_F(Rebuild, CaseAFillsBlocksFromTheRingStartWithTheNewPlotStep)
 {
     fillRing(1500, 1500);
-    gLngScaleX = 5;   // two samples a point
-    ASSERT_TRUE(mon::rebuildAllDrawBlocks());
+    model.settings.gLngScaleX = 5;   // two samples a point
+    ASSERT_TRUE(mon::rebuildAllDrawBlocks(model));
     EXPECT_EQ(gLngBlockCount, 15);
     EXPECT_EQ(gLngLastBlockPos, -1);
     EXPECT_EQ(gLngBlockLead, 0);
@@ -46,7 +46,7 @@ TEST_F(Rebuild, CaseAStartsOffTheGridWithLeadingNoValuePointsAndPadsTheLastBlock
 {
     fillRing(60, 60);
     gLngWaveTimeBase = 250;   // half a block past the grid at one sample a point
-    mon::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks(model);
     EXPECT_EQ(gLngBlockLead, 25);
     const typDrawBlock& first = gAryDrawBlock1[1];
     EXPECT_EQ(first.dblDrawMax.value[24], kNoValue);
@@ -65,7 +65,7 @@ TEST_F(Rebuild, CaseBTakesTheNewestTwentyBlocksOfAFullRing)
 {
     fillRing(20000, 0);
     gLngWaveTimeBase = 200000;
-    mon::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks(model);
     EXPECT_EQ(gLngBlockCount, 20);
     EXPECT_EQ(gLngLastBlockPos, -1);
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
@@ -77,7 +77,7 @@ TEST_F(Rebuild, CaseBEndsInAPartBlockWhenTheWriteIndexIsOffTheGrid)
 {
     fillRing(20000, 1025);
     gLngWaveTimeBase = 200000;
-    mon::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks(model);
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 50);
     EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[24], 1024);
     EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[25], kNoValue);
@@ -88,7 +88,7 @@ TEST_F(Rebuild, CaseBMovesItsStartOntoTheTimeGrid)
 {
     fillRing(20000, 1000);
     gLngWaveTimeBase = 200130;
-    mon::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks(model);
     EXPECT_EQ(mon::sensorPanel.piScaleFlag, 2);
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 37);
 }
@@ -97,20 +97,20 @@ TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
 {
     gLngWaveTimeBase = 200000;
     mon::sensorPanel.lUpDataCnt = 1025;
-    EXPECT_EQ(mon::plotBlockCountFromRing(), 400 + 21);
+    EXPECT_EQ(mon::plotBlockCountFromRing(model), 400 + 21);
     gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
-    EXPECT_EQ(mon::plotBlockCountFromRing(), 401 + 21);
+    EXPECT_EQ(mon::plotBlockCountFromRing(model), 401 + 21);
     mon::sensorPanel.piDrawFlag = 1;
-    EXPECT_EQ(mon::plotBlockCountFromRing(), 20);
+    EXPECT_EQ(mon::plotBlockCountFromRing(model), 20);
 }
 
 TEST_F(Rebuild, TimeBaseStepStopsAtItsLimits)
 {
-    gLngScaleX = 8;
-    EXPECT_FALSE(mon::stepTimeBase(plainLink.amp(), 0, recorder()));
-    gLngScaleX = 4;
-    EXPECT_FALSE(mon::stepTimeBase(plainLink.amp(), 1, recorder()));
-    EXPECT_EQ(gLngScaleX, 4);
+    model.settings.gLngScaleX = 8;
+    EXPECT_FALSE(mon::stepTimeBase(model, plainLink.amp(), 0, recorder()));
+    model.settings.gLngScaleX = 4;
+    EXPECT_FALSE(mon::stepTimeBase(model, plainLink.amp(), 1, recorder()));
+    EXPECT_EQ(model.settings.gLngScaleX, 4);
     EXPECT_TRUE(redraws.isEmpty());
 }
 
@@ -127,7 +127,7 @@ TEST_P(ShownBlocks, NewestBlockRightOnceFiveAreFull)
 {
     const ShownCase& c = GetParam();
     gLngWaveTimeBase = c.timeBase;
-    EXPECT_EQ(mon::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
+    EXPECT_EQ(mon::shownBlocks(model, c.counter, c.history), c.shown) << c.counter << " at " << c.history;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +156,7 @@ TEST_F(Rebuild, LoadedWaveShowsItsNewestBlocksAtTheNewestPosition)
         {20, 12, {12, 13, 14, 15, 16}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mon::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
+        EXPECT_EQ(mon::shownBlocks(model, c.counter, c.history), c.shown) << c.counter << " at " << c.history;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "link/read_all.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_options_model.h"
@@ -50,7 +50,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
 
-    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
+    ASSERT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     std::vector<double> samples;
     for (int second = 0; second < 24; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
@@ -60,8 +60,8 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     }
     const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
     for (int n = 0; n < kGrpWindowCount; ++n) {
-        const double top = gAryScaleYTop[static_cast<size_t>(n)];
-        const double bottom = gAryScaleYBot[static_cast<size_t>(n)];
+        const double top = model.settings.gAryScaleYTop[static_cast<size_t>(n)];
+        const double bottom = model.settings.gAryScaleYBot[static_cast<size_t>(n)];
         EXPECT_GE(*low, bottom) << "window " << n;
         EXPECT_LE(*high, top) << "window " << n;
         EXPECT_GT(*high - *low, (top - bottom) / 10) << "window " << n << ": a trace that moves visibly";
@@ -100,7 +100,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     choice.pattern = 1;
     choice.drawTarget = 1;
     choice.ticked = {true, true, true};
-    mon::applyOptionChoice(choice);
+    mon::applyOptionChoice(model, choice);
     screen.SetOptionData();
     ASSERT_EQ(gIntGrpWindowCount, 3);
     const struct {
@@ -115,28 +115,28 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         const size_t w = static_cast<size_t>(n);
-        EXPECT_EQ(gAryScaleY[w], windows[w].scaleY);
-        EXPECT_DOUBLE_EQ(gAryScaleYTop[w], windows[w].top);
-        EXPECT_DOUBLE_EQ(gAryScaleYBot[w], windows[w].bottom);
+        EXPECT_EQ(model.settings.gAryScaleY[w], windows[w].scaleY);
+        EXPECT_DOUBLE_EQ(model.settings.gAryScaleYTop[w], windows[w].top);
+        EXPECT_DOUBLE_EQ(model.settings.gAryScaleYBot[w], windows[w].bottom);
         EXPECT_EQ(gAryGraphUnit[w], windows[w].unit);
     }
 
     // The particle counts (400 to 2000) lie inside their window's scale.
-    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
+    ASSERT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     for (int second = 0; second < 10; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
         ASSERT_TRUE(acquisition.tick());
         const double count = mon::waveRing(3).value[static_cast<size_t>(second)];
-        EXPECT_GE(count, gAryScaleYBot[2]);
-        EXPECT_LE(count, gAryScaleYTop[2]);
+        EXPECT_GE(count, model.settings.gAryScaleYBot[2]);
+        EXPECT_LE(count, model.settings.gAryScaleYTop[2]);
         EXPECT_GE(count, 400);
     }
 
     // A scale chosen in a window stays while the window keeps its output.
-    gAryScaleY[1] = 3;
+    model.settings.gAryScaleY[1] = 3;
     screen.SetOptionData();
-    EXPECT_EQ(gAryScaleY[1], 3);
+    EXPECT_EQ(model.settings.gAryScaleY[1], 3);
 }
 
 // Before the current channel's settings are read no display range is known: a window
@@ -154,11 +154,11 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     startEmulator(config);
     gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
     // The view file a run with one window per output stored, its scales not stored.
-    gIntDrawMode = 2;
-    gIntGrpWindowCount = gIntDisplayNumber = 3;
+    model.settings.gIntDrawMode = 2;
+    gIntGrpWindowCount = model.settings.gIntDisplayNumber = 3;
     setWaves({0, 1, 2});
     gAryGraphUnit = {2, 2, 2, -1, -1, -1, -1, -1, -1, -1};
-    gAryScaleY.fill(-1);
+    model.settings.gAryScaleY.fill(-1);
 
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
@@ -176,9 +176,9 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     for (int n = 0; n < kGrpWindowCount; ++n) {
         SCOPED_TRACE(n);
         const size_t w = static_cast<size_t>(n);
-        EXPECT_GE(gAryScaleYTop[w], typeDefaults.dblRangeMax);
-        EXPECT_LE(gAryScaleYBot[w], typeDefaults.dblRangeMin);
-        EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4 * (typeDefaults.dblRangeMax - typeDefaults.dblRangeMin));
+        EXPECT_GE(model.settings.gAryScaleYTop[w], typeDefaults.dblRangeMax);
+        EXPECT_LE(model.settings.gAryScaleYBot[w], typeDefaults.dblRangeMin);
+        EXPECT_LE(model.settings.gAryScaleYTop[w] - model.settings.gAryScaleYBot[w], 4 * (typeDefaults.dblRangeMax - typeDefaults.dblRangeMin));
     }
 
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
@@ -204,12 +204,12 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         const size_t w = static_cast<size_t>(n);
-        EXPECT_EQ(gAryScaleY[w], windows[w].scaleY);
-        EXPECT_DOUBLE_EQ(gAryScaleYTop[w], windows[w].top);
-        EXPECT_DOUBLE_EQ(gAryScaleYBot[w], windows[w].bottom);
+        EXPECT_EQ(model.settings.gAryScaleY[w], windows[w].scaleY);
+        EXPECT_DOUBLE_EQ(model.settings.gAryScaleYTop[w], windows[w].top);
+        EXPECT_DOUBLE_EQ(model.settings.gAryScaleYBot[w], windows[w].bottom);
         EXPECT_EQ(gAryGraphUnit[w], windows[w].unit);
     }
-    EXPECT_FALSE(mon::followWindowOutputs(plainLink.amp())) << "Start changed a window's scale";
+    EXPECT_FALSE(mon::followWindowOutputs(model, plainLink.amp())) << "Start changed a window's scale";
 }
 
 // A view file that stores -1 for a window's scale ("not stored") gives that window the
@@ -223,8 +223,8 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = 1;   // a run stored its scales
-    gAryScaleY = {12, -1, 12, -5, 12};
-    gAryOffSet = {50, 50, 50, 50, 50};
+    model.settings.gAryScaleY = {12, -1, 12, -5, 12};
+    model.settings.gAryOffSet = {50, 50, 50, 50, 50};
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
@@ -233,16 +233,16 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
     for (int n : {0, 2, 4}) {
-        EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], 12) << n;
-        EXPECT_EQ(gAryOffSet[static_cast<size_t>(n)], 50) << n;
+        EXPECT_EQ(model.settings.gAryScaleY[static_cast<size_t>(n)], 12) << n;
+        EXPECT_EQ(model.settings.gAryOffSet[static_cast<size_t>(n)], 50) << n;
     }
     for (int n : {1, 3}) {
         SCOPED_TRACE(n);
         const size_t w = static_cast<size_t>(n);
-        EXPECT_GT(gAryScaleY[w], 0);
-        EXPECT_GE(gAryScaleYTop[w], 1);
-        EXPECT_LE(gAryScaleYBot[w], 0);
-        EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4);   // 40 steps cover the range, no more
+        EXPECT_GT(model.settings.gAryScaleY[w], 0);
+        EXPECT_GE(model.settings.gAryScaleYTop[w], 1);
+        EXPECT_LE(model.settings.gAryScaleYBot[w], 0);
+        EXPECT_LE(model.settings.gAryScaleYTop[w] - model.settings.gAryScaleYBot[w], 4);   // 40 steps cover the range, no more
     }
 }
 

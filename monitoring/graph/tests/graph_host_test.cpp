@@ -48,6 +48,7 @@ protected:
         mon::resetMonitoringSharedLibrary();
     }
     testsupport::PlainLink link;
+    mon::GraphModel graphModel;
     mon::MonitoringServices services;
 };
 
@@ -56,7 +57,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     CountingHost first;
-    mon::GraphScreen firstScreen(first, services, link.amp());
+    mon::GraphScreen firstScreen(graphModel, first, services, link.amp());
     mon::registerGraphScreens(registry, firstScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel, QList<int>{1}) << "the bank panel enabled again";
@@ -64,7 +65,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
 
     // Registered again with another host: the first one hears nothing more.
     CountingHost second;
-    mon::GraphScreen secondScreen(second, services, link.amp());
+    mon::GraphScreen secondScreen(graphModel, second, services, link.amp());
     mon::registerGraphScreens(registry, secondScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel.size(), 1);
@@ -87,8 +88,8 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
     ctl::MdiMainForm main(QStringLiteral("frmMAIN"));
     CountingHost first;
     CountingHost second;
-    mon::GraphScreen firstScreen(first, services, link.amp());
-    mon::GraphScreen secondScreen(second, services, link.amp());
+    mon::GraphScreen firstScreen(graphModel, first, services, link.amp());
+    mon::GraphScreen secondScreen(graphModel, second, services, link.amp());
     for (auto [screen, host] : {std::pair{&firstScreen, &first}, std::pair{&secondScreen, &second}}) {
         FrmGrpA* window = screen->window(0, &main);
         FrmGrpSetting* setting = screen->settingPanel(&main);

@@ -118,8 +118,8 @@ TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gIntDrawMode = c.drawMode;
-        mon::setCursorGrid();
+        model.settings.gIntDrawMode = c.drawMode;
+        mon::setCursorGrid(model);
         const ctl::Grid* g = cursor->grid;
         ASSERT_EQ(g->rows(), 4);
         ASSERT_EQ(g->cols(), 5);
@@ -136,9 +136,9 @@ TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
 
 TEST_F(GraphInfoPanels, CursorTableWithoutAnOutputWritesTimesButNoValues)
 {
-    gIntDrawMode = 1;
-    gAryTargetOut[0] = -1;
-    mon::setCursorGrid();
+    model.settings.gIntDrawMode = 1;
+    model.settings.gAryTargetOut[0] = -1;
+    mon::setCursorGrid(model);
     const ctl::Grid* g = cursor->grid;
     EXPECT_EQ(g->cols(), 4);   // N + 2
     EXPECT_EQ(rowTexts(g, 1), row({"1", "1", "0", ""}));
@@ -147,12 +147,12 @@ TEST_F(GraphInfoPanels, CursorTableWithoutAnOutputWritesTimesButNoValues)
 
 TEST_F(GraphInfoPanels, CursorTableOfOneWindowPerOutput)
 {
-    gIntDrawMode = 2;
+    model.settings.gIntDrawMode = 2;
     gAryCursor1[0] = 0.04;   // place 4: output 0
     gAryCursor2[0] = 0.02;
     gAryCursor1[1] = 0.09;   // place 9: output 1
     gAryCursor2[1] = 0.07;
-    mon::setCursorGrid();
+    mon::setCursorGrid(model);
     const ctl::Grid* g = cursor->grid;
     ASSERT_EQ(g->rows(), 7);
     ASSERT_EQ(g->cols(), 4);
@@ -181,8 +181,8 @@ TEST_F(GraphInfoPanels, WaveTableNamesOutputColourAndUnit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grpDraw);
-        gIntGrpDraw = c.grpDraw;
-        mon::setWaveGrid();
+        model.settings.gIntGrpDraw = c.grpDraw;
+        mon::setWaveGrid(model);
         const ctl::Grid* g = scale->grid;
         ASSERT_EQ(g->rows(), 4);
         ASSERT_EQ(g->cols(), 4);

@@ -54,6 +54,7 @@ protected:
         mon::resetGraphLibrary();
         mon::resetMonitoringSharedLibrary();
     }
+    mon::GraphModel graphModel;
     mon::MonitoringServices services;
     shell::ScreenLocks screens;
     shell::MainWindowReach reach;
@@ -111,7 +112,7 @@ TEST_F(GraphMainWindowHost, TheGraphModeSetsTheGraphOptionItemsThroughItsHost)
 {
     gIntStartupChoice = StartNone;
     gTypParamImage.lngHold = 0;
-    mon::GraphScreen graph(host, services, amp());
+    mon::GraphScreen graph(graphModel, host, services, amp());
     shell::ScreenRegistry& registry = shell::screenRegistry();
     mon::registerGraphScreens(registry, graph);
     using Ask = void (*)(shell::ModeScreen&);

@@ -101,15 +101,15 @@ TEST_F(CursorValue, FindsTheWavesSampleAtOrBeforeTheCursor)
         gAryWaveRing1.value[static_cast<size_t>(i)] = 100 + i;
         gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
     }
-    EXPECT_EQ(fnkCurDataGet(0, 0), 100);
-    EXPECT_EQ(fnkCurDataGet(0.05, 0), 105);
-    EXPECT_EQ(fnkCurDataGet(0.5, 0), mon::kNoValue);   // index 50 is empty
-    EXPECT_EQ(fnkCurDataGet(-1, 0), mon::kNoValue);    // before the origin
-    EXPECT_EQ(fnkCurDataGet(1e6, 0), mon::kNoValue);   // beyond the ring
+    EXPECT_EQ(fnkCurDataGet(model, 0, 0), 100);
+    EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), 105);
+    EXPECT_EQ(fnkCurDataGet(model, 0.5, 0), mon::kNoValue);   // index 50 is empty
+    EXPECT_EQ(fnkCurDataGet(model, -1, 0), mon::kNoValue);    // before the origin
+    EXPECT_EQ(fnkCurDataGet(model, 1e6, 0), mon::kNoValue);   // beyond the ring
     gAryWaveRing1.head[3] += 0x800000;                   // an over flag in the plot step
-    EXPECT_EQ(fnkCurDataGet(0.05, 0), mon::kNoValue);
-    gAryTargetOut[0] = -1;
-    EXPECT_EQ(fnkCurDataGet(0, 0), mon::kNoValue);
+    EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), mon::kNoValue);
+    model.settings.gAryTargetOut[0] = -1;
+    EXPECT_EQ(fnkCurDataGet(model, 0, 0), mon::kNoValue);
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
@@ -127,16 +127,16 @@ TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
         double place;
     } cases[] = {{0.29, 29}, {0.57, 57}, {0.14, 14}, {0.07, 7}, {0.5, 50}};
     for (const auto& c : cases)
-        EXPECT_EQ(fnkCurDataGet(c.time, 0), c.place) << c.time;
+        EXPECT_EQ(fnkCurDataGet(model, c.time, 0), c.place) << c.time;
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
 TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
 {
-    gLngScaleX = 0;   // a plot step range that would pass the ring's end
+    model.settings.gLngScaleX = 0;   // a plot step range that would pass the ring's end
     gAryWaveRing1.head[19999] = 0x10;
     gAryWaveRing1.value[19999] = 9;
-    EXPECT_EQ(fnkCurDataGet(199.99, 0), 9);
+    EXPECT_EQ(fnkCurDataGet(model, 199.99, 0), 9);
 }
 
 TEST_F(CursorValue, ClampAfterARunHoldsBothCursorsInTheLastSpan)

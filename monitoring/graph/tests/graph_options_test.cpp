@@ -59,24 +59,24 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
 {
     OptionChoice single = ticked(0, 0, {});
     single.comboIndex = 2;
-    mon::applyOptionChoice(single);
-    EXPECT_EQ(gIntDrawMode, 0);
+    mon::applyOptionChoice(model, single);
+    EXPECT_EQ(model.settings.gIntDrawMode, 0);
     EXPECT_EQ(gIntWaveNumber, 1);
-    EXPECT_EQ(gIntDisplayNumber, 1);
-    EXPECT_EQ(gAryTargetOut[0], 2);
-    EXPECT_EQ(gAryTargetOut[1], -1);
-    EXPECT_FALSE(mon::optionChoiceChanged(mon::currentOptionChoice(8)));
+    EXPECT_EQ(model.settings.gIntDisplayNumber, 1);
+    EXPECT_EQ(model.settings.gAryTargetOut[0], 2);
+    EXPECT_EQ(model.settings.gAryTargetOut[1], -1);
+    EXPECT_FALSE(mon::optionChoiceChanged(model, mon::currentOptionChoice(model, 8)));
 
-    mon::applyOptionChoice(ticked(1, 1, {6, 1, 3}));
-    EXPECT_EQ(gIntDrawMode, 2);
+    mon::applyOptionChoice(model, ticked(1, 1, {6, 1, 3}));
+    EXPECT_EQ(model.settings.gIntDrawMode, 2);
     EXPECT_EQ(gIntWaveNumber, 3);
-    EXPECT_EQ(gIntDisplayNumber, 3);
-    EXPECT_EQ((std::vector<int>(gAryTargetOut.begin(), gAryTargetOut.begin() + 4)), (std::vector<int>{1, 3, 6, -1}));
+    EXPECT_EQ(model.settings.gIntDisplayNumber, 3);
+    EXPECT_EQ((std::vector<int>(model.settings.gAryTargetOut.begin(), model.settings.gAryTargetOut.begin() + 4)), (std::vector<int>{1, 3, 6, -1}));
 
-    mon::applyOptionChoice(ticked(0, 1, {0, 4}));
-    EXPECT_EQ(gIntDrawMode, 1);
-    EXPECT_EQ(gIntDisplayNumber, 1);
-    EXPECT_TRUE(mon::optionChoiceChanged(ticked(0, 1, {0})));
+    mon::applyOptionChoice(model, ticked(0, 1, {0, 4}));
+    EXPECT_EQ(model.settings.gIntDrawMode, 1);
+    EXPECT_EQ(model.settings.gIntDisplayNumber, 1);
+    EXPECT_TRUE(mon::optionChoiceChanged(model, ticked(0, 1, {0})));
 }
 
 // Channels of a displacement, a position and an air-particle amplifier: a particle size
@@ -102,8 +102,8 @@ TEST_F(OptionApply, ParticleSizeOnlyForAnAirParticleOutput)
         sized.particleType = 2;
         if (!mon::optionChoiceValid(sized))
             continue;
-        mon::applyOptionChoice(sized);
-        EXPECT_EQ(gIntParticleType, c.offered ? 2 : 0);
+        mon::applyOptionChoice(model, sized);
+        EXPECT_EQ(model.settings.gIntParticleType, c.offered ? 2 : 0);
     }
     gAryAmpType = types;
 }
@@ -116,11 +116,11 @@ TEST_F(OptionApply, HeldLiveSettingsComeBack)
     gIntSavedDrawMode = 2;
     gArySavedTargetOut[0] = 4;
     gArySavedTargetOut[1] = 5;
-    mon::restoreLiveSettings();
+    mon::restoreLiveSettings(model);
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gIntGrpWindowCount, 2);
-    EXPECT_EQ(gAryTargetOut[1], 5);
+    EXPECT_EQ(model.settings.gAryTargetOut[1], 5);
 }
 
 } // namespace

@@ -19,48 +19,48 @@ protected:
         gStrDecimal = QStringLiteral(".");
         gTypParamImage.dblValueMin = -1000;
         gTypParamImage.dblValueMax = 1000;
-        gAryScaleY[0] = 9;   // step 50
-        gAryOffSet[0] = 900;
+        model.settings.gAryScaleY[0] = 9;   // step 50
+        model.settings.gAryOffSet[0] = 900;
     }
 };
 
 TEST_F(Panel, CentreStepsStayWithinTheValueLimits)
 {
-    EXPECT_TRUE(mon::offsetStep(0, 0));
-    EXPECT_EQ(gAryOffSet[0], 950);
-    EXPECT_TRUE(mon::offsetStep(0, 0));
-    EXPECT_EQ(gAryOffSet[0], 1000);   // equal to the limit is taken
-    EXPECT_FALSE(mon::offsetStep(0, 0));
-    EXPECT_EQ(gAryOffSet[0], 1000);
-    EXPECT_TRUE(mon::offsetStep(0, 1));
-    EXPECT_EQ(gAryOffSet[0], 950);
+    EXPECT_TRUE(mon::offsetStep(model, 0, 0));
+    EXPECT_EQ(model.settings.gAryOffSet[0], 950);
+    EXPECT_TRUE(mon::offsetStep(model, 0, 0));
+    EXPECT_EQ(model.settings.gAryOffSet[0], 1000);   // equal to the limit is taken
+    EXPECT_FALSE(mon::offsetStep(model, 0, 0));
+    EXPECT_EQ(model.settings.gAryOffSet[0], 1000);
+    EXPECT_TRUE(mon::offsetStep(model, 0, 1));
+    EXPECT_EQ(model.settings.gAryOffSet[0], 950);
 }
 
 TEST_F(Panel, ScaleStepsStopAtTheLaddersEnds)
 {
-    gAryScaleY[0] = 0;
-    EXPECT_FALSE(mon::heightStep(0, 0));
-    EXPECT_EQ(gAryScaleY[0], 0);
-    gAryScaleY[0] = 24;
-    EXPECT_FALSE(mon::heightStep(0, 1));
-    EXPECT_TRUE(mon::heightStep(0, 0));
-    EXPECT_EQ(gAryScaleY[0], 23);
+    model.settings.gAryScaleY[0] = 0;
+    EXPECT_FALSE(mon::heightStep(model, 0, 0));
+    EXPECT_EQ(model.settings.gAryScaleY[0], 0);
+    model.settings.gAryScaleY[0] = 24;
+    EXPECT_FALSE(mon::heightStep(model, 0, 1));
+    EXPECT_TRUE(mon::heightStep(model, 0, 0));
+    EXPECT_EQ(model.settings.gAryScaleY[0], 23);
 }
 
 TEST_F(Panel, ApplyAndMeasureScale)
 {
-    gAryOffSet[0] = 50;
-    gAryScaleY[0] = 12;
-    EXPECT_EQ(mon::applyYScale(0), (std::array<double, 5>{150, 100, 50, 0, -50}));
-    EXPECT_EQ(gAryScaleYTop[0], 150);
-    EXPECT_EQ(gAryScaleYBot[0], -50);
-    mon::copyStartScale(0);
+    model.settings.gAryOffSet[0] = 50;
+    model.settings.gAryScaleY[0] = 12;
+    EXPECT_EQ(mon::applyYScale(model, 0), (std::array<double, 5>{150, 100, 50, 0, -50}));
+    EXPECT_EQ(model.settings.gAryScaleYTop[0], 150);
+    EXPECT_EQ(model.settings.gAryScaleYBot[0], -50);
+    mon::copyStartScale(model, 0);
     EXPECT_EQ(gAryStartScaleYTop[0], 150);
     mon::sensorPanel.dblMax = 0.18;
     mon::sensorPanel.dblMin = 0.12;
-    mon::measureScale(0);
-    EXPECT_EQ(gAryOffSet[0], 1500);
-    EXPECT_EQ(gAryScaleY[0], 9);
+    mon::measureScale(model, 0);
+    EXPECT_EQ(model.settings.gAryOffSet[0], 1500);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 9);
 }
 
 struct EntryCase {

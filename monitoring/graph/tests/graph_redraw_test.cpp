@@ -66,7 +66,7 @@ TEST_F(Redraw, AllWavesOfOneWindowInOneRepaint)
         storeTick({10.0 + i, 50.0 + i}, 0x00010000);
     window.model.data.high[1][0] = 99;   // cleared by point -1
     repaints = 0;
-    mon::redrawWindow(window, -1);
+    mon::redrawWindow(model, window, -1);
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(window.model.data.high[0][0], 10);
     EXPECT_EQ(window.model.data.high[1][2], 52);
@@ -76,9 +76,9 @@ TEST_F(Redraw, AllWavesOfOneWindowInOneRepaint)
 TEST_F(Redraw, OneWindowPerOutputShowsItsOwnWave)
 {
     setWaves({0, 1});
-    gIntGrpDraw = 1;
+    model.settings.gIntGrpDraw = 1;
     storeTick({10, 50}, 0x00010000);
-    mon::redrawWindow(second, -1);
+    mon::redrawWindow(model, second, -1);
     EXPECT_EQ(second.model.data.high[1][0], 50);
     EXPECT_EQ(second.model.data.high[0][0], mon::kChartHole);
 }
@@ -86,11 +86,11 @@ TEST_F(Redraw, OneWindowPerOutputShowsItsOwnWave)
 TEST_F(Redraw, WindowsInUseAreRedrawnWithTheirAxes)
 {
     storeTick({10}, 0x00010000);
-    mon::redrawWindowsInUse(1);
+    mon::redrawWindowsInUse(model, 1);
     EXPECT_EQ(window.axes, 1);
     EXPECT_EQ(second.axes, 1);
     window.history = 3;
-    mon::redrawWindow(window, 255);
+    mon::redrawWindow(model, window, 255);
     EXPECT_EQ(mon::scrollValues[0], 3);
 }
 

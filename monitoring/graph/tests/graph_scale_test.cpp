@@ -21,8 +21,8 @@ protected:
         GraphModelTest::SetUp();
         shell::activeGraphNumber = 0;
         gStrDecimal = QStringLiteral(".");
-        gAryScaleY.fill(-1);
-        gAryOffSet.fill(0);
+        model.settings.gAryScaleY.fill(-1);
+        model.settings.gAryOffSet.fill(0);
     }
     void range(long code, double low, double high)
     {
@@ -45,10 +45,10 @@ TEST_P(DefaultScale, CoversTheDisplayRangeWithFortySteps)
 {
     const DefaultCase& c = GetParam();
     range(c.code, c.low, c.high);
-    subSetDefaultScaleY();
-    EXPECT_EQ(gAryScaleY[0], c.index);
-    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], c.top);
-    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], c.bottom);
+    subSetDefaultScaleY(model);
+    EXPECT_EQ(model.settings.gAryScaleY[0], c.index);
+    EXPECT_DOUBLE_EQ(model.settings.gAryScaleYTop[0], c.top);
+    EXPECT_DOUBLE_EQ(model.settings.gAryScaleYBot[0], c.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Scale, KeepsAnIndexThatFitsTheCodeAndIgnoresUnknownCodes)
 {
     range(1, 0, 100);
-    gAryScaleY[0] = 14;
-    gAryOffSet[0] = 7;
-    subDefaultScaleYIndex();
-    EXPECT_EQ(gAryScaleY[0], 14);
-    EXPECT_EQ(gAryOffSet[0], 7);
+    model.settings.gAryScaleY[0] = 14;
+    model.settings.gAryOffSet[0] = 7;
+    subDefaultScaleYIndex(model);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 14);
+    EXPECT_EQ(model.settings.gAryOffSet[0], 7);
     range(9, 0, 100);
-    gAryScaleY[0] = 40;
-    subDefaultScaleYIndex();
-    EXPECT_EQ(gAryScaleY[0], 40);
+    model.settings.gAryScaleY[0] = 40;
+    subDefaultScaleYIndex(model);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 40);
 }
 
 TEST_F(Scale, LabelValuesAndPerDivisionTexts)
@@ -79,14 +79,14 @@ TEST_F(Scale, LabelValuesAndPerDivisionTexts)
     EXPECT_EQ(mon::scaleYLabelValues(50, 5), (std::array<double, 5>{150, 100, 50, 0, -50}));
     EXPECT_EQ(fnkScaleLabelText(12.345678), "12.3457");
     EXPECT_EQ(fnkScaleLabelText(-0.5), "-0.5");
-    gAryScaleY[0] = 23;
-    EXPECT_EQ(subDispScaleYLabel(), 844);
-    gAryScaleY[0] = 30;
-    EXPECT_EQ(subDispScaleYLabel(), 845);
-    EXPECT_EQ(gAryScaleY[0], 24);
-    gAryScaleY[0] = -1;
-    EXPECT_EQ(subDispScaleYLabel(), 819);
-    EXPECT_EQ(gAryScaleY[0], 0);
+    model.settings.gAryScaleY[0] = 23;
+    EXPECT_EQ(subDispScaleYLabel(model), 844);
+    model.settings.gAryScaleY[0] = 30;
+    EXPECT_EQ(subDispScaleYLabel(model), 845);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 24);
+    model.settings.gAryScaleY[0] = -1;
+    EXPECT_EQ(subDispScaleYLabel(model), 819);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 0);
 }
 
 // The per-division text names what lies between two neighbouring vertical labels (and
@@ -111,15 +111,15 @@ TEST_F(Scale, PerDivisionTextNamesTheSpacingOfTheLabels)
 
 TEST_F(Scale, RoundsToThePrecisionTheLongerLimitShows)
 {
-    gAryScaleYTop[0] = 60;
-    gAryScaleYBot[0] = 20;
-    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(12.345678), 12.346);
-    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(-12.345678), -12.346);
-    gAryScaleYTop[0] = 60000;
-    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(12.345678), 12);
-    gAryScaleYTop[0] = 0.5;
-    gAryScaleYBot[0] = -0.5;
-    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(0.123456), 0.1235);
+    model.settings.gAryScaleYTop[0] = 60;
+    model.settings.gAryScaleYBot[0] = 20;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(model, 12.345678), 12.346);
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(model, -12.345678), -12.346);
+    model.settings.gAryScaleYTop[0] = 60000;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(model, 12.345678), 12);
+    model.settings.gAryScaleYTop[0] = 0.5;
+    model.settings.gAryScaleYBot[0] = -0.5;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(model, 0.123456), 0.1235);
 }
 
 struct AxisCase {
@@ -173,10 +173,10 @@ TEST_F(Scale, TimeBaseTables)
     gIntTriggerMode = 2;
     mon::holdExtraSetting = 1;
     EXPECT_EQ(fnkGetScale(3), 250);
-    gLngScaleX = 7;
-    EXPECT_EQ(fnkGrpSetScaleX(), 5000);
-    gLngScaleX = 3;
-    EXPECT_EQ(fnkGrpSetScaleX(), 500);
+    model.settings.gLngScaleX = 7;
+    EXPECT_EQ(fnkGrpSetScaleX(model), 5000);
+    model.settings.gLngScaleX = 3;
+    EXPECT_EQ(fnkGrpSetScaleX(model), 500);
 }
 
 TEST_F(Scale, MeasureScaleFitsTheDataIntoTheMiddleHalf)

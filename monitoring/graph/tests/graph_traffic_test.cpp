@@ -31,7 +31,7 @@ protected:
 TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 {
     setWaves({0, 1, 2});
-    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
+    ASSERT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A010000080010222", "0202A011000080010300",
                                                          "3005800000" "24"}));
@@ -40,7 +40,7 @@ TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 
 TEST_F(GraphTraffic, OneWaveSendsOnlyTheStartOperation)
 {
-    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
+    ASSERT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
 }
 
@@ -52,7 +52,7 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
-    EXPECT_FALSE(mon::sendStartCommands(plainLink.amp()));
+    EXPECT_FALSE(mon::sendStartCommands(model, plainLink.amp()));
     EXPECT_EQ(gIntGrpCommState, 0);
     for (const std::string& c : sim->commands())
         EXPECT_NE(c.substr(0, 4), "3005") << "no start after a refused selection";
@@ -133,7 +133,7 @@ TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
 {
     gLngOnline = 0;
     setWaves({0, 1, 2});
-    EXPECT_TRUE(mon::sendStartCommands(plainLink.amp()));
+    EXPECT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     EXPECT_FALSE(acquisition.tick());
     clock.offset += 1000;
     EXPECT_FALSE(acquisition.tick());

@@ -2,7 +2,7 @@
 // command list, reads once a second into the windows' charts, and stops.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
@@ -54,12 +54,12 @@ protected:
         startEmulator(2);
         gDblChCount = 2;
         gIntGrpWindowCount = 2;
-        gIntDisplayNumber = 2;
-        gIntGrpDraw = 1;
-        gIntDrawMode = 2;
+        model.settings.gIntDisplayNumber = 2;
+        model.settings.gIntGrpDraw = 1;
+        model.settings.gIntDrawMode = 2;
         setWaves({0, 1});
-        gAryScaleY.fill(9);
-        gAryOffSet.fill(0);
+        model.settings.gAryScaleY.fill(9);
+        model.settings.gAryOffSet.fill(0);
         openGraphScreen(main, sensor, setting, windows, screen);
         samplesDrawnIn = &screen.windowsInUse();
     }
@@ -128,10 +128,10 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     EXPECT_EQ((std::vector<std::string>(sent.begin(), sent.begin() + 3)),
               (std::vector<std::string>{"0101D30001000001", "0101D10001000001", "0101D20001000001"}));
     // CH1 counts particles, 0 .. 59999: 2000 a step around 29999.5.
-    EXPECT_EQ(gAryScaleY[0], 4);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 4);
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "69999.5");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-10000.5");
-    EXPECT_EQ(gAryScaleY[1], 9);
+    EXPECT_EQ(model.settings.gAryScaleY[1], 9);
     EXPECT_EQ(gAryStartScaleY[0], 4);   // the run starts from the scale it shows
     screen.startStopClicked();
 }
@@ -157,14 +157,14 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     setting->updOffset->onStep(ctl::kSpinUp);
     windows[1]->CmbUnit->setListIndex(1);
     Q_EMIT windows[1]->CmbUnit->activated(1);
-    ASSERT_EQ(gAryScaleY[1], 8);
+    ASSERT_EQ(model.settings.gAryScaleY[1], 8);
     ASSERT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
     ASSERT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
 
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
-    EXPECT_EQ(gAryScaleY[1], 8);
-    EXPECT_EQ(gAryOffSet[1], 100);
+    EXPECT_EQ(model.settings.gAryScaleY[1], 8);
+    EXPECT_EQ(model.settings.gAryOffSet[1], 100);
     EXPECT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
     EXPECT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
     EXPECT_EQ(gAryGraphUnit[1], 1);
@@ -263,8 +263,8 @@ TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
     setWaves({0, 3});   // CH1 and CH4 of a system of two channels
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
-    EXPECT_EQ(gAryTargetOut[0], 0);
-    EXPECT_EQ(gAryTargetOut[1], -1);
+    EXPECT_EQ(model.settings.gAryTargetOut[0], 0);
+    EXPECT_EQ(model.settings.gAryTargetOut[1], -1);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(gIntGrpWindowCount, 1);
     EXPECT_TRUE(windows[0]->visible());
@@ -278,7 +278,7 @@ TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
     EXPECT_FALSE(screen.running());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
-    EXPECT_EQ(gAryTargetOut[0], 2);   // the choice is left for Graph Option
+    EXPECT_EQ(model.settings.gAryTargetOut[0], 2);   // the choice is left for Graph Option
 }
 
 TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
@@ -290,11 +290,11 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
     } cases[] = {{2, 4, true}, {6, 6, false}, {9, 8, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        gLngScaleX = c.stored;
+        model.settings.gLngScaleX = c.stored;
         const qsizetype before = boxes.shown().size();
         screen.startStopClicked();
         ASSERT_TRUE(screen.running());
-        EXPECT_EQ(gLngScaleX, c.live);
+        EXPECT_EQ(model.settings.gLngScaleX, c.live);
         EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(c.live));
         EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the run reads
         ASSERT_EQ(boxes.shown().size() - before, c.told ? 1 : 0);
@@ -310,10 +310,10 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
 TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
 {
     shell::activeGraphNumber = 0;
-    gAryOffSet[0] = 50;
-    gAryScaleY[0] = 13;   // step 2
+    model.settings.gAryOffSet[0] = 50;
+    model.settings.gAryScaleY[0] = 13;   // step 2
     screen.stepScaleY(0);  // coarser: step 5
-    EXPECT_EQ(gAryScaleY[0], 12);
+    EXPECT_EQ(model.settings.gAryScaleY[0], 12);
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
     EXPECT_EQ(windows[0]->Chart2D1->model().data.yMax, 150);
@@ -324,8 +324,8 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
 {
     shell::activeGraphNumber = 0;
     gBytScreenMode = 2;
-    gAryOffSet[0] = 50;
-    gAryScaleY[0] = 12;   // step 5
+    model.settings.gAryOffSet[0] = 50;
+    model.settings.gAryScaleY[0] = 12;   // step 5
     const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
     gTypGrpStart = started;
 
@@ -451,8 +451,8 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
 TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
 {
     shell::activeGraphNumber = 0;
-    gAryOffSet[0] = 0;
-    gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
+    model.settings.gAryOffSet[0] = 0;
+    model.settings.gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
     gTypParamImage.dblValueMin = -1000;
     gTypParamImage.dblValueMax = 1000;
     FrmDialog dialog(services.graph(), services.logging());
@@ -469,9 +469,9 @@ TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
 
     dialog.txtValue->setText(QStringLiteral("12.5"));
     EXPECT_TRUE(dialog.accept());
-    EXPECT_EQ(gAryOffSet[0], 12.5);
-    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 16.5);
-    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 8.5);
+    EXPECT_EQ(model.settings.gAryOffSet[0], 12.5);
+    EXPECT_DOUBLE_EQ(model.settings.gAryScaleYTop[0], 16.5);
+    EXPECT_DOUBLE_EQ(model.settings.gAryScaleYBot[0], 8.5);
 }
 
 TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineStateStillFollows)
@@ -596,10 +596,10 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gIntGrpDraw = 0;
-        gIntDrawTarget = 0;
+        model.settings.gIntGrpDraw = 0;
+        model.settings.gIntDrawTarget = 0;
         setWaves({0});
-        FrmGrpOption dialog([this] { screen.SetOptionData(); });
+        FrmGrpOption dialog(model, [this] { screen.SetOptionData(); });
         dialog.load();
         ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
         dialog.cmbOutNo->setListIndex(c.comboIndex);
@@ -611,7 +611,7 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
         if (c.message != 0) {
             EXPECT_EQ(boxes.shown().last().text, messageText(c.message));
         }
-        EXPECT_EQ(gAryTargetOut[0], c.target);
+        EXPECT_EQ(model.settings.gAryTargetOut[0], c.target);
         EXPECT_EQ(dialog.loaded(), !c.closed);
     }
     gTypAppConfigBackup.lngUnitLayout = layout;
@@ -634,13 +634,13 @@ protected:
         GraphModelTest::SetUp();
         startEmulator(3);
         gDblChCount = 3;
-        gIntGrpWindowCount = gIntDisplayNumber = 3;
-        gIntGrpDraw = 1;
-        gIntDrawMode = 2;
-        gIntDrawTarget = 1;
+        gIntGrpWindowCount = model.settings.gIntDisplayNumber = 3;
+        model.settings.gIntGrpDraw = 1;
+        model.settings.gIntDrawMode = 2;
+        model.settings.gIntDrawTarget = 1;
         setWaves({0, 1, 2});
-        gAryScaleY.fill(9);
-        gAryOffSet.fill(0);
+        model.settings.gAryScaleY.fill(9);
+        model.settings.gAryOffSet.fill(0);
         gAryGrpWidth.fill(0);
         // The configuration lays out the three outputs in every trigger mode.
         layout = gTypAppConfigBackup.lngUnitLayout;
@@ -698,7 +698,7 @@ TEST_F(GraphWindowPlaces, TheWindowsStandLeftOfTheBankPanelTheHostHandsIn)
     bank->move(bankLeft * 15, 0, 187 * 15, 300 * 15);
     bank->show();
     bankHost.panel = bank;
-    mon::GraphScreen withBank(bankHost, services, plainLink.amp());
+    mon::GraphScreen withBank(model, bankHost, services, plainLink.amp());
     withBank.placeWindowsSideBySide();
     expectSideBySide(3);
     for (int n = 0; n < 3; ++n)
@@ -748,7 +748,7 @@ TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
     EXPECT_TRUE(boxes.shown().isEmpty());   // nothing changed: no question
 
     // Two windows in use instead of three: both side by side over the area.
-    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    gIntGrpWindowCount = model.settings.gIntDisplayNumber = 2;
     setWaves({0, 1});
     closeOption();
     EXPECT_NE(place(1), moved);

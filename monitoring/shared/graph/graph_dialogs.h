@@ -34,6 +34,9 @@ public:
     ctl::CommandButton* cmbOk = nullptr;
     ctl::CommandButton* cmbCancel = nullptr;
 
+    // The graph whose model the centre is stored in.
+    mon::GraphService& graph() { return graph_; }
+
     // OK: checks and stores the value; true when the dialog closed.
     bool accept();
 

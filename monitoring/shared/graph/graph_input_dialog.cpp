@@ -5,7 +5,6 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -85,15 +84,16 @@ bool FrmDialog::accept()
         const QString target = txtSetTo->text();
         const int w = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const size_t i = static_cast<size_t>(w);
+        mon::GraphModel& model = graph_.model();
         if (target == QLatin1String("lbl_Offset") || target == QLatin1String("lbl_LoggingOffset")) {
             double v = 0;
             const mon::CentreEntry check = mon::checkCentreEntry(
-                txtValue->text(), gAryOffSet[i], gTypParamImage.dblValueMin, gTypParamImage.dblValueMax, gAryScaleY[i], v);
+                txtValue->text(), model.settings.gAryOffSet[i], gTypParamImage.dblValueMin, gTypParamImage.dblValueMax, model.settings.gAryScaleY[i], v);
             const bool restore = target == QLatin1String("lbl_Offset");
             auto refuse = [&](long id, const QString& a = {}, const QString& b = {}) {
                 fnkMessageBox(id, vbOKOnly | vbExclamation, a, b);
                 if (restore || (id != 435 && id != 436))
-                    txtValue->setText(plat::vbStr(gAryOffSet[i]));
+                    txtValue->setText(plat::vbStr(model.settings.gAryOffSet[i]));
                 txtValue->setSelStart(0);
                 txtValue->setSelLength(static_cast<int>(txtValue->text().size()));
                 txtValue->setFocus();
@@ -108,10 +108,10 @@ bool FrmDialog::accept()
             case mon::CentreEntry::TooManyDecimals: return refuse(437);
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
-                gAryOffSet[i] = v;
+                model.settings.gAryOffSet[i] = v;
                 mon::scaleSetByUser[i] = true;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
-                    subCalcScaleYTopBot();
+                    subCalcScaleYTopBot(model);
                     graph_.showScaleY(i);
                     logging_.showCentre(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {
@@ -133,17 +133,18 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
 {
     dialog.setCaption(fncFenwickLoadResString(1409));
     const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
-    const long code = fnkScaleYPointCode(gAryScaleY[i]);
+    const mon::GraphModel& model = dialog.graph().model();
+    const long code = fnkScaleYPointCode(model.settings.gAryScaleY[i]);
     dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
     dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
     if (target == QLatin1String("lbl_LoggingOffset")) {
         // The logging screen names the step of one division beside the range.
         dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(1410));
-        dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(gAryScaleY[i]));
+        dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(model.settings.gAryScaleY[i]));
         dialog.lblOffset(2)->setCaption(QString());
         dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
     }
-    dialog.txtValue->setText(plat::vbStr(gAryOffSet[i]));
+    dialog.txtValue->setText(plat::vbStr(model.settings.gAryOffSet[i]));
     dialog.txtValue->setSelStart(0);
     dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
     dialog.txtSetTo->setText(target);

@@ -2,7 +2,7 @@
 
 #include "frame/core/globals_text.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -20,78 +20,78 @@ size_t windowIndex(int w)
     return static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1));
 }
 
-double stepOf(int w)
+double stepOf(const mon::GraphModel& model, int w)
 {
     double step = 0;
     double factor = 1;
-    fnkScaleYStepOf(gAryScaleY[windowIndex(w)], step, factor);
+    fnkScaleYStepOf(model.settings.gAryScaleY[windowIndex(w)], step, factor);
     return step;
 }
 
 } // namespace
 
-bool offsetStep(int w, int direction)
+bool offsetStep(mon::GraphModel& model, int w, int direction)
 {
     const size_t i = windowIndex(w);
-    const double s = stepOf(w);
+    const double s = stepOf(model, w);
     if (direction == 0) {
-        const double n = fourDecimals(gAryOffSet[i] + s);
+        const double n = fourDecimals(model.settings.gAryOffSet[i] + s);
         if (n > gTypParamImage.dblValueMax)
             return false;
-        gAryOffSet[i] = n;
+        model.settings.gAryOffSet[i] = n;
         scaleSetByUser[i] = true;
     } else {
-        const double n = fourDecimals(gAryOffSet[i] - s);
+        const double n = fourDecimals(model.settings.gAryOffSet[i] - s);
         if (n < gTypParamImage.dblValueMin)
             return false;
-        gAryOffSet[i] = n;
+        model.settings.gAryOffSet[i] = n;
         scaleSetByUser[i] = true;
     }
     return true;
 }
 
-bool heightStep(int w, int direction)
+bool heightStep(mon::GraphModel& model, int w, int direction)
 {
     const size_t i = windowIndex(w);
     if (direction == 0) {
-        if (gAryScaleY[i] - 1 < 0)
+        if (model.settings.gAryScaleY[i] - 1 < 0)
             return false;
-        --gAryScaleY[i];
+        --model.settings.gAryScaleY[i];
     } else {
-        if (gAryScaleY[i] + 1 > kScaleYIndexMax)
+        if (model.settings.gAryScaleY[i] + 1 > kScaleYIndexMax)
             return false;
-        ++gAryScaleY[i];
+        ++model.settings.gAryScaleY[i];
     }
     scaleSetByUser[i] = true;
     return true;
 }
 
-void copyStartScale(int w)
+void copyStartScale(const mon::GraphModel& model, int w)
 {
     const size_t i = windowIndex(w);
-    gAryStartScaleY[i] = gAryScaleY[i];
-    gAryStartOffSet[i] = gAryOffSet[i];
-    gAryStartScaleYTop[i] = gAryScaleYTop[i];
-    gAryStartScaleYBot[i] = gAryScaleYBot[i];
+    gAryStartScaleY[i] = model.settings.gAryScaleY[i];
+    gAryStartOffSet[i] = model.settings.gAryOffSet[i];
+    gAryStartScaleYTop[i] = model.settings.gAryScaleYTop[i];
+    gAryStartScaleYBot[i] = model.settings.gAryScaleYBot[i];
 }
 
-std::array<double, 5> applyYScale(int w)
+std::array<double, 5> applyYScale(mon::GraphModel& model, int w)
 {
     const size_t i = windowIndex(w);
-    const double s = stepOf(w);
-    gAryScaleYTop[i] = gAryOffSet[i] + 20 * s;
-    gAryScaleYBot[i] = gAryOffSet[i] - 20 * s;
-    return mon::scaleYLabelValues(gAryOffSet[i], s);
+    const double s = stepOf(model, w);
+    model.settings.gAryScaleYTop[i] = model.settings.gAryOffSet[i] + 20 * s;
+    model.settings.gAryScaleYBot[i] = model.settings.gAryOffSet[i] - 20 * s;
+    return mon::scaleYLabelValues(model.settings.gAryOffSet[i], s);
 }
 
-void measureScale(int w)
+void measureScale(mon::GraphModel& model, int w)
 {
     const size_t i = windowIndex(w);
     double centre = 0;
     int index = 0;
     mon::measureScaleFit(mon::sensorPanel.dblMax, mon::sensorPanel.dblMin, gAryWaveOffset, centre, index);
-    gAryOffSet[i] = centre;
-    gAryScaleY[i] = index;
+    model.settings.gAryOffSet[i] = centre;
+    model.settings.gAryScaleY[i] = index;
     scaleSetByUser[i] = true;
 }
 

@@ -3,22 +3,23 @@
 // numeric input dialog, without their windows.
 #include <QString>
 #include <array>
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace mon {
 
 // One centre-value step of window w (direction 0 up, other down) by one ladder step,
 // rounded to four decimals and kept within the parameter image's value limits. False
 // when the step would leave them (the value stays).
-bool offsetStep(int w, int direction);
+bool offsetStep(mon::GraphModel& model, int w, int direction);
 // One vertical-scale step of window w: direction 0 coarser (index - 1), other finer
 // (index + 1), within 0..24. False (nothing changed) at the ends.
-bool heightStep(int w, int direction);
+bool heightStep(mon::GraphModel& model, int w, int direction);
 // The start-of-acquisition copies of window w take its scale, centre, top and bottom.
-void copyStartScale(int w);
+void copyStartScale(const mon::GraphModel& model, int w);
 // Top and bottom of window w from its centre and step; the five label values.
-std::array<double, 5> applyYScale(int w);
+std::array<double, 5> applyYScale(mon::GraphModel& model, int w);
 // Measure Scale on window w from the last run's extremes and the wave offsets.
-void measureScale(int w);
+void measureScale(mon::GraphModel& model, int w);
 
 // The decimals an entered value has (its shortest text after the decimal character).
 int decimalCount(double value);

@@ -2,7 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 
 namespace mon {
@@ -20,9 +20,9 @@ int plotStep(int32_t scaleX, int fileVersion)
     }
 }
 
-int plotStep()
+int plotStep(const mon::GraphModel& model)
 {
-    return plotStep(gLngScaleX, mon::sensorPanel.piFileVersion);
+    return plotStep(model.settings.gLngScaleX, mon::sensorPanel.piFileVersion);
 }
 
 int judgeUnitOfOutput(int output)
@@ -37,7 +37,7 @@ int fnkJudgeUnitOfOutput(int output)
     return mon::judgeUnitOfOutput(output);
 }
 
-int fnkGrpSetPlotSpace()
+int fnkGrpSetPlotSpace(const mon::GraphModel& model)
 {
-    return mon::plotStep();
+    return mon::plotStep(model);
 }

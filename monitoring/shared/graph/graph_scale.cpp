@@ -2,7 +2,7 @@
 
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
@@ -50,19 +50,19 @@ bool fnkScaleYStepOf(int index, double& step, double& digitFactor)
     return true;
 }
 
-void fnkScaleYStep(double& step, double& digitFactor)
+void fnkScaleYStep(const mon::GraphModel& model, double& step, double& digitFactor)
 {
-    fnkScaleYStepOf(gAryScaleY[mon::activeGraphWindow()], step, digitFactor);
+    fnkScaleYStepOf(model.settings.gAryScaleY[mon::activeGraphWindow()], step, digitFactor);
 }
 
-double subCalcScaleYTopBot()
+double subCalcScaleYTopBot(mon::GraphModel& model)
 {
     double step = 0;
     double factor = 1;
-    fnkScaleYStep(step, factor);
+    fnkScaleYStep(model, step, factor);
     const size_t w = mon::activeGraphWindow();
-    gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
-    gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
+    model.settings.gAryScaleYTop[w] = model.settings.gAryOffSet[w] + 20 * step;
+    model.settings.gAryScaleYBot[w] = model.settings.gAryOffSet[w] - 20 * step;
     return step;
 }
 
@@ -158,40 +158,40 @@ int mon::defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin)
     return index;
 }
 
-void subDefaultScaleYIndex()
+void subDefaultScaleYIndex(mon::GraphModel& model)
 {
     try {
         const size_t w = mon::activeGraphWindow();
         const long code = gTypParamImage.lngPoint;
         CodeWindow window{};
-        if (!codeWindow(code, window) || mon::scaleYIndexInWindow(code, gAryScaleY[w]))
+        if (!codeWindow(code, window) || mon::scaleYIndexInWindow(code, model.settings.gAryScaleY[w]))
             return;
-        gAryOffSet[w] = (gTypParamImage.dblRangeMax + gTypParamImage.dblRangeMin) / 2;
-        gAryScaleY[w] = mon::defaultScaleYIndexFor(code, gTypParamImage.dblRangeMax, gTypParamImage.dblRangeMin);
+        model.settings.gAryOffSet[w] = (gTypParamImage.dblRangeMax + gTypParamImage.dblRangeMin) / 2;
+        model.settings.gAryScaleY[w] = mon::defaultScaleYIndexFor(code, gTypParamImage.dblRangeMax, gTypParamImage.dblRangeMin);
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-void subSetDefaultScaleY()
+void subSetDefaultScaleY(mon::GraphModel& model)
 {
-    gAryScaleY[mon::activeGraphWindow()] = -1;
-    subDefaultScaleYIndex();
-    subCalcScaleYTopBot();
+    model.settings.gAryScaleY[mon::activeGraphWindow()] = -1;
+    subDefaultScaleYIndex(model);
+    subCalcScaleYTopBot(model);
 }
 
-long subDispScaleYLabel()
+long subDispScaleYLabel(mon::GraphModel& model)
 {
     const size_t w = mon::activeGraphWindow();
-    gAryScaleY[w] = held(gAryScaleY[w]);
-    return fnkScaleYTextId(gAryScaleY[w]);
+    model.settings.gAryScaleY[w] = held(model.settings.gAryScaleY[w]);
+    return fnkScaleYTextId(model.settings.gAryScaleY[w]);
 }
 
-double fnkRoundToScaleY(double value)
+double fnkRoundToScaleY(const mon::GraphModel& model, double value)
 {
     const size_t w = mon::activeGraphWindow();
-    const int k = std::min(std::max(decimalPosition(std::fabs(gAryScaleYTop[w])),
-                                    decimalPosition(std::fabs(gAryScaleYBot[w])))
+    const int k = std::min(std::max(decimalPosition(std::fabs(model.settings.gAryScaleYTop[w])),
+                                    decimalPosition(std::fabs(model.settings.gAryScaleYBot[w])))
                                - 2,
                            4);
     const double magnitude = plat::vbVal(fnkFormatByPoint(std::fabs(value), std::max(k, 0)));
@@ -220,9 +220,9 @@ long fnkGetScale(long scaleX)
     }
 }
 
-long fnkGrpSetScaleX()
+long fnkGrpSetScaleX(const mon::GraphModel& model)
 {
-    switch (gLngScaleX) {
+    switch (model.settings.gLngScaleX) {
     case 5: return 1000;
     case 6: return 2000;
     case 7: return 5000;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include "monitoring/shared/graph/graph_model.h"
 
 // Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
 constexpr int kScaleYIndexMax = 24;
@@ -14,10 +15,10 @@ constexpr int kScaleYIndexMax = 24;
 // Step and digit factor of ladder index; false (outputs unchanged) outside 0..24.
 bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
 // The same for the active graph window's index.
-void fnkScaleYStep(double& step, double& digitFactor);
+void fnkScaleYStep(const mon::GraphModel& model, double& step, double& digitFactor);
 // Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
 // the step. The window's graph control is left to the caller (GraphService::showScaleY).
-double subCalcScaleYTopBot();
+double subCalcScaleYTopBot(mon::GraphModel& model);
 // Language text naming one division of an index (held within 0..24).
 long fnkScaleYTextId(int index);
 // The step of one division as a text ("50000" .. "0.0005"), held within 0..24.
@@ -48,15 +49,15 @@ bool scaleYIndexInWindow(long pointCode, int index);
 } // namespace mon
 // The active window's default index and centre from the current channel's decimal code
 // and display range (nothing when its index already fits the code).
-void subDefaultScaleYIndex();
+void subDefaultScaleYIndex(mon::GraphModel& model);
 // Index -1, the default chosen, top and bottom recomputed (the graph control, as above,
 // left to the caller).
-void subSetDefaultScaleY();
+void subSetDefaultScaleY(mon::GraphModel& model);
 // Index held within 0..24 (an unset index becomes 0); the language text naming one
 // division of it.
-long subDispScaleYLabel();
+long subDispScaleYLabel(mon::GraphModel& model);
 // A value rounded to the precision the active window's top and bottom show.
-double fnkRoundToScaleY(double value);
+double fnkRoundToScaleY(const mon::GraphModel& model, double value);
 // The five vertical label values top to bottom (centre +- 20 and 10 steps, four decimals).
 namespace mon {
 std::array<double, 5> scaleYLabelValues(double centre, double step);
@@ -66,7 +67,7 @@ std::array<double, 5> scaleYLabelValues(double centre, double step);
 long fnkGetScale(long scaleX);
 // Milliseconds of one division for the first wave-file format: 1000, 2000, 5000, 10000
 // for indexes 5..8, else 500.
-long fnkGrpSetScaleX();
+long fnkGrpSetScaleX(const mon::GraphModel& model);
 
 // Labels 0..5 of the live time axis (seconds) for a time-base index, a history position
 // (1..16) and a block count. The count is a copy: the axis never changes the acquisition's

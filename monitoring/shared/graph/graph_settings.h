@@ -8,20 +8,23 @@
 #include <array>
 #include <cstdint>
 
-extern std::array<double, kGrpArrayCount> gAryOffSet;
-extern std::array<int32_t, kGrpArrayCount> gAryScaleY;
-extern int32_t gLngScaleX;
-extern int32_t gLngScaleXLive;
-extern std::array<double, kGrpArrayCount> gAryScaleYTop;
-extern std::array<double, kGrpArrayCount> gAryScaleYBot;
-extern int gIntDisplayNumber;
-extern int gIntDrawMode;
-extern int gIntDrawTarget;
-extern int gIntGrpDraw;
-extern int gIntParticleType;
-extern std::array<int, kGrpArrayCount> gAryTargetOut;
-
 namespace mon {
-// Every global of this file back to its value at program start (tests).
-void resetGraphSettings();
+
+// The graph model's settings, at their values at program start until the view file is
+// read.
+struct GraphSettings {
+    std::array<double, kGrpArrayCount> gAryOffSet{};      // centre value of each window
+    std::array<int32_t, kGrpArrayCount> gAryScaleY{};     // vertical scale index of each window
+    int32_t gLngScaleX = 4;                               // time-base index
+    int32_t gLngScaleXLive = 4;                           // time base of the live graph
+    std::array<double, kGrpArrayCount> gAryScaleYTop{};   // top of each window's scale
+    std::array<double, kGrpArrayCount> gAryScaleYBot{};   // bottom of each window's scale
+    int gIntDisplayNumber = 1;                            // graph windows shown
+    int gIntDrawMode = 0;
+    int gIntDrawTarget = 0;
+    int gIntGrpDraw = 0;
+    int gIntParticleType = 0;
+    std::array<int, kGrpArrayCount> gAryTargetOut{};      // output each wave follows
+};
+
 } // namespace mon

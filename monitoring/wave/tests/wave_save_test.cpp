@@ -4,7 +4,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -72,8 +72,8 @@ protected:
         gTypParamImage.lngIntensityMode = 0;
         gIntWaveNumber = 1;
         gIntGrpWindowCount = 1;
-        gAryTargetOut.fill(-1);
-        gAryTargetOut[0] = 0;
+        gs.gAryTargetOut.fill(-1);
+        gs.gAryTargetOut[0] = 0;
         gAryWaveFactor.fill(10000);
         // Three samples of wave 1 (output 0: the record of channel 1, kind 1, PASS), the
         // acquisition started at 8:00:00.
@@ -149,6 +149,8 @@ protected:
     bool temporaryOnFullDevice = false;
     // No graph screen: no unit to save, no graph windows to lay out.
     mon::MonitoringServices services;
+    // The settings of the graph's model the wave files save and load.
+    mon::GraphSettings& gs = services.graph().model().settings;
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
@@ -350,7 +352,8 @@ TEST(WaveCommentDialog, TheFirstLabelStandsBelowTheFramesCaption)
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
     for (bool english : {false, true}) {
         ASSERT_TRUE(core::loadResLibraryFor(english));
-        FrmWaveComment dialog;
+        const mon::GraphModel graph;
+        FrmWaveComment dialog(graph);
         dialog.load();
         // The part of the frame its own drawing leaves free (below its caption and line).
         QStyleOptionGroupBox option;
@@ -398,7 +401,7 @@ protected:
     // A saved .dat file of the three samples, with view type v and hold h.
     QString savedDat(int viewType)
     {
-        gIntDrawMode = viewType;
+        gs.gIntDrawMode = viewType;
         panelState.SelectWaveData = QStringLiteral("0,");
         commentChoice = CommentNone;
         const QString file = path("saved.dat");
@@ -421,8 +424,8 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     EXPECT_EQ(captions, QStringList{file});
     EXPECT_EQ(gIntLiveSettingsSaved, -1);
     // The rows' output is the output saved, the record's channel and judgement come back.
-    EXPECT_EQ(gAryTargetOut[0], 0);
-    EXPECT_EQ(gAryTargetOut[1], -1);
+    EXPECT_EQ(gs.gAryTargetOut[0], 0);
+    EXPECT_EQ(gs.gAryTargetOut[1], -1);
     for (size_t i = 0; i < 3; ++i) {
         const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(1).head[i]);
         EXPECT_EQ(head.output(), 1) << i;
@@ -444,7 +447,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
     gLngWaveCount = 1500;
     mon::sensorPanel.lUpDataCnt = 1500;
     gLngBlockCount = 20;
-    gLngScaleX = 5;   // plot step 2: all 1500 samples are saved
+    gs.gLngScaleX = 5;   // plot step 2: all 1500 samples are saved
     const QString file = savedDat(1);
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -464,12 +467,12 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
     };
     const Case cases[] = {{file, 4, 5, 1500}, {path("step1.dat"), 5, 4, 1000}};
     for (const Case& c : cases) {
-        gLngScaleX = c.inForce;
+        gs.gLngScaleX = c.inForce;
         gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
         ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.scaleX;
-        EXPECT_EQ(gLngScaleX, c.scaleX);
+        EXPECT_EQ(gs.gLngScaleX, c.scaleX);
         EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -555,7 +558,7 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         }
         gLngOnline = 0;
         gTypParamImage.lngPoint = 4;
-        gIntDrawMode = c.shownMode;
+        gs.gIntDrawMode = c.shownMode;
         gLngWaveCount = 3;
         mon::waveRing(1).value[0] = 999;
         boxes.clear();
