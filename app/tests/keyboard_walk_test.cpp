@@ -15,11 +15,13 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/shell_reset.h"
+#include "monitoring/channel_header/channel_header.h"
 #include "monitoring/digital/digital_reset.h"
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/wave_reset.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
@@ -1121,6 +1123,22 @@ TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
             << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel << ": on " << focusWindow().toStdString();
     }
     EXPECT_EQ(end.ends, 0);
+}
+
+// The channel panel the settings screen opens with lists every channel, the current one
+// chosen, before the user has been in it.
+TEST_P(KeyboardWalkTwoChannels, TheChannelListIsFilledWhenTheSettingsScreenOpens)
+{
+    press(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_EQ(gBytScreenMode, ScreenSettings);
+    auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon")));
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(header->visible());
+    ASSERT_EQ(header->cmbCurCH->listCount(), 2);
+    EXPECT_EQ(header->cmbCurCH->list(0), QStringLiteral("1CH"));
+    EXPECT_EQ(header->cmbCurCH->list(1), QStringLiteral("2CH"));
+    EXPECT_EQ(header->cmbCurCH->listIndex(), gIntCurCh - 1);
+    EXPECT_EQ(header->cmbCurCH->text(), QStringLiteral("%1CH").arg(gIntCurCh));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkTwoChannels, ::testing::Values("ENGLISH", "JAPANESE"),

@@ -71,6 +71,11 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
             fillModelList();
             lblAllCH->setText(mon::channelCountText(gDblChCount));
             subDispChannel(gIntCurCh);
+            // The screen switch shows the header without activating it (the keyboard stays
+            // where the switch puts it), so the list is filled here as well as on Activate:
+            // the header never stands empty before the user has been in it.
+            if (cmbCurCH->listCount() == 0)
+                fillChannelList();
         } catch (const std::exception& error) {
             subReportError(error);
         }
