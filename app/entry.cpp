@@ -46,7 +46,7 @@ int startup::runMain(const QStringList& arguments)
     const int portCloser =
         core::registerCloser(QStringLiteral("serial port"), [&amplifier] { subClosePort(amplifier); });
     const auto forgetPortCloser = qScopeGuard([portCloser] { core::unregisterCloser(portCloser); });
-    ProgramStartupSteps steps(amplifier);
+    ProgramStartupSteps steps(amplifier, graphModel);
     FrmStartUp* startUp = new FrmStartUp(amplifier, steps, arguments);
     startUp->load();
     int code = 0;

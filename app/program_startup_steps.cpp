@@ -29,7 +29,10 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp) : amp_(amp) {}
+ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel)
+    : amp_(amp), graphModel_(graphModel)
+{
+}
 
 bool ProgramStartupSteps::isAnotherInstanceRunning() { return startup::isAnotherInstanceRunning(); }
 bool ProgramStartupSteps::isForeignProgramRunning() { return startup::isForeignProgramRunning(); }
@@ -50,7 +53,7 @@ QString ProgramStartupSteps::positionModeFileName()
 int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewFile(path); }
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
-    mon::resetGraphAtStartup();
+    mon::resetGraphAtStartup(graphModel_);
     gIntGrpCommState = 0;
 }
 

@@ -6,12 +6,13 @@
 #include "frame/startup/startup_steps.h"
 
 namespace lnk { class Amplifier; }
+namespace mon { class GraphModel; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
     // The steps talk to the amplifier the program made (which outlives them); the main
     // window comes up over the screens the program registered before the start.
-    explicit ProgramStartupSteps(lnk::Amplifier& amp);
+    ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -35,4 +36,5 @@ public:
 
 private:
     lnk::Amplifier& amp_;
+    mon::GraphModel& graphModel_;
 };

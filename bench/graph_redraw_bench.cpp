@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void fillBlocks()
 
 void BM_RedrawWindowFiveWaves(benchmark::State& state)
 {
-    mon::resetGraphBuffers();
-    mon::resetGraphState();
+    mon::resetGraphBuffers(testsupport::programGraphModel());
+    mon::resetGraphState(testsupport::programGraphModel());
     fillBlocks();
     mon::ChartModel model;
     clsChart2D chart;
@@ -94,7 +95,7 @@ BENCHMARK(BM_RedrawWindowFiveWaves)->Unit(benchmark::kMicrosecond)->Repetitions(
 // dotted grid, and each wave's 250 bars from its five shown blocks.
 void BM_BarePictureFiveWaves(benchmark::State& state)
 {
-    mon::resetGraphBuffers();
+    mon::resetGraphBuffers(testsupport::programGraphModel());
     fillBlocks();
     QImage plot(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
     const mon::GraphModel graph;   // the 50 s time base

@@ -144,7 +144,9 @@ public:
     Answer readTypeCode(int channel) override;
     Answer readFirmware(int channel) override;
 
-    // --- The graph screen and the waves ---
+    // --- The graph screen ---
+
+    // --- The wave files and the one-shot viewer ---
 
     // --- The start-up and the shell ---
 

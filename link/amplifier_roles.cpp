@@ -216,7 +216,9 @@ Answer Amplifier::readFirmware(int channel)
     return fnkReadArea(*this, QStringLiteral("D4"), channel, 1);
 }
 
-// --- The graph screen and the waves ---
+// --- The graph screen ---
+
+// --- The wave files and the one-shot viewer ---
 
 // --- The start-up and the shell ---
 

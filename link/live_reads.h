@@ -57,7 +57,9 @@ public:
     // ends the program and gives false.
     virtual bool resumeMonitoring() = 0;
 
-    // --- The graph screen and the waves ---
+    // --- The graph screen ---
+
+    // --- The wave files and the one-shot viewer ---
 
     // --- The start-up and the shell ---
 

@@ -90,7 +90,9 @@ public:
     virtual Answer readTypeCode(int channel) = 0;
     virtual Answer readFirmware(int channel) = 0;
 
-    // --- The graph screen and the waves ---
+    // --- The graph screen ---
+
+    // --- The wave files and the one-shot viewer ---
 
     // --- The start-up and the shell ---
 

@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "test_support/emulator_port.h"
 #include "test_support/plain_link.h"
+#include "test_support/program_graph_model.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ class GraphModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetGraphLibrary();
         services.provide(screen);
         model.settings.gLngScaleX = 4;
@@ -61,7 +62,7 @@ protected:
     void TearDown() override
     {
         mon::resetGraphLibrary();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
 
     // The graph's waves follow the outputs given, in order.

@@ -40,7 +40,7 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    ProgramStartupSteps steps(link.amp());
+    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel());
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }

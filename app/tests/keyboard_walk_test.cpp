@@ -103,7 +103,7 @@ protected:
         // program's entry registers them: the view file read at the start fills the
         // digital display's cells.
         startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link);
+        steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
@@ -126,7 +126,7 @@ protected:
         // event loop there deleted it from under its own poll.
         shell::resetShellLibrary();
         // The graph run, its wave and the logging run of the walk end with it.
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetGraphLibrary();
         mon::resetWaveLibrary();
         mon::resetLoggingLibrary();

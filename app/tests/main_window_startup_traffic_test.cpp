@@ -13,6 +13,7 @@
 #include "monitoring/shared/shared_reset.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "test_support/program_graph_model.h"
 
 using namespace readtest;
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         EmulatorFixture::SetUp();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetGraphLibrary();
     }
     startup_test::EndObserver end;

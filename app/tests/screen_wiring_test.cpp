@@ -41,7 +41,7 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
 {
     ScriptedScreen registeredBefore;
     shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
-    ProgramStartupSteps steps(amp());
+    ProgramStartupSteps steps(amp(), testsupport::programGraphModel());
     steps.showMainWindow();
     main = &frmMAIN();
     EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);

@@ -35,6 +35,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
+#include "test_support/program_graph_model.h"
 
 using namespace startup_test;
 
@@ -123,7 +124,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -168,7 +169,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link);
+        ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -182,7 +183,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -196,7 +197,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -287,7 +288,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link);
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

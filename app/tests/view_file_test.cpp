@@ -237,7 +237,7 @@ TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
     gIntWaveNumber = viewGraph.gIntDisplayNumber = 1;
     viewGraph.gIntDrawMode = viewGraph.gIntDrawTarget = viewGraph.gIntGrpDraw = 0;
     ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
-    mon::resetGraphState();
+    mon::resetGraphState(testsupport::programGraphModel());
 
     setNonDefaults();
     viewGraph.gAryTargetOut.fill(7);

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ protected:
     // (no live data).
     QString savedFile(int viewType)
     {
-        mon::resetGraphBuffers();
+        mon::resetGraphBuffers(testsupport::programGraphModel());
         for (int i = 0; i < 3; ++i) {
             mon::waveRing(1).value[static_cast<size_t>(i)] = 1000.0 * (i + 1);
             mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>((i + 1) << 16);
@@ -135,7 +136,7 @@ protected:
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
         wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
         model.settings.gIntDrawMode = drawMode;
-        mon::resetGraphBuffers();
+        mon::resetGraphBuffers(testsupport::programGraphModel());
         mon::sensorPanel.lUpDataCnt = 0;
         return file;
     }
@@ -316,7 +317,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
 TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
 {
     // Recorded from 12:53:20.927: three rows a second apart.
-    mon::resetGraphBuffers();
+    mon::resetGraphBuffers(testsupport::programGraphModel());
     for (int i = 0; i < 3; ++i) {
         mon::waveRing(1).value[static_cast<size_t>(i)] = -1234.5 * (i + 1);
         mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
@@ -355,7 +356,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
         SCOPED_TRACE(c.what);
         QString from = recorded;
         for (int round = 1; round <= 2; ++round) {
-            mon::resetGraphBuffers();
+            mon::resetGraphBuffers(testsupport::programGraphModel());
             mon::sensorPanel.lUpDataCnt = 0;
             gTypGrpStart = c.before;
             ASSERT_TRUE(load(from));

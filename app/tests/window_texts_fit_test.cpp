@@ -101,7 +101,7 @@ testsupport::PlainLink& startUpLink()
 }
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(startUpLink().amp());
+    static ProgramStartupSteps steps(startUpLink().amp(), testsupport::programGraphModel());
     return steps;
 }
 

@@ -530,7 +530,7 @@ void GraphScreen::SetOptionData()
 
 void GraphScreen::subGrapInit()
 {
-    mon::resetGraphBuffers();
+    mon::resetGraphBuffers(model_);
     mon::sensorPanel.lUpDataCnt = 0;
     mon::sensorPanel.piDrawFlag = 0;
     if (FrmGrpA* w = mon::activeGrpWindow())

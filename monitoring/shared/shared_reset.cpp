@@ -3,8 +3,8 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_state.h"
 
-void mon::resetMonitoringSharedLibrary()
+void mon::resetMonitoringSharedLibrary(GraphModel& model)
 {
-    mon::resetGraphState();
-    mon::resetGraphBuffers();
+    mon::resetGraphState(model);
+    mon::resetGraphBuffers(model);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Every global of the monitoring screens' shared unit (the graph state, the rings and
-// draw blocks) back to its value at program start, in one call (tests).
+// The graph's state of a model (its run state, what its windows show besides the waves,
+// the rings and draw blocks) back to its value at program start, in one call (tests).
 namespace mon {
-void resetMonitoringSharedLibrary();
+class GraphModel;
+void resetMonitoringSharedLibrary(GraphModel& model);
 } // namespace mon

@@ -23,6 +23,7 @@
 #include <memory>
 #include <utility>
 #include <gtest/gtest.h>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     {
         shell::screenRegistry().clear();
         mon::resetGraphLibrary();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
     testsupport::PlainLink link;
     mon::GraphModel graphModel;

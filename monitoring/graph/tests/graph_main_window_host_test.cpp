@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <memory>
+#include "test_support/program_graph_model.h"
 
 using namespace mainwin_test;
 
@@ -52,7 +53,7 @@ protected:
     {
         MainWindowFixture::TearDown();
         mon::resetGraphLibrary();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
     mon::GraphModel graphModel;
     mon::MonitoringServices services;

@@ -85,7 +85,7 @@ void clearBuffers()
 
 } // namespace mon
 
-void mon::resetGraphBuffers()
+void mon::resetGraphBuffers(GraphModel& /*model*/)
 {
     mon::clearBuffers();
 }

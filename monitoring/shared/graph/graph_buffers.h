@@ -46,6 +46,15 @@ struct typDrawBlock {
 };
 using DrawBlocks = std::array<typDrawBlock, mon::kBlockCount + 1>;
 
+namespace mon {
+class GraphModel;
+
+// The rings, draw blocks and their counters, held by the graph model (on the heap: the
+// rings are about 2 MB).
+struct GraphBuffers {
+};
+} // namespace mon
+
 extern WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
 extern WaveRing gAryWaveRingSub;
 extern DrawBlocks gAryDrawBlock1, gAryDrawBlock2, gAryDrawBlock3, gAryDrawBlock4, gAryDrawBlock5;
@@ -81,5 +90,5 @@ void clearBuffers();
 
 // Zeroes the rings, blocks and counters (start-up, and test fixtures).
 namespace mon {
-void resetGraphBuffers();
+void resetGraphBuffers(GraphModel& model);
 } // namespace mon

@@ -49,7 +49,7 @@ GrpSensorMembers mon::sensorPanel;
 GraphStartTime gTypGrpStart;
 int gIntHoldGraphFlag = 0;
 
-void mon::resetGraphState()
+void mon::resetGraphState(GraphModel& /*model*/)
 {
     gAryWaveFactor.fill(10000);
     gIntMonitorHalted = 0;
@@ -92,7 +92,7 @@ void mon::resetGraphState()
     gIntHoldGraphFlag = 0;
 }
 
-void mon::resetGraphAtStartup()
+void mon::resetGraphAtStartup(GraphModel& /*model*/)
 {
     gLngGrpChNo = 0;
     gAryCursor1.fill(0);

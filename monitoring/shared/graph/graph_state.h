@@ -97,12 +97,29 @@ extern GrpSensorMembers sensorPanel;
 } // namespace mon
 
 namespace mon {
+class GraphModel;
+
+// The graph screen's run state, held by the graph model: the wave factors, the
+// start-of-acquisition copies of the vertical scales, the live settings held aside while
+// a loaded wave is shown, sampling and trigger values, the acquisition panel's public
+// members, the start time and the hold graph's flag.
+struct GraphRunState {
+};
+
+// What the graph windows show besides the waves, held by the graph model: the time axis,
+// the history position of each window, the scales and units the user set, markers,
+// thresholds, cursors and the unit texts.
+struct GraphAxes {
+};
+} // namespace mon
+
+namespace mon {
 // What the start-up resets once Setting.INI was read: the graph's channel, both cursor
 // positions and the wave factors (10000).
-void resetGraphAtStartup();
+void resetGraphAtStartup(GraphModel& model);
 } // namespace mon
 
 // Every global above back to its start value.
 namespace mon {
-void resetGraphState();
+void resetGraphState(GraphModel& model);
 } // namespace mon

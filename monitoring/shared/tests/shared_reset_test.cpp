@@ -5,6 +5,7 @@
 #include "monitoring/shared/shared_reset.h"
 
 #include <gtest/gtest.h>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     gLngWaveCountSub = 11;
     gLngBlockCountSub = 2;
 
-    mon::resetMonitoringSharedLibrary();
+    mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
 
     for (double f : gAryWaveFactor)
         EXPECT_EQ(f, 10000);

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(GetParam());
         cfg::resetViewFileGlobals();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
         gAryWaveFactor.fill(10000);

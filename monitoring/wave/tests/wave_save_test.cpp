@@ -43,6 +43,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "test_support/program_graph_model.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(true);
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         mon::resetWaveLibrary();
@@ -101,7 +102,7 @@ protected:
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
         mon::resetWaveLibrary();
-        mon::resetMonitoringSharedLibrary();
+        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         gAryAmpType.clear();
