@@ -37,10 +37,10 @@ constexpr double kScaleBottom = 0;
 int64_t gRedrawShort = 0;
 int64_t gBareShort = 0;
 
-void fillBlocks()
+void fillBlocks(mon::GraphModel& graph)
 {
     for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
-        DrawBlocks& blocks = mon::drawBlocks(wave);
+        DrawBlocks& blocks = mon::drawBlocks(graph, wave);
         for (int b = 1; b <= mon::kBlockCount; ++b) {
             for (int p = 0; p < mon::kBlockPoints; ++p) {
                 const double v = 100 + 40 * wave + ((p * 7 + b * 13 + wave * 3) % 41) - 20;
@@ -56,9 +56,9 @@ void fillBlocks()
 
 void BM_RedrawWindowFiveWaves(benchmark::State& state)
 {
-    mon::resetGraphBuffers(testsupport::programGraphModel());
+    mon::GraphModel graph;   // the 50 s time base, its blocks filled below
     mon::resetGraphState(testsupport::programGraphModel());
-    fillBlocks();
+    fillBlocks(graph);
     mon::ChartModel model;
     clsChart2D chart;
     chart.setPrpChartObj(&model);
@@ -71,7 +71,6 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
         mon::paintTrendChart(painter, model.data, plot.rect());
         ++painted;
     };
-    const mon::GraphModel graph;   // the 50 s time base
     const std::array<int, 5> shown = mon::shownBlocks(graph, 27, 16);
     painted = 0;
     for (auto _ : state) {
@@ -79,7 +78,7 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
         chart.subChartClear();
         for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
             std::array<mon::ShownBlock, 5> blocks{};
-            const DrawBlocks& source = mon::drawBlocks(wave);
+            const DrawBlocks& source = mon::drawBlocks(graph, wave);
             for (size_t i = 0; i < 5; ++i)
                 blocks[i] = {&source[static_cast<size_t>(shown[i])].dblDrawMax,
                              &source[static_cast<size_t>(shown[i])].dblDrawMin};
@@ -95,10 +94,9 @@ BENCHMARK(BM_RedrawWindowFiveWaves)->Unit(benchmark::kMicrosecond)->Repetitions(
 // dotted grid, and each wave's 250 bars from its five shown blocks.
 void BM_BarePictureFiveWaves(benchmark::State& state)
 {
-    mon::resetGraphBuffers(testsupport::programGraphModel());
-    fillBlocks();
+    mon::GraphModel graph;   // the 50 s time base, its blocks filled below
+    fillBlocks(graph);
     QImage plot(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
-    const mon::GraphModel graph;   // the 50 s time base
     const std::array<int, 5> shown = mon::shownBlocks(graph, 27, 16);
     const QRgb colours[5] = {qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 128, 128)};
     int64_t painted = 0;
@@ -114,7 +112,7 @@ void BM_BarePictureFiveWaves(benchmark::State& state)
         const double step = r.width() / (5 * mon::kBlockPoints);
         const double scale = r.height() / (kScaleTop - kScaleBottom);
         for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
-            const DrawBlocks& source = mon::drawBlocks(wave);
+            const DrawBlocks& source = mon::drawBlocks(graph, wave);
             QVarLengthArray<QLineF, 5 * mon::kBlockPoints> lines;
             for (size_t i = 0; i < 5; ++i) {
                 const typDrawBlock& block = source[static_cast<size_t>(shown[i])];

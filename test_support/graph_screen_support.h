@@ -96,8 +96,8 @@ protected:
         const int count = static_cast<int>(values.size());
         for (double v : values) {
             ++wave;
-            mon::storeSample(model, wave, model.settings.gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
-                               mon::drawBlocks(wave), wave == count, drawnIn_);
+            mon::storeSample(model, wave, model.settings.gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(model, wave),
+                               mon::drawBlocks(model, wave), wave == count, drawnIn_);
         }
     }
 

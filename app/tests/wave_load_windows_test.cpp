@@ -122,21 +122,21 @@ protected:
     // (no live data).
     QString savedFile(int viewType)
     {
-        mon::resetGraphBuffers(testsupport::programGraphModel());
+        mon::resetGraphBuffers(model);
         for (int i = 0; i < 3; ++i) {
-            mon::waveRing(1).value[static_cast<size_t>(i)] = 1000.0 * (i + 1);
-            mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>((i + 1) << 16);
+            mon::waveRing(model, 1).value[static_cast<size_t>(i)] = 1000.0 * (i + 1);
+            mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>((i + 1) << 16);
         }
-        gLngWaveCount = 3;
+        model.buffers().gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
-        gLngBlockCount = 1;
+        model.buffers().gLngBlockCount = 1;
         const int drawMode = model.settings.gIntDrawMode;
         model.settings.gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
         wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
         model.settings.gIntDrawMode = drawMode;
-        mon::resetGraphBuffers(testsupport::programGraphModel());
+        mon::resetGraphBuffers(model);
         mon::sensorPanel.lUpDataCnt = 0;
         return file;
     }
@@ -193,7 +193,7 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         EXPECT_EQ(gIntGrpWindowCount, c.windowCount) << c.viewType;
         EXPECT_EQ(model.settings.gIntDisplayNumber, c.windowCount) << c.viewType;
         EXPECT_EQ(gIntWaveNumber, c.waveNumber) << c.viewType;
-        EXPECT_EQ(gLngWaveCount, 3) << c.viewType;
+        EXPECT_EQ(model.buffers().gLngWaveCount, 3) << c.viewType;
         for (int n = 0; n < kGrpWindowCount; ++n) {
             EXPECT_EQ(onSlots(n), c.on[static_cast<size_t>(n)]) << "view type " << c.viewType << " window " << n;
             EXPECT_EQ(windows[static_cast<size_t>(n)]->visible(), n < c.windowCount)
@@ -204,11 +204,11 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         EXPECT_EQ(mon::traceSlots(offWindow)[0][1].unitNo, 0x21) << c.viewType;
         EXPECT_EQ(mon::traceSlots(offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
         // Finished: the loaded rows drawn, the time base in force and the start copies.
-        EXPECT_GE(gLngBlockCount, 1) << c.viewType;
+        EXPECT_GE(model.buffers().gLngBlockCount, 1) << c.viewType;
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
         for (size_t w = 0; w < gAryStartScaleY.size(); ++w)
             EXPECT_EQ(gAryStartScaleY[w], model.settings.gAryScaleY[w]) << c.viewType;
-        EXPECT_DOUBLE_EQ(gDblCursorOrigin, gLngWaveTimeBase / 1000.0) << c.viewType;
+        EXPECT_DOUBLE_EQ(gDblCursorOrigin, model.buffers().gLngWaveTimeBase / 1000.0) << c.viewType;
         EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20) << c.viewType;
         EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21) << c.viewType;
         EXPECT_EQ(mon::sensorPanel.piWaveMode, 0);
@@ -264,10 +264,10 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     setWaves({0});
     // Three live samples of output 0 (channel 1), the same output as the file's first rows.
     for (int i = 0; i < 3; ++i) {
-        mon::waveRing(1).value[static_cast<size_t>(i)] = 500;
-        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
+        mon::waveRing(model, 1).value[static_cast<size_t>(i)] = 500;
+        mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
     }
-    gLngWaveCount = 3;
+    model.buffers().gLngWaveCount = 3;
     mon::sensorPanel.lUpDataCnt = 3;
     // The windows were left looking back in history; the scale holds both waves.
     windows[0]->scrollGrp->setValue(4);
@@ -300,7 +300,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     EXPECT_EQ(waveTable->grid->textMatrix(1, 1), QStringLiteral("CH1"));
     EXPECT_EQ(waveTable->grid->textMatrix(2, 1), QStringLiteral("CH1"));
     // The live trace moved to the next output so that the two traces differ.
-    EXPECT_EQ(lnk::HeadWord::fromStored(gAryWaveRingSub.head[0]).output(), 2);
+    EXPECT_EQ(lnk::HeadWord::fromStored(model.buffers().gAryWaveRingSub.head[0]).output(), 2);
     EXPECT_EQ(onSlots(0), (std::vector<std::array<int, 3>>{{0, 0, 0x20}, {0, 1, 0x21}, {1, 0, 0x20}, {1, 1, 0x21}}));
     for (int n = 1; n < kGrpWindowCount; ++n)
         EXPECT_TRUE(onSlots(n).empty()) << n;
@@ -317,14 +317,14 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
 TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
 {
     // Recorded from 12:53:20.927: three rows a second apart.
-    mon::resetGraphBuffers(testsupport::programGraphModel());
+    mon::resetGraphBuffers(model);
     for (int i = 0; i < 3; ++i) {
-        mon::waveRing(1).value[static_cast<size_t>(i)] = -1234.5 * (i + 1);
-        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
+        mon::waveRing(model, 1).value[static_cast<size_t>(i)] = -1234.5 * (i + 1);
+        mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
     }
-    gLngWaveCount = 3;
+    model.buffers().gLngWaveCount = 3;
     mon::sensorPanel.lUpDataCnt = 3;
-    gLngBlockCount = 1;
+    model.buffers().gLngBlockCount = 1;
     gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
@@ -356,7 +356,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
         SCOPED_TRACE(c.what);
         QString from = recorded;
         for (int round = 1; round <= 2; ++round) {
-            mon::resetGraphBuffers(testsupport::programGraphModel());
+            mon::resetGraphBuffers(model);
             mon::sensorPanel.lUpDataCnt = 0;
             gTypGrpStart = c.before;
             ASSERT_TRUE(load(from));
@@ -458,9 +458,9 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     }
     screen.startStopClicked();
     ASSERT_FALSE(screen.running());
-    const int32_t count = gLngWaveCount;
+    const int32_t count = model.buffers().gLngWaveCount;
     ASSERT_EQ(count, 8);
-    const WaveRing live = mon::waveRing(1);
+    const WaveRing live = mon::waveRing(model, 1);
     const mon::ChartData liveChart = windows[0]->chart()->prpChartObj()->data;
     mon::setWaveGrid(model);
     const QString liveChannel = waveTable->grid->textMatrix(1, 1);
@@ -481,13 +481,13 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
 
     boxes.answer(plat::MbYes);   // 509: the live data is cleared
     ASSERT_TRUE(load(file));
-    ASSERT_EQ(gLngWaveCount, count);
+    ASSERT_EQ(model.buffers().gLngWaveCount, count);
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         SCOPED_TRACE(i);
         const double expected = mon::isNoValue(live.value[i]) ? 2147483646.0 : live.value[i];
-        EXPECT_EQ(mon::waveRing(1).value[i], expected);
+        EXPECT_EQ(mon::waveRing(model, 1).value[i], expected);
         const lnk::HeadWord was = lnk::HeadWord::fromStored(live.head[i]);
-        const lnk::HeadWord now = lnk::HeadWord::fromStored(mon::waveRing(1).head[i]);
+        const lnk::HeadWord now = lnk::HeadWord::fromStored(mon::waveRing(model, 1).head[i]);
         EXPECT_EQ(now.output(), was.output());
         EXPECT_EQ(now.judgementCode(), was.judgementCode());
         EXPECT_EQ(now.timingInput(), was.timingInput());

@@ -66,13 +66,14 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
         return;
     }
     const int step = plotStep(model);
+    GraphBuffers& buffers = model.buffers();
 
     ring.value[w] = value;
     ring.head[w] = head;
     // The ring's time base moves once per wrap of the write index, whatever the number
     // of waves: only the tick's last wave counts it.
     if (lastWave && st.ringFull != 0 && w == 0)
-        gLngWaveTimeBase += 200000;
+        buffers.gLngWaveTimeBase += 200000;
 
     if (wave >= 0 && wave < static_cast<int>(gAryWaveFactor.size()))
         gAryWaveFactor[wave] = 10000;
@@ -80,13 +81,13 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
 
     trackExtremes(value);
 
-    if (gLngBlockCount < 1)
-        gLngBlockCount = 1;
+    if (buffers.gLngBlockCount < 1)
+        buffers.gLngBlockCount = 1;
     if (!st.blockStarted) {
-        ++gLngPlotBlockCount;
+        ++buffers.gLngPlotBlockCount;
         st.blockStarted = true;
     }
-    const int b = blockOfCounter(gLngBlockCount);
+    const int b = blockOfCounter(buffers.gLngBlockCount);
     st.blockInUse = b;
     if (st.pointIndex == kBlockPoints - 1) {
         typDrawBlock& next = blocks[nextBlock(b)];
@@ -124,8 +125,8 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
         }
     }
     if (lastWave && st.pointIndex >= kBlockPoints) {
-        ++gLngBlockCount;
-        gLngLastBlockPos = kBlockPoints - 1;
+        ++buffers.gLngBlockCount;
+        buffers.gLngLastBlockPos = kBlockPoints - 1;
         st.pointIndex = 0;
         st.blockStarted = false;
     }
@@ -133,16 +134,16 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
         view.redrawWindows(st.pointIndex);
 
     if (lastWave) {
-        if (gLngWaveCount < kRingSize)
-            ++gLngWaveCount;
-        st.ringFull = gLngWaveCount / kRingSize;
+        if (buffers.gLngWaveCount < kRingSize)
+            ++buffers.gLngWaveCount;
+        st.ringFull = buffers.gLngWaveCount / kRingSize;
         mon::sensorPanel.lUpDataCnt = (w + 1) % kRingSize;
     }
 }
 
-void resetForStart()
+void resetForStart(mon::GraphModel& model)
 {
-    clearBuffers();
+    clearBuffers(model);
     mon::sensorPanel.lUpDataCnt = 0;
     mon::sensorPanel.piDrawFlag = 0;
     AcquisitionState fresh;
@@ -151,19 +152,20 @@ void resetForStart()
     acquisition = fresh;
 }
 
-void padOnStop(AcquisitionView& view)
+void padOnStop(mon::GraphModel& model, AcquisitionView& view)
 {
+    GraphBuffers& buffers = model.buffers();
     const int p = acquisition.pointIndex;
     if (p < 1 || p > kBlockPoints - 1)
         return;
-    typDrawBlock& block = gAryDrawBlock1[blockOfCounter(gLngBlockCount)];
+    typDrawBlock& block = buffers.gAryDrawBlock1[blockOfCounter(buffers.gLngBlockCount)];
     for (int i = p; i < kBlockPoints; ++i) {
         block.dblDrawMax.value[i] = kNoValue;
         block.dblDrawMax.head[i] = kResetHead;
     }
-    ++gLngPlotBlockCount;
+    ++buffers.gLngPlotBlockCount;
     view.refreshTimeAxes();
-    gLngLastBlockPos = p - 1;
+    buffers.gLngLastBlockPos = p - 1;
 }
 
 std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targets)
@@ -278,7 +280,7 @@ void GraphAcquisition::storeReadings(const lnk::ReadingTable& table)
         static const lnk::Reading kNoEntry{};
         const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(model_.settings.gIntParticleType) : kNoEntry;
         const int32_t headWord = static_cast<int32_t>(entry.head);
-        storeSample(model_, wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last, view_);
+        storeSample(model_, wave, output, sampleValue(entry), headWord, waveRing(model_, wave), drawBlocks(model_, wave), last, view_);
         if (wave >= kWaveRingCount)
             break;
     }

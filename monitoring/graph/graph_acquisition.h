@@ -60,11 +60,11 @@ double sampleValue(const lnk::Reading& reading);
 void storeSample(mon::GraphModel& model, int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
                  bool lastWave, AcquisitionView& view);
 
-// Resets the counters, rings and blocks for a new run.
-void resetForStart();
+// Resets the model's counters, rings and blocks for a new run.
+void resetForStart(mon::GraphModel& model);
 // Fills the rest of wave 1's current block with no-value points when a run stops
 // part-way through a block (point index 1..49), and refreshes view's time axes.
-void padOnStop(AcquisitionView& view);
+void padOnStop(mon::GraphModel& model, AcquisitionView& view);
 
 // The judgement units a run with more than one wave tells the amplifier system to
 // follow, wave by wave (lnk::selectGraphOutput, then lnk::setGraphWaveCount). Empty for

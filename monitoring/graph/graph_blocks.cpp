@@ -59,10 +59,10 @@ void reducePoint(typDrawBlock& block, int point, const WaveRing& ring, int64_t f
 }
 
 // Pads the rest of the last block after its next free point and records where it ends.
-void closeLastBlock(DrawBlocks& blocks, int lastBlock, int nextFree, bool mainRing)
+void closeLastBlock(mon::GraphModel& model, DrawBlocks& blocks, int lastBlock, int nextFree, bool mainRing)
 {
     if (mainRing)
-        gLngLastBlockPos = nextFree - 1;
+        model.buffers().gLngLastBlockPos = nextFree - 1;
     if (nextFree >= 1 && nextFree <= kBlockPoints - 1)
         for (int p = nextFree; p < kBlockPoints; ++p)
             padPoint(blocks[static_cast<size_t>(lastBlock)], p);
@@ -79,21 +79,22 @@ void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRin
     const int32_t B = kBlockPoints * s;
     const int32_t L = kBlockCount * B;
     const bool loaded = sensor.piDrawFlag == 1;
+    GraphBuffers& buffers = model.buffers();
     blocks = DrawBlocks{};
 
     if (count < L || loaded) {
         // The whole ring fits into the twenty blocks.
         const int32_t last = (loaded && count > L) ? L - 1 : std::min(count, kRingSize) - 1;
-        gLngBlockLead = 0;
+        buffers.gLngBlockLead = 0;
         int block = 1;
         int point = 0;
-        const double divisions = (gLngWaveTimeBase / 10.0) / B;
+        const double divisions = (buffers.gLngWaveTimeBase / 10.0) / B;
         const double fraction = divisions - std::floor(divisions);
         if (fraction != 0) {
             const int lead = static_cast<int>(std::clamp<int64_t>(roundEven(50 * fraction), 0, kBlockPoints));
             for (int p = 0; p < lead && p < kBlockPoints; ++p)
                 blocks[1].dblDrawMax.value[static_cast<size_t>(p)] = kNoValue;
-            gLngBlockLead = lead;
+            buffers.gLngBlockLead = lead;
             point = lead;
             if (point >= kBlockPoints) {
                 point = 0;
@@ -112,17 +113,17 @@ void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRin
             }
         }
         blockCounter = lastWritten;
-        closeLastBlock(blocks, lastWritten, point, mainRing);
+        closeLastBlock(model, blocks, lastWritten, point, mainRing);
         return;
     }
 
     // The ring holds more than twenty blocks: the newest twenty, started on the time grid.
-    const int32_t w = mainRing ? sensor.lUpDataCnt : gLngWaveCountSub;
+    const int32_t w = mainRing ? sensor.lUpDataCnt : buffers.gLngWaveCountSub;
     const int32_t base = (w / B) * B;
     int64_t m = base == sensor.lUpDataCnt ? base - L : base - 950LL * s;
     if (m < 0)
         m += kRingSize;
-    const double o = std::fmod(gLngWaveTimeBase + 10.0 * m, 500.0 * s);
+    const double o = std::fmod(buffers.gLngWaveTimeBase + 10.0 * m, 500.0 * s);
     if (o != 0) {
         const int32_t into = w - base;
         if (into == 0 || into == 150) {
@@ -165,20 +166,21 @@ void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRin
         }
     }
     blockCounter = kBlockCount;
-    closeLastBlock(blocks, kBlockCount, lastPoint + 1 == kBlockPoints ? 0 : lastPoint + 1, mainRing);
+    closeLastBlock(model, blocks, kBlockCount, lastPoint + 1 == kBlockPoints ? 0 : lastPoint + 1, mainRing);
 }
 
 bool rebuildAllDrawBlocks(mon::GraphModel& model)
 {
-    if (gLngWaveCount <= 0 && gLngWaveCountSub <= 0)
+    GraphBuffers& buffers = model.buffers();
+    if (buffers.gLngWaveCount <= 0 && buffers.gLngWaveCountSub <= 0)
         return false;
-    if (gLngWaveCount > 0) {
+    if (buffers.gLngWaveCount > 0) {
         const int waves = std::min(gIntWaveNumber, kWaveRingCount);
         for (int wave = 1; wave <= waves; ++wave)
-            rebuildDrawBlocks(model, drawBlocks(wave), waveRing(wave), gLngWaveCount, gLngBlockCount, true);
+            rebuildDrawBlocks(model, drawBlocks(model, wave), waveRing(model, wave), buffers.gLngWaveCount, buffers.gLngBlockCount, true);
     }
-    if (gLngWaveCountSub > 0)
-        rebuildDrawBlocks(model, gAryDrawBlockSub, gAryWaveRingSub, gLngWaveCountSub, gLngBlockCountSub, false);
+    if (buffers.gLngWaveCountSub > 0)
+        rebuildDrawBlocks(model, buffers.gAryDrawBlockSub, buffers.gAryWaveRingSub, buffers.gLngWaveCountSub, buffers.gLngBlockCountSub, false);
     return true;
 }
 
@@ -193,7 +195,7 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
     // A loaded wave, and the live wave drawn over it, show as a run's blocks do: the
     // newest at the newest position, where the user looks after the load.
     if (mon::sensorPanel.piDrawFlag == 1 || mon::sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
-        if (counter > 5 || gLngWaveTimeBase != 0) {
+        if (counter > 5 || model.buffers().gLngWaveTimeBase != 0) {
             for (int i = 0; i < 5; ++i) {
                 int v = cur - back - i;
                 if (v < 1)
@@ -226,7 +228,7 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
             t[static_cast<size_t>(i)] = t[static_cast<size_t>(i) + 1] - unit;
     }
     for (int n = 1; n <= 5; ++n) {
-        if (t[static_cast<size_t>(n) - 1] <= gLngWaveTimeBase && gLngWaveTimeBase < t[static_cast<size_t>(n)]) {
+        if (t[static_cast<size_t>(n) - 1] <= model.buffers().gLngWaveTimeBase && model.buffers().gLngWaveTimeBase < t[static_cast<size_t>(n)]) {
             for (int j = 0; j < cur && n - 1 + j < 5; ++j)
                 shown[static_cast<size_t>(n - 1 + j)] = j + 1;
             break;
@@ -240,8 +242,8 @@ int32_t plotBlockCountFromRing(mon::GraphModel& model)
     if (mon::sensorPanel.piDrawFlag == 1)
         return kBlockCount;
     const int32_t n = kBlockPoints * plotStep(model);
-    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX(model)
-                                                        : gLngWaveTimeBase / 10.0 / n;
+    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(model.buffers().gLngWaveTimeBase) / fnkGrpSetScaleX(model)
+                                                        : model.buffers().gLngWaveTimeBase / 10.0 / n;
     const double whole = core::roundDecimalNumber(before, 1, 1);
     return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
@@ -259,7 +261,7 @@ bool stepTimeBase(mon::GraphModel& model, lnk::Amplifier& amp, int direction, Ac
     }
     subSendTimeBase(model, amp);
     subReSetGrpDrawCall(model, view);
-    gLngPlotBlockCount = plotBlockCountFromRing(model);
+    model.buffers().gLngPlotBlockCount = plotBlockCountFromRing(model);
     view.refreshTimeAxes();
     model.settings.gLngScaleXLive = model.settings.gLngScaleX;
     return true;

@@ -115,7 +115,7 @@ double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
     const int slot = judgeUnitOfOutput(model.settings.gAryTargetOut[static_cast<size_t>(wave)]);
     int found = -1;
     for (int i = static_cast<int>(start); i >= 0; --i) {
-        const double headValue = gAryWaveRing1.head[static_cast<size_t>(i)];
+        const double headValue = model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)];
         if (headValue == kResetHead || headValue == 0)
             break;
         const lnk::HeadWord head = lnk::HeadWord::fromStored(headValue);
@@ -130,8 +130,8 @@ double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
     if (r > 0) {
         const int64_t first = 50LL * (found / r);
         for (int64_t i = first; i < first + r && i < kRingSize; ++i)
-            if (lnk::HeadWord::fromStored(gAryWaveRing1.head[static_cast<size_t>(i)]).over())
+            if (lnk::HeadWord::fromStored(model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)]).over())
                 return kNoValue;
     }
-    return gAryWaveRing1.value[static_cast<size_t>(found)];
+    return model.buffers().gAryWaveRing1.value[static_cast<size_t>(found)];
 }

@@ -141,7 +141,7 @@ void mon::GraphModeScreen::mainWindowLoaded()
 {
     // The no-value block every wave shows where a fifth has no block of its own.
     for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
-        typDrawBlock& none = mon::drawBlocks(wave)[0];
+        typDrawBlock& none = mon::drawBlocks(screen_.model(), wave)[0];
         none.dblDrawMax.value.fill(mon::kNoValue);
         none.dblDrawMax.head.fill(mon::kResetHead);
     }

@@ -103,7 +103,8 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
         return;
     qcom::IGraph* act1 = view.actGrp1();
     qcom::IGraph* act2 = view.actGrp2();
-    if (gLngBlockCount < 1) {
+    GraphBuffers& buffers = model.buffers();
+    if (buffers.gLngBlockCount < 1) {
         if (act1)
             act1->Cls(qcom::VARIANT_TRUE);
         if (act2)
@@ -111,28 +112,28 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
     } else {
         if (act2)
             act2->Cls();
-        const std::array<int, 5> shown = shownBlocks(model, gLngBlockCount, h);
+        const std::array<int, 5> shown = shownBlocks(model, buffers.gLngBlockCount, h);
         if (act1)
             act1->put_pintHoldGraphFlag(gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
         if (model.settings.gIntGrpDraw != 0) {
             const int wave = n + 1 >= 1 && n + 1 <= kWaveRingCount ? n + 1 : 1;
-            refreshChart(chart, shown, drawBlocks(wave), n + 1);
+            refreshChart(chart, shown, drawBlocks(model, wave), n + 1);
         } else {
             const int waves = std::min(gIntWaveNumber, kWaveRingCount);
             for (int wave = 1; wave <= waves; ++wave)
-                refreshChart(chart, shown, drawBlocks(wave), wave);
+                refreshChart(chart, shown, drawBlocks(model, wave), wave);
         }
-        drawBlocksOn(act2, shown, gAryDrawBlock1);
+        drawBlocksOn(act2, shown, buffers.gAryDrawBlock1);
     }
-    if (gLngBlockCountSub >= 1) {
-        const std::array<int, 5> shownSub = shownBlocks(model, gLngBlockCountSub, h);
+    if (buffers.gLngBlockCountSub >= 1) {
+        const std::array<int, 5> shownSub = shownBlocks(model, buffers.gLngBlockCountSub, h);
         // The live wave drawn over a loaded one is the window's last trace: the chart
         // shows it beside the loaded wave, in that trace's colour.
         if (mon::sensorPanel.piDrawFlag == 1 && n == 0)
-            refreshChart(chart, shownSub, gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount));
-        drawBlocksOn(act1, shownSub, gAryDrawBlockSub);
-        if (gLngBlockCount == 0)
-            view.drawJudgeBars(shownSub, gAryDrawBlockSub);
+            refreshChart(chart, shownSub, buffers.gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount));
+        drawBlocksOn(act1, shownSub, buffers.gAryDrawBlockSub);
+        if (buffers.gLngBlockCount == 0)
+            view.drawJudgeBars(shownSub, buffers.gAryDrawBlockSub);
     }
 }
 

@@ -379,7 +379,7 @@ void GraphScreen::subReSetGrpDisplay(int flag)
         reapplyDisplay();
         // The start time dates the recorded samples: while the rings hold a run (stopped
         // or loaded) it stays, so that a wave saved afterwards keeps its times.
-        if (flag == -1 && gLngWaveCount <= 0)
+        if (flag == -1 && model_.buffers().gLngWaveCount <= 0)
             gTypGrpStart = GraphStartTime{};
     });
 }
@@ -513,8 +513,8 @@ void GraphScreen::SetOptionData()
             w.scrollGrp->setValue(w.scrollGrp->max());
         });
         for (int p = 0; p < kBlockPoints; ++p) {
-            gAryDrawBlock1[0].dblDrawMax.value[static_cast<size_t>(p)] = kNoValue;
-            gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
+            model_.buffers().gAryDrawBlock1[0].dblDrawMax.value[static_cast<size_t>(p)] = kNoValue;
+            model_.buffers().gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
         }
         gIntGrpWindowCount = model_.settings.gIntDisplayNumber;
         mon::followWindowOutputs(model_, *amp_);

@@ -152,7 +152,7 @@ void GraphScreen::subGrpStart()
         host_.setGrpModeMenu();
         if (mon::sensorPanel.running) {
             mon::sensorPanel.Now_Getting_Data = 0;
-            --gLngPlotBlockCount;
+            --model_.buffers().gLngPlotBlockCount;
             gIntGrpCommState = 0;
             mon::sensorPanel.running = false;
             ++mon::sensorPanel.runsEnded;
@@ -168,7 +168,7 @@ void GraphScreen::subGrpStart()
                     break;
                 }
             }
-            padOnStop(windowsInUse());
+            padOnStop(model_, windowsInUse());
             host_.enableMainMenus(true);
             return;
         }
@@ -176,12 +176,12 @@ void GraphScreen::subGrpStart()
         mon::sensorPanel.Now_Getting_Data = -1;
         gIntGrpCommState = 1;
         mon::sensorPanel.piFileVersion = 2;
-        resetForStart();
+        resetForStart(model_);
         if (panel) {
             panel->imgStart(0)->setVisible(false);
             panel->imgStart(1)->setVisible(true);
         }
-        gLngPlotBlockCount = 0;
+        model_.buffers().gLngPlotBlockCount = 0;
         if (mon::followWindowOutputs(model_, *amp_)) {
             forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
             setPanelScaleTexts();
@@ -254,7 +254,7 @@ void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
             setting->setEnabled(!arm);
         host_.lockOtherScreens(arm);
         if (arm)
-            gLngPlotBlockCount = 0;
+            model_.buffers().gLngPlotBlockCount = 0;
     });
 }
 

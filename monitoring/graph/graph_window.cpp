@@ -405,7 +405,7 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
 void FrmGrpA::subDispTimeAxis()
 {
     std::array<double, 6> labels{};
-    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
+    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), model_.buffers().gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
         subReportError(QStringLiteral("Division by zero"));
         return;
     }
@@ -504,7 +504,7 @@ void FrmGrpA::onScrollChange()
             onMadeActive();
         }
         mon::redrawWindow(model_, *this, -1);
-        gLngPlotBlockCount = mon::plotBlockCountFromRing(model_);
+        model_.buffers().gLngPlotBlockCount = mon::plotBlockCountFromRing(model_);
         subDispTimeAxis();
     } catch (const std::exception& error) {
         subReportError(error);

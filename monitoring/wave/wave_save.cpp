@@ -75,9 +75,9 @@ QString folderOrProgram(const QString& folder)
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : plat::programDir();
 }
 
-bool liveData()
+bool liveData(const mon::GraphModel& model)
 {
-    return gLngWaveCount > 0;
+    return model.buffers().gLngWaveCount > 0;
 }
 
 // The outputs a loaded wave may name: those the configuration lays out for the current
@@ -228,14 +228,15 @@ SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
     s.comment = gStrComment;
     s.withComment = gIntCommentChoice == CommentAdded;
     s.position.plotStep = fnkGrpSetPlotSpace(graph.model());
-    s.position.blockCount = std::min(gLngBlockCount, 20);
+    const mon::GraphBuffers& buffers = graph.model().buffers();
+    s.position.blockCount = std::min(buffers.gLngBlockCount, 20);
     s.position.writeIndex = mon::sensorPanel.lUpDataCnt;
-    s.position.timeBase = gLngWaveTimeBase;
-    s.position.blockLead = gLngBlockLead;
+    s.position.timeBase = buffers.gLngWaveTimeBase;
+    s.position.blockLead = buffers.gLngBlockLead;
     s.position.scaleFlag = mon::sensorPanel.piScaleFlag;
-    s.position.waveCount = gLngWaveCount;
+    s.position.waveCount = buffers.gLngWaveCount;
     for (int wave = 0; wave < mon::kWaveRingCount; ++wave)
-        s.rings[static_cast<size_t>(wave)] = &mon::waveRing(wave + 1);
+        s.rings[static_cast<size_t>(wave)] = &mon::waveRing(graph.model(), wave + 1);
     return s;
 }
 
@@ -254,7 +255,7 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
 
 void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
 {
-    if (gLngWaveCount < 1) {
+    if (graph.model().buffers().gLngWaveCount < 1) {
         fnkMessageBox(msg::kNoWaveformToSave, vbExclamation);
         return;
     }
@@ -292,7 +293,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
     // With several waves shown the live data is cleared: asked once, before the file is
     // chosen, and the answer holds for the rest of the load.
     bool clearingAgreed = false;
-    if (liveData() && (gs.gIntDrawMode == 1 || gs.gIntDrawMode == 2)) {
+    if (liveData(graph.model()) && (gs.gIntDrawMode == 1 || gs.gIntDrawMode == 2)) {
         if (ask(msg::kLiveDataWillBeCleared) != vbYes)
             return false;
         clearingAgreed = true;
@@ -326,7 +327,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         if (ask(msg::kClearLiveData) == vbYes) {
             gs.gIntDrawMode = 0;
-            gLngWaveCount = 0;
+            graph.model().buffers().gLngWaveCount = 0;
         }
         return false;
     }
@@ -362,7 +363,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
             fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation);
             return false;
         }
-        if (liveData() && !clearingAgreed) {
+        if (liveData(graph.model()) && !clearingAgreed) {
             if (ask(msg::kFileDecimalsDifferClearLive) != vbYes)
                 return false;
             clearingAgreed = true;
@@ -375,7 +376,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         panelState.loadedOutputs.clear();
     };
     panel.piDrawFlag = 0;
-    if (liveData()) {
+    if (liveData(graph.model())) {
         if (clearingAgreed) {
             clearLive();
             if (file.viewType != 1 && file.viewType != 2)
@@ -400,11 +401,12 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     const int judgeBase = fnkJudgeUnitOfOutput(0);
     const int liveOutput = gs.gAryTargetOut[0] + judgeBase;
 
+    mon::GraphBuffers& buffers = graph.model().buffers();
     if (overlay) {
-        gAryWaveRingSub = mon::waveRing(1);
-        gLngWaveCountSub = gLngWaveCount;
+        buffers.gAryWaveRingSub = mon::waveRing(graph.model(), 1);
+        buffers.gLngWaveCountSub = buffers.gLngWaveCount;
         for (int w = 1; w <= mon::kWaveRingCount; ++w)
-            mon::waveRing(w) = WaveRing{};
+            mon::waveRing(graph.model(), w) = WaveRing{};
     }
     const size_t windows = std::min<size_t>(file.offsets.size(), kGrpArrayCount);
     if (!overlay) {
@@ -435,15 +437,15 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
                                                                          : std::min<size_t>(file.rows.size(), 1000U * step);
     const int32_t count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
     const RingRows ringRows = ringRowsOf(file, count, gs.gIntParticleType, gAryWaveFactor[0]);
-    WaveRing& ring = mon::waveRing(1);
+    WaveRing& ring = mon::waveRing(graph.model(), 1);
     std::copy(ringRows.value.begin(), ringRows.value.end(), ring.value.begin());
     std::copy(ringRows.head.begin(), ringRows.head.end(), ring.head.begin());
     panel.dblMin = ringRows.anyValue ? ringRows.minimum : 0;
     panel.dblMax = ringRows.anyValue ? ringRows.maximum : 0;
     if (count > 0) {
-        gLngWaveTimeBase = ringRows.timeBase;
+        buffers.gLngWaveTimeBase = ringRows.timeBase;
         panel.lngYobiDatEnd = ringRows.endTime;
-        panel.lngYobiDatStart = gLngWaveTimeBase;
+        panel.lngYobiDatStart = buffers.gLngWaveTimeBase;
     }
     // Overlay: the live trace keeps a different output number, so that the two differ.
     int liveShown = liveOutput;
@@ -451,10 +453,10 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
         const int liveChannel = liveOutput - judgeBase + 1;
         for (int32_t i = 0; i < mon::kRingSize; ++i) {
-            const lnk::HeadWord h = lnk::HeadWord::fromStored(gAryWaveRingSub.head[static_cast<size_t>(i)]);
+            const lnk::HeadWord h = lnk::HeadWord::fromStored(buffers.gAryWaveRingSub.head[static_cast<size_t>(i)]);
             if (h.output() != liveChannel)
                 continue;
-            gAryWaveRingSub.head[static_cast<size_t>(i)] = lnk::HeadWord::ofRecord(
+            buffers.gAryWaveRingSub.head[static_cast<size_t>(i)] = lnk::HeadWord::ofRecord(
                 {h.kind(), h.decimals(), h.judgementCode(), h.timingInput(), h.negative(), liveShown - judgeBase + 1})
                                                                 .asLong();
         }
@@ -463,7 +465,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         shown.setMainCaption(path);
         shown.setComment(file.comment);
     }
-    gLngWaveCount = count;
+    buffers.gLngWaveCount = count;
     panel.lUpDataCnt = count % mon::kRingSize;
 
     // The windows for the file's view type; the live settings are held aside once.
@@ -507,7 +509,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     gIntLiveSettingsSaved = -1;
 
     steps.finishLoad();
-    gDblCursorOrigin = overlay ? 0 : gLngWaveTimeBase / 1000.0;
+    gDblCursorOrigin = overlay ? 0 : buffers.gLngWaveTimeBase / 1000.0;
     panel.WaveData_A0 = layout.waveDataA0;
     panel.WaveData_A1 = layout.waveDataA1;
     for (int w = 0; w < kGrpWindowCount; ++w) {

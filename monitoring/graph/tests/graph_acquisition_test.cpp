@@ -16,15 +16,15 @@ using Acquisition = GraphModelTest;
 TEST_F(Acquisition, FirstSampleOpensBlockOneAndCompletesAPointAtStepOne)
 {
     storeTick({12.5});
-    EXPECT_EQ(gLngBlockCount, 1);
-    EXPECT_EQ(gLngPlotBlockCount, 1);
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 12.5);
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawAve.value[0], 12.5);
-    EXPECT_EQ(gAryWaveRing1.value[0], 12.5);
-    EXPECT_EQ(gAryWaveRing1.head[0], 0x01010010);
+    EXPECT_EQ(model.buffers().gLngBlockCount, 1);
+    EXPECT_EQ(model.buffers().gLngPlotBlockCount, 1);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 12.5);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawAve.value[0], 12.5);
+    EXPECT_EQ(model.buffers().gAryWaveRing1.value[0], 12.5);
+    EXPECT_EQ(model.buffers().gAryWaveRing1.head[0], 0x01010010);
     EXPECT_EQ(mon::acquisition.pointIndex, 1);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 1);
-    EXPECT_EQ(gLngWaveCount, 1);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 1);
     EXPECT_EQ(redraws, QList<int>{1});
     EXPECT_EQ(mon::sensorPanel.bIniCnt, -1);
     EXPECT_DOUBLE_EQ(mon::sensorPanel.dblMax, 12.5 / 10000);
@@ -37,7 +37,7 @@ TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
     EXPECT_TRUE(redraws.isEmpty());
     storeTick({kNoValue + 1});   // a no-value sample takes part like any other
     EXPECT_EQ(redraws, QList<int>{1});
-    const typDrawBlock& b = gAryDrawBlock1[1];
+    const typDrawBlock& b = model.buffers().gAryDrawBlock1[1];
     EXPECT_EQ(b.dblDrawMax.value[0], 2147483647.0);
     EXPECT_EQ(b.dblDrawMin.value[0], 3);
     EXPECT_GT(b.dblDrawAve.value[0], 1e9);
@@ -46,26 +46,26 @@ TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
 
 TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
 {
-    gAryDrawBlock1[2].dblDrawMax.value.fill(7);
+    model.buffers().gAryDrawBlock1[2].dblDrawMax.value.fill(7);
     for (int i = 0; i < 49; ++i)
         storeTick({1});
-    EXPECT_EQ(gAryDrawBlock1[2].dblDrawMax.value[10], 7);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[2].dblDrawMax.value[10], 7);
     redraws.clear();
     storeTick({1});
-    EXPECT_EQ(gAryDrawBlock1[2].dblDrawMax.value[10], 0);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[2].dblDrawMax.value[10], 0);
     EXPECT_EQ(mon::acquisition.pointIndex, 0);
-    EXPECT_EQ(gLngBlockCount, 2);
-    EXPECT_EQ(gLngLastBlockPos, 49);
+    EXPECT_EQ(model.buffers().gLngBlockCount, 2);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, 49);
     EXPECT_EQ(redraws, QList<int>{0});
 
     for (int i = 0; i < 50 * 19; ++i)
         storeTick({2});
-    EXPECT_EQ(gLngBlockCount, 21);
-    EXPECT_EQ(mon::blockOfCounter(gLngBlockCount), 1);
-    EXPECT_EQ(gLngPlotBlockCount, 20);
+    EXPECT_EQ(model.buffers().gLngBlockCount, 21);
+    EXPECT_EQ(mon::blockOfCounter(model.buffers().gLngBlockCount), 1);
+    EXPECT_EQ(model.buffers().gLngPlotBlockCount, 20);
     storeTick({5});
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 5);
-    EXPECT_EQ(gLngPlotBlockCount, 21);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 5);
+    EXPECT_EQ(model.buffers().gLngPlotBlockCount, 21);
 }
 
 TEST_F(Acquisition, FullRingWrapsOnceAndMovesTheTimeBaseByOneRingWhateverTheWaveCount)
@@ -73,47 +73,47 @@ TEST_F(Acquisition, FullRingWrapsOnceAndMovesTheTimeBaseByOneRingWhateverTheWave
     setWaves({0, 1, 2});
     for (int i = 0; i < mon::kRingSize; ++i)
         storeTick({1, 2, 3});
-    EXPECT_EQ(gLngWaveCount, 20000);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 20000);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
-    EXPECT_EQ(gLngWaveTimeBase, 0);
+    EXPECT_EQ(model.buffers().gLngWaveTimeBase, 0);
     storeTick({4, 5, 6});
-    EXPECT_EQ(gLngWaveTimeBase, 200000);
-    EXPECT_EQ(gLngWaveCount, 20000);
-    EXPECT_EQ(gAryWaveRing3.value[0], 6);
+    EXPECT_EQ(model.buffers().gLngWaveTimeBase, 200000);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 20000);
+    EXPECT_EQ(model.buffers().gAryWaveRing3.value[0], 6);
     for (int i = 1; i < mon::kRingSize; ++i)
         storeTick({1, 2, 3});
     storeTick({1, 2, 3});
-    EXPECT_EQ(gLngWaveTimeBase, 400000);
+    EXPECT_EQ(model.buffers().gLngWaveTimeBase, 400000);
 }
 
 TEST_F(Acquisition, HaltedMonitorIgnoresSamples)
 {
     gIntMonitorHalted = 1;
     storeTick({1});
-    EXPECT_EQ(gLngWaveCount, 0);
-    EXPECT_EQ(gLngBlockCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngBlockCount, 0);
 }
 
 TEST_F(Acquisition, StopPartWayPadsWaveOnesMaximaAndRecordsTheLastPoint)
 {
     for (int i = 0; i < 37; ++i)
         storeTick({1});
-    const int32_t plotted = gLngPlotBlockCount;
-    mon::padOnStop(recorder());
-    const typDrawBlock& b = gAryDrawBlock1[1];
+    const int32_t plotted = model.buffers().gLngPlotBlockCount;
+    mon::padOnStop(model, recorder());
+    const typDrawBlock& b = model.buffers().gAryDrawBlock1[1];
     EXPECT_EQ(b.dblDrawMax.value[36], 1);
     for (int p = 37; p < 50; ++p) {
         EXPECT_EQ(b.dblDrawMax.value[p], kNoValue);
         EXPECT_EQ(b.dblDrawMax.head[p], kResetHead);
     }
     EXPECT_EQ(b.dblDrawMin.value[40], 0);   // only the maxima are padded
-    EXPECT_EQ(gLngLastBlockPos, 36);
-    EXPECT_EQ(gLngPlotBlockCount, plotted + 1);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, 36);
+    EXPECT_EQ(model.buffers().gLngPlotBlockCount, plotted + 1);
     EXPECT_EQ(axisRefreshes, 1);
 
-    mon::resetForStart();
-    mon::padOnStop(recorder());   // point index 0: nothing to pad
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[45], 0);
+    mon::resetForStart(model);
+    mon::padOnStop(model, recorder());   // point index 0: nothing to pad
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[45], 0);
 }
 
 TEST(GraphSampleValue, ShiftsLargeRawValuesAndDividesByTheHeadsDecimals)

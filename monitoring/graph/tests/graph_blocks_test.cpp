@@ -17,10 +17,10 @@ protected:
     void fillRing(int32_t count, int32_t writeIndex)
     {
         for (int i = 0; i < mon::kRingSize; ++i) {
-            gAryWaveRing1.value[static_cast<size_t>(i)] = i < count ? i : 0;
-            gAryWaveRing1.head[static_cast<size_t>(i)] = i < count ? 0x01010000 + i : 0;
+            model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = i < count ? i : 0;
+            model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = i < count ? 0x01010000 + i : 0;
         }
-        gLngWaveCount = count;
+        model.buffers().gLngWaveCount = count;
         mon::sensorPanel.lUpDataCnt = writeIndex;
     }
 };
@@ -30,32 +30,32 @@ TEST_F(Rebuild, CaseAFillsBlocksFromTheRingStartWithTheNewPlotStep)
     fillRing(1500, 1500);
     model.settings.gLngScaleX = 5;   // two samples a point
     ASSERT_TRUE(mon::rebuildAllDrawBlocks(model));
-    EXPECT_EQ(gLngBlockCount, 15);
-    EXPECT_EQ(gLngLastBlockPos, -1);
-    EXPECT_EQ(gLngBlockLead, 0);
-    const typDrawBlock& first = gAryDrawBlock1[1];
+    EXPECT_EQ(model.buffers().gLngBlockCount, 15);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, -1);
+    EXPECT_EQ(model.buffers().gLngBlockLead, 0);
+    const typDrawBlock& first = model.buffers().gAryDrawBlock1[1];
     EXPECT_EQ(first.dblDrawMax.value[0], 1);
     EXPECT_EQ(first.dblDrawMin.value[0], 0);
     EXPECT_EQ(first.dblDrawAve.value[0], 0.5);
     EXPECT_EQ(first.dblDrawMax.head[0], 0x01010001);
-    EXPECT_EQ(gAryDrawBlock1[15].dblDrawMax.value[49], 1499);
-    EXPECT_EQ(gAryDrawBlock1[16].dblDrawMax.value[0], 0);   // nothing padded after a full block
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[15].dblDrawMax.value[49], 1499);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[16].dblDrawMax.value[0], 0);   // nothing padded after a full block
 }
 
 TEST_F(Rebuild, CaseAStartsOffTheGridWithLeadingNoValuePointsAndPadsTheLastBlock)
 {
     fillRing(60, 60);
-    gLngWaveTimeBase = 250;   // half a block past the grid at one sample a point
+    model.buffers().gLngWaveTimeBase = 250;   // half a block past the grid at one sample a point
     mon::rebuildAllDrawBlocks(model);
-    EXPECT_EQ(gLngBlockLead, 25);
-    const typDrawBlock& first = gAryDrawBlock1[1];
+    EXPECT_EQ(model.buffers().gLngBlockLead, 25);
+    const typDrawBlock& first = model.buffers().gAryDrawBlock1[1];
     EXPECT_EQ(first.dblDrawMax.value[24], kNoValue);
     EXPECT_EQ(first.dblDrawMax.value[25], 0);
     EXPECT_EQ(first.dblDrawMax.value[49], 24);
-    EXPECT_EQ(gLngBlockCount, 2);
-    EXPECT_EQ(gAryDrawBlock1[2].dblDrawMax.value[34], 59);
-    EXPECT_EQ(gLngLastBlockPos, 34);
-    for (auto* points : {&gAryDrawBlock1[2].dblDrawMax, &gAryDrawBlock1[2].dblDrawMin, &gAryDrawBlock1[2].dblDrawAve}) {
+    EXPECT_EQ(model.buffers().gLngBlockCount, 2);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[2].dblDrawMax.value[34], 59);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, 34);
+    for (auto* points : {&model.buffers().gAryDrawBlock1[2].dblDrawMax, &model.buffers().gAryDrawBlock1[2].dblDrawMin, &model.buffers().gAryDrawBlock1[2].dblDrawAve}) {
         EXPECT_EQ(points->value[35], kNoValue);
         EXPECT_EQ(points->head[49], kResetHead);
     }
@@ -64,41 +64,41 @@ TEST_F(Rebuild, CaseAStartsOffTheGridWithLeadingNoValuePointsAndPadsTheLastBlock
 TEST_F(Rebuild, CaseBTakesTheNewestTwentyBlocksOfAFullRing)
 {
     fillRing(20000, 0);
-    gLngWaveTimeBase = 200000;
+    model.buffers().gLngWaveTimeBase = 200000;
     mon::rebuildAllDrawBlocks(model);
-    EXPECT_EQ(gLngBlockCount, 20);
-    EXPECT_EQ(gLngLastBlockPos, -1);
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
-    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[49], 19999);
+    EXPECT_EQ(model.buffers().gLngBlockCount, 20);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, -1);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[20].dblDrawMax.value[49], 19999);
     EXPECT_EQ(mon::sensorPanel.piScaleFlag, 0);
 }
 
 TEST_F(Rebuild, CaseBEndsInAPartBlockWhenTheWriteIndexIsOffTheGrid)
 {
     fillRing(20000, 1025);
-    gLngWaveTimeBase = 200000;
+    model.buffers().gLngWaveTimeBase = 200000;
     mon::rebuildAllDrawBlocks(model);
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 50);
-    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[24], 1024);
-    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[25], kNoValue);
-    EXPECT_EQ(gLngLastBlockPos, 24);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 50);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[20].dblDrawMax.value[24], 1024);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[20].dblDrawMax.value[25], kNoValue);
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, 24);
 }
 
 TEST_F(Rebuild, CaseBMovesItsStartOntoTheTimeGrid)
 {
     fillRing(20000, 1000);
-    gLngWaveTimeBase = 200130;
+    model.buffers().gLngWaveTimeBase = 200130;
     mon::rebuildAllDrawBlocks(model);
     EXPECT_EQ(mon::sensorPanel.piScaleFlag, 2);
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 37);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 37);
 }
 
 TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
 {
-    gLngWaveTimeBase = 200000;
+    model.buffers().gLngWaveTimeBase = 200000;
     mon::sensorPanel.lUpDataCnt = 1025;
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 400 + 21);
-    gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
+    model.buffers().gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 401 + 21);
     mon::sensorPanel.piDrawFlag = 1;
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 20);
@@ -126,7 +126,7 @@ class ShownBlocks : public GraphModelTest, public ::testing::WithParamInterface<
 TEST_P(ShownBlocks, NewestBlockRightOnceFiveAreFull)
 {
     const ShownCase& c = GetParam();
-    gLngWaveTimeBase = c.timeBase;
+    model.buffers().gLngWaveTimeBase = c.timeBase;
     EXPECT_EQ(mon::shownBlocks(model, c.counter, c.history), c.shown) << c.counter << " at " << c.history;
 }
 

@@ -33,14 +33,14 @@ protected:
     // Block 1 of wave 1 with point i holding (max, min) and a head naming `output`.
     void point(int i, double max, double min, int output = 1)
     {
-        gAryDrawBlock1[1].dblDrawMax.value[static_cast<size_t>(i)] = max;
-        gAryDrawBlock1[1].dblDrawMin.value[static_cast<size_t>(i)] = min;
-        gAryDrawBlock1[1].dblDrawMax.head[static_cast<size_t>(i)] = output << 16;
+        GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMax.value[static_cast<size_t>(i)] = max;
+        GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMin.value[static_cast<size_t>(i)] = min;
+        GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMax.head[static_cast<size_t>(i)] = output << 16;
     }
     void refresh(int channel = 1)
     {
         std::array<mon::ShownBlock, 5> shown{};
-        shown[0] = {&gAryDrawBlock1[1].dblDrawMax, &gAryDrawBlock1[1].dblDrawMin};
+        shown[0] = {&GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMax, &GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMin};
         chart.subChartRefresh(shown, channel);
     }
 

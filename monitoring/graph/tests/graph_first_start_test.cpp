@@ -56,7 +56,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
         ASSERT_TRUE(acquisition.tick());
-        samples.push_back(gAryWaveRing1.value[static_cast<size_t>(second)]);
+        samples.push_back(model.buffers().gAryWaveRing1.value[static_cast<size_t>(second)]);
     }
     const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
     for (int n = 0; n < kGrpWindowCount; ++n) {
@@ -127,7 +127,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
         ASSERT_TRUE(acquisition.tick());
-        const double count = mon::waveRing(3).value[static_cast<size_t>(second)];
+        const double count = mon::waveRing(model, 3).value[static_cast<size_t>(second)];
         EXPECT_GE(count, model.settings.gAryScaleYBot[2]);
         EXPECT_LE(count, model.settings.gAryScaleYTop[2]);
         EXPECT_GE(count, 400);

@@ -40,8 +40,8 @@ protected:
         // output 1 (slot 21h, values 2000 + i), all of unit 0.
         for (int i = 0; i < 10; ++i) {
             const bool first = i % 2 == 0;
-            gAryWaveRing1.value[static_cast<size_t>(i)] = first ? 100 + i : 2000 + i;
-            gAryWaveRing1.head[static_cast<size_t>(i)] = (first ? 0x20000000 : 0x21000000) + 0x10;
+            model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = first ? 100 + i : 2000 + i;
+            model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = (first ? 0x20000000 : 0x21000000) + 0x10;
         }
         gAryWaveFactor.fill(1);
         gAryWaveFactor[0] = 10;

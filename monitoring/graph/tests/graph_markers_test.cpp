@@ -98,15 +98,15 @@ TEST_F(CursorValue, FindsTheWavesSampleAtOrBeforeTheCursor)
     gIntUnitNo = 0;
     // Ring index 0..9: output 0 (slot 0x20) on unit 0.
     for (int i = 0; i < 10; ++i) {
-        gAryWaveRing1.value[static_cast<size_t>(i)] = 100 + i;
-        gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
+        model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = 100 + i;
+        model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
     }
     EXPECT_EQ(fnkCurDataGet(model, 0, 0), 100);
     EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), 105);
     EXPECT_EQ(fnkCurDataGet(model, 0.5, 0), mon::kNoValue);   // index 50 is empty
     EXPECT_EQ(fnkCurDataGet(model, -1, 0), mon::kNoValue);    // before the origin
     EXPECT_EQ(fnkCurDataGet(model, 1e6, 0), mon::kNoValue);   // beyond the ring
-    gAryWaveRing1.head[3] += 0x800000;                   // an over flag in the plot step
+    model.buffers().gAryWaveRing1.head[3] += 0x800000;                   // an over flag in the plot step
     EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), mon::kNoValue);
     model.settings.gAryTargetOut[0] = -1;
     EXPECT_EQ(fnkCurDataGet(model, 0, 0), mon::kNoValue);
@@ -118,8 +118,8 @@ TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
     gIntUnitNo = 0;
     for (int i = 0; i < 60; ++i) {
-        gAryWaveRing1.value[static_cast<size_t>(i)] = i;
-        gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
+        model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = i;
+        model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
     }
     // 100 x 0.29 is 28.999... in binary: the place is still 29.
     const struct {
@@ -134,8 +134,8 @@ TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
 TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
 {
     model.settings.gLngScaleX = 0;   // a plot step range that would pass the ring's end
-    gAryWaveRing1.head[19999] = 0x10;
-    gAryWaveRing1.value[19999] = 9;
+    model.buffers().gAryWaveRing1.head[19999] = 0x10;
+    model.buffers().gAryWaveRing1.value[19999] = 9;
     EXPECT_EQ(fnkCurDataGet(model, 199.99, 0), 9);
 }
 

@@ -68,12 +68,12 @@ TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
     clock.offset += 1;
     EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
-    EXPECT_EQ(gLngWaveCount, 2);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 2);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 2);
-    const int32_t head = static_cast<int32_t>(gAryWaveRing1.head[0]);
+    const int32_t head = static_cast<int32_t>(model.buffers().gAryWaveRing1.head[0]);
     EXPECT_EQ((head >> 16) & 0xFF, 1) << "the record of output 1";
     EXPECT_EQ(head & 0xF, 1) << "the kind-1 pair of particle size 0";
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.head[1], gAryWaveRing1.head[1]);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.head[1], model.buffers().gAryWaveRing1.head[1]);
     EXPECT_EQ(redraws, (QList<int>{1, 2}));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -89,12 +89,12 @@ TEST_F(GraphTraffic, TakesOnlyItsOwnPublishedReadings)
     for (lnk::ReadingAsker asker :
          {lnk::ReadingAsker::Logging, lnk::ReadingAsker::DigitalDisplay, lnk::ReadingAsker::Graph})
         ASSERT_TRUE(readings.publish(asker, reply, theirs));
-    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     // The graph's own read of the same value is stored.
     sim->withDevice([](ampsim::Device& d) { d.live().pin(1, 1, 7); });
     ASSERT_TRUE(acquisition.tick());
-    EXPECT_EQ(gLngWaveCount, 1);
-    EXPECT_EQ(gAryWaveRing1.value[0], 7);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 1);
+    EXPECT_EQ(model.buffers().gAryWaveRing1.value[0], 7);
 }
 
 TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
@@ -103,11 +103,11 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     for (int i = 0; i < 4; ++i)
         boxes.answer(plat::MbOk);
     EXPECT_FALSE(acquisition.tick());
-    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     sim->clearFaults();
     clock.offset += 1000;
     EXPECT_TRUE(acquisition.tick());
-    EXPECT_EQ(gLngWaveCount, 1);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 1);
 }
 
 // A reply that does not decode (here: a record of an output beyond the table) is not
@@ -120,11 +120,11 @@ TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
     lnk::resetMeasureTable();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(407));
-    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
     clock.offset += 1000;
     EXPECT_TRUE(acquisition.tick());
-    EXPECT_EQ(gLngWaveCount, 1);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 1);
 }
 
 // Offline no command fails: Start with several waves starts without a word and sends
@@ -139,7 +139,7 @@ TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
     EXPECT_FALSE(acquisition.tick());
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     gLngOnline = 1;
 }
 

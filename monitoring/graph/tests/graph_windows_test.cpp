@@ -96,7 +96,7 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
         clock.offset += 1000;
     }
     EXPECT_EQ(sim->commands().size(), 3u);
-    EXPECT_EQ(gLngWaveCount, 3);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 3);
     const mon::ChartData& first = windows[0]->Chart2D1->model().data;
     const mon::ChartData& second = windows[1]->Chart2D1->model().data;
     EXPECT_NE(first.high[0][2], mon::kChartHole);    // window 1 shows wave 1 in channel 1
@@ -108,8 +108,8 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     EXPECT_FALSE(screen.running());
     EXPECT_FALSE(screen.timerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
-    EXPECT_EQ(gLngLastBlockPos, 2);
+    EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
+    EXPECT_EQ(model.buffers().gLngLastBlockPos, 2);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -203,12 +203,12 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
     gIntOpenDialogs = 0;
     screen.startStopClicked();
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
-    const int32_t stored = gLngWaveCount;
+    const int32_t stored = model.buffers().gLngWaveCount;
     clock.offset += 1000;
     sensor->tmrgrpDataCWF.tick();   // a tick already queued when the run stopped
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
     EXPECT_EQ(sim->commands().size(), 3u) << "nothing is read after Stop";
-    EXPECT_EQ(gLngWaveCount, stored);
+    EXPECT_EQ(model.buffers().gLngWaveCount, stored);
 }
 
 // The read waits while another screen's exchange holds the link, and events run
@@ -224,7 +224,7 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
     });
     sensor->tmrgrpDataCWF.tick();
     EXPECT_FALSE(screen.running());
-    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
 }
 
@@ -347,7 +347,7 @@ TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
     screen.startStopClicked();
     sensor->tmrgrpDataCWF.tick();
     screen.startStopClicked();
-    ASSERT_EQ(gLngWaveCount, 1);
+    ASSERT_EQ(model.buffers().gLngWaveCount, 1);
     const GraphStartTime started = gTypGrpStart;
     ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
     screen.SetOptionData();

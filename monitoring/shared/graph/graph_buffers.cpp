@@ -1,42 +1,32 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 
-WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
-WaveRing gAryWaveRingSub;
-DrawBlocks gAryDrawBlock1, gAryDrawBlock2, gAryDrawBlock3, gAryDrawBlock4, gAryDrawBlock5;
-DrawBlocks gAryDrawBlockSub;
-
-int32_t gLngWaveCount = 0;
-int32_t gLngWaveTimeBase = 0;
-int32_t gLngBlockCount = 0;
-int32_t gLngLastBlockPos = 0;
-int32_t gLngBlockLead = 0;
-int32_t gLngPlotBlockCount = 0;
-int32_t gLngWaveCountSub = 0;
-int32_t gLngBlockCountSub = 0;
+#include "monitoring/shared/graph/graph_model.h"
 
 namespace mon {
 
-WaveRing& waveRing(int wave)
+WaveRing& waveRing(GraphModel& model, int wave)
 {
+    GraphBuffers& b = model.buffers();
     switch (wave) {
-    case 1: return gAryWaveRing1;
-    case 2: return gAryWaveRing2;
-    case 3: return gAryWaveRing3;
-    case 4: return gAryWaveRing4;
-    case 5: return gAryWaveRing5;
-    default: return gAryWaveRingSub;
+    case 1: return b.gAryWaveRing1;
+    case 2: return b.gAryWaveRing2;
+    case 3: return b.gAryWaveRing3;
+    case 4: return b.gAryWaveRing4;
+    case 5: return b.gAryWaveRing5;
+    default: return b.gAryWaveRingSub;
     }
 }
 
-DrawBlocks& drawBlocks(int wave)
+DrawBlocks& drawBlocks(GraphModel& model, int wave)
 {
+    GraphBuffers& b = model.buffers();
     switch (wave) {
-    case 1: return gAryDrawBlock1;
-    case 2: return gAryDrawBlock2;
-    case 3: return gAryDrawBlock3;
-    case 4: return gAryDrawBlock4;
-    case 5: return gAryDrawBlock5;
-    default: return gAryDrawBlockSub;
+    case 1: return b.gAryDrawBlock1;
+    case 2: return b.gAryDrawBlock2;
+    case 3: return b.gAryDrawBlock3;
+    case 4: return b.gAryDrawBlock4;
+    case 5: return b.gAryDrawBlock5;
+    default: return b.gAryDrawBlockSub;
     }
 }
 
@@ -59,33 +49,34 @@ void padPoint(typDrawBlock& block, int point)
     }
 }
 
-void clearBuffers()
+void clearBuffers(GraphModel& model)
 {
     // Cleared where they lie: a ring is 320 KB, too big to build aside and copy over.
     for (int wave = 1; wave <= kWaveRingCount + 1; ++wave) {
-        WaveRing& ring = waveRing(wave);
+        WaveRing& ring = waveRing(model, wave);
         ring.value.fill(0.0);
         ring.head.fill(0.0);
-        for (typDrawBlock& block : drawBlocks(wave)) {
+        for (typDrawBlock& block : drawBlocks(model, wave)) {
             for (typDrawBlock::Points* p : {&block.dblDrawMax, &block.dblDrawMin, &block.dblDrawAve}) {
                 p->value.fill(0.0);
                 p->head.fill(0.0);
             }
         }
     }
-    gLngWaveCount = 0;
-    gLngWaveTimeBase = 0;
-    gLngBlockCount = 0;
-    gLngLastBlockPos = 0;
-    gLngBlockLead = 0;
-    gLngPlotBlockCount = 0;
-    gLngWaveCountSub = 0;
-    gLngBlockCountSub = 0;
+    GraphBuffers& b = model.buffers();
+    b.gLngWaveCount = 0;
+    b.gLngWaveTimeBase = 0;
+    b.gLngBlockCount = 0;
+    b.gLngLastBlockPos = 0;
+    b.gLngBlockLead = 0;
+    b.gLngPlotBlockCount = 0;
+    b.gLngWaveCountSub = 0;
+    b.gLngBlockCountSub = 0;
 }
 
 } // namespace mon
 
-void mon::resetGraphBuffers(GraphModel& /*model*/)
+void mon::resetGraphBuffers(GraphModel& model)
 {
-    mon::clearBuffers();
+    mon::clearBuffers(model);
 }

@@ -52,28 +52,28 @@ class GraphModel;
 // The rings, draw blocks and their counters, held by the graph model (on the heap: the
 // rings are about 2 MB).
 struct GraphBuffers {
+    WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
+    WaveRing gAryWaveRingSub;
+    DrawBlocks gAryDrawBlock1, gAryDrawBlock2, gAryDrawBlock3, gAryDrawBlock4, gAryDrawBlock5;
+    DrawBlocks gAryDrawBlockSub;
+
+    int32_t gLngWaveCount = 0;        // samples held in the rings, 0..20000
+    int32_t gLngWaveTimeBase = 0;     // milliseconds of ring index 0 at 10 ms a sample
+    int32_t gLngBlockCount = 0;       // block counter; block in use = count mod 20 (0 = 20)
+    int32_t gLngLastBlockPos = 0;     // last filled point of the current block
+    int32_t gLngBlockLead = 0;        // no-value points leading block 1 after a rebuild
+    int32_t gLngPlotBlockCount = 0;   // blocks begun since Start
+    int32_t gLngWaveCountSub = 0;
+    int32_t gLngBlockCountSub = 0;
 };
 } // namespace mon
 
-extern WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
-extern WaveRing gAryWaveRingSub;
-extern DrawBlocks gAryDrawBlock1, gAryDrawBlock2, gAryDrawBlock3, gAryDrawBlock4, gAryDrawBlock5;
-extern DrawBlocks gAryDrawBlockSub;
-
-extern int32_t gLngWaveCount;        // samples held in the rings, 0..20000
-extern int32_t gLngWaveTimeBase;     // milliseconds of ring index 0 at 10 ms a sample
-extern int32_t gLngBlockCount;       // block counter; block in use = count mod 20 (0 = 20)
-extern int32_t gLngLastBlockPos;     // last filled point of the current block
-extern int32_t gLngBlockLead;        // no-value points leading block 1 after a rebuild
-extern int32_t gLngPlotBlockCount;   // blocks begun since Start
-extern int32_t gLngWaveCountSub;
-extern int32_t gLngBlockCountSub;
-
 namespace mon {
 
-// Ring and blocks of live wave 1..5; 6 (or any other number) gives the loaded-wave ring.
-WaveRing& waveRing(int wave);
-DrawBlocks& drawBlocks(int wave);
+// The model's ring and blocks of live wave 1..5; 6 (or any other number) gives the
+// loaded-wave ring.
+WaveRing& waveRing(GraphModel& model, int wave);
+DrawBlocks& drawBlocks(GraphModel& model, int wave);
 
 // The block in use for a block counter: counter mod 20, 0 read as 20.
 int blockOfCounter(int32_t counter);
@@ -83,8 +83,8 @@ int nextBlock(int block);
 // Sets one point of a block's maximum, minimum and mean to a no-value with the break head.
 void padPoint(typDrawBlock& block, int point);
 
-// Erases every ring and draw block and zeroes the counters above.
-void clearBuffers();
+// Erases every ring and draw block of the model and zeroes its counters.
+void clearBuffers(GraphModel& model);
 
 } // namespace mon
 

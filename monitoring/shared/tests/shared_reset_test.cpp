@@ -27,17 +27,18 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     mon::sensorPanel.piFileVersion = 1;
     gTypGrpStart.hour = 9;
     gIntHoldGraphFlag = 1;
-    gAryWaveRing1.value[5] = 12;
-    gAryWaveRing5.head[19999] = 0x01010010;
-    gAryWaveRingSub.value[0] = 3;
-    gAryDrawBlock3[4].dblDrawMin.value[7] = 8;
-    gAryDrawBlockSub[1].dblDrawMax.head[0] = -16777216;
-    gLngWaveCount = 20000;
-    gLngWaveTimeBase = 200000;
-    gLngBlockCount = 7;
-    gLngPlotBlockCount = 9;
-    gLngWaveCountSub = 11;
-    gLngBlockCountSub = 2;
+    mon::GraphBuffers& rings = testsupport::programGraphModel().buffers();
+    rings.gAryWaveRing1.value[5] = 12;
+    rings.gAryWaveRing5.head[19999] = 0x01010010;
+    rings.gAryWaveRingSub.value[0] = 3;
+    rings.gAryDrawBlock3[4].dblDrawMin.value[7] = 8;
+    rings.gAryDrawBlockSub[1].dblDrawMax.head[0] = -16777216;
+    rings.gLngWaveCount = 20000;
+    rings.gLngWaveTimeBase = 200000;
+    rings.gLngBlockCount = 7;
+    rings.gLngPlotBlockCount = 9;
+    rings.gLngWaveCountSub = 11;
+    rings.gLngBlockCountSub = 2;
 
     mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
 
@@ -62,17 +63,17 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
     EXPECT_EQ(gIntHoldGraphFlag, 0);
-    EXPECT_EQ(gAryWaveRing1.value[5], 0);
-    EXPECT_EQ(gAryWaveRing5.head[19999], 0);
-    EXPECT_EQ(gAryWaveRingSub.value[0], 0);
-    EXPECT_EQ(gAryDrawBlock3[4].dblDrawMin.value[7], 0);
-    EXPECT_EQ(gAryDrawBlockSub[1].dblDrawMax.head[0], 0);
-    EXPECT_EQ(gLngWaveCount, 0);
-    EXPECT_EQ(gLngWaveTimeBase, 0);
-    EXPECT_EQ(gLngBlockCount, 0);
-    EXPECT_EQ(gLngPlotBlockCount, 0);
-    EXPECT_EQ(gLngWaveCountSub, 0);
-    EXPECT_EQ(gLngBlockCountSub, 0);
+    EXPECT_EQ(rings.gAryWaveRing1.value[5], 0);
+    EXPECT_EQ(rings.gAryWaveRing5.head[19999], 0);
+    EXPECT_EQ(rings.gAryWaveRingSub.value[0], 0);
+    EXPECT_EQ(rings.gAryDrawBlock3[4].dblDrawMin.value[7], 0);
+    EXPECT_EQ(rings.gAryDrawBlockSub[1].dblDrawMax.head[0], 0);
+    EXPECT_EQ(rings.gLngWaveCount, 0);
+    EXPECT_EQ(rings.gLngWaveTimeBase, 0);
+    EXPECT_EQ(rings.gLngBlockCount, 0);
+    EXPECT_EQ(rings.gLngPlotBlockCount, 0);
+    EXPECT_EQ(rings.gLngWaveCountSub, 0);
+    EXPECT_EQ(rings.gLngBlockCountSub, 0);
 }
 
 } // namespace

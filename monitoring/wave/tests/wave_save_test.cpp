@@ -79,8 +79,8 @@ protected:
         // Three samples of wave 1 (output 0: the record of channel 1, kind 1, PASS), the
         // acquisition started at 8:00:00.
         for (int i = 0; i < 3; ++i) {
-            mon::waveRing(1).value[static_cast<size_t>(i)] = 100 * (i + 1);
-            mon::waveRing(1).head[static_cast<size_t>(i)] = 0x00010441;
+            mon::waveRing(services.graph().model(), 1).value[static_cast<size_t>(i)] = 100 * (i + 1);
+            mon::waveRing(services.graph().model(), 1).head[static_cast<size_t>(i)] = 0x00010441;
         }
         // The configuration lays out four outputs from unit 46 in every trigger mode.
         savedLayout = gTypAppConfig.lngUnitLayout;
@@ -90,9 +90,9 @@ protected:
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
         }
-        gLngWaveCount = 3;
+        rings.gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
-        gLngBlockCount = 1;
+        rings.gLngBlockCount = 1;
         gTypGrpStart.hour = 8;
     }
     void TearDown() override
@@ -152,6 +152,8 @@ protected:
     mon::MonitoringServices services;
     // The settings of the graph's model the wave files save and load.
     mon::GraphSettings& gs = services.graph().model().settings;
+    // Its rings and their counters, which a save writes and a load fills.
+    mon::GraphBuffers& rings = services.graph().model().buffers();
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
@@ -196,7 +198,7 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
         boxes.clear();
         captions.clear();
         dialogs = ctl::ScriptedFileDialogs{};
-        gLngWaveCount = c.samples;
+        rings.gLngWaveCount = c.samples;
         commentChoice = c.choice;
         if (c.file)
             dialogs.answerFile(path(c.file));
@@ -414,13 +416,13 @@ protected:
 TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
 {
     const QString file = savedDat(0);
-    mon::waveRing(1).value[0] = 999;
+    mon::waveRing(services.graph().model(), 1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
     ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
-    EXPECT_EQ(gLngWaveCount, 3);
-    EXPECT_EQ(mon::waveRing(1).value[0], 100);
+    EXPECT_EQ(rings.gLngWaveCount, 3);
+    EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
     EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
     EXPECT_EQ(captions, QStringList{file});
     EXPECT_EQ(gIntLiveSettingsSaved, -1);
@@ -428,12 +430,12 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     EXPECT_EQ(gs.gAryTargetOut[0], 0);
     EXPECT_EQ(gs.gAryTargetOut[1], -1);
     for (size_t i = 0; i < 3; ++i) {
-        const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(1).head[i]);
+        const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(services.graph().model(), 1).head[i]);
         EXPECT_EQ(head.output(), 1) << i;
         EXPECT_EQ(head.judgementCode(), 2) << i;
     }
     // The samples one second apart from the start: the first is sample 0.
-    EXPECT_EQ(gLngWaveTimeBase, 0);
+    EXPECT_EQ(rings.gLngWaveTimeBase, 0);
     EXPECT_EQ(mon::sensorPanel.lngYobiDatEnd, 20);
 }
 
@@ -442,12 +444,12 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
 TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
 {
     for (int i = 0; i < 1500; ++i) {
-        mon::waveRing(1).value[static_cast<size_t>(i)] = 0.5;
-        mon::waveRing(1).head[static_cast<size_t>(i)] = 0x00010441;
+        mon::waveRing(services.graph().model(), 1).value[static_cast<size_t>(i)] = 0.5;
+        mon::waveRing(services.graph().model(), 1).head[static_cast<size_t>(i)] = 0x00010441;
     }
-    gLngWaveCount = 1500;
+    rings.gLngWaveCount = 1500;
     mon::sensorPanel.lUpDataCnt = 1500;
-    gLngBlockCount = 20;
+    rings.gLngBlockCount = 20;
     gs.gLngScaleX = 5;   // plot step 2: all 1500 samples are saved
     const QString file = savedDat(1);
     QFile in(file);
@@ -469,12 +471,12 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
     const Case cases[] = {{file, 4, 5, 1500}, {path("step1.dat"), 5, 4, 1000}};
     for (const Case& c : cases) {
         gs.gLngScaleX = c.inForce;
-        gLngWaveCount = 0;
+        rings.gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
         ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.scaleX;
         EXPECT_EQ(gs.gLngScaleX, c.scaleX);
-        EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
+        EXPECT_EQ(rings.gLngWaveCount, c.rows) << c.scaleX;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -509,13 +511,13 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
         boxes.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
-        gLngWaveCount = 0;
-        mon::waveRing(1).value[0] = 777;
+        rings.gLngWaveCount = 0;
+        mon::waveRing(services.graph().model(), 1).value[0] = 777;
         EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.file.toStdString();
         ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
         EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
-        EXPECT_EQ(mon::waveRing(1).value[0], 777);
+        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 777);
     }
 }
 
@@ -560,8 +562,8 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         gLngOnline = 0;
         gTypParamImage.lngPoint = 4;
         gs.gIntDrawMode = c.shownMode;
-        gLngWaveCount = 3;
-        mon::waveRing(1).value[0] = 999;
+        rings.gLngWaveCount = 3;
+        mon::waveRing(services.graph().model(), 1).value[0] = 999;
         boxes.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(file);
@@ -572,21 +574,21 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         EXPECT_TRUE(shownMessage(c.question));
         // Cleared, not drawn over: the loaded wave is the one shown.
         EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
-        EXPECT_EQ(mon::waveRing(1).value[0], 100);
+        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
     }
 }
 
 TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
 {
     const QString file = savedDat(0);
-    mon::waveRing(1).value[0] = 999;
+    mon::waveRing(services.graph().model(), 1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
     ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
-    EXPECT_EQ(gAryWaveRingSub.value[0], 999);
-    EXPECT_EQ(gLngWaveCountSub, 3);
-    EXPECT_EQ(mon::waveRing(1).value[0], 100);
+    EXPECT_EQ(rings.gAryWaveRingSub.value[0], 999);
+    EXPECT_EQ(rings.gLngWaveCountSub, 3);
+    EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
     EXPECT_TRUE(captions.isEmpty());
 }
 
@@ -621,11 +623,11 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path("bad.dat"));
         gLngOnline = c.online ? 1 : 0;
-        gLngWaveCount = 0;
-        mon::waveRing(1).value[0] = 777;
+        rings.gLngWaveCount = 0;
+        mon::waveRing(services.graph().model(), 1).value[0] = 777;
         EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
-        EXPECT_EQ(mon::waveRing(1).value[0], 777) << c.what;
+        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 777) << c.what;
     }
     gLngOnline = 0;
     dialogs = ctl::ScriptedFileDialogs{};
