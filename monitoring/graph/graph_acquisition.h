@@ -61,7 +61,7 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
                  bool lastWave, AcquisitionView& view);
 
 // Resets the counters, rings and blocks for a new run.
-void resetForStart();
+void resetForStart(mon::GraphModel& model);
 // Fills the rest of wave 1's current block with no-value points when a run stops
 // part-way through a block (point index 1..49), and refreshes view's time axes.
 void padOnStop(AcquisitionView& view);
