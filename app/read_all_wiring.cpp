@@ -25,7 +25,7 @@ void startup::ProgramGraphDefaults::singleWave()
 
 void startup::ProgramGraphDefaults::resetWaveFactors()
 {
-    gAryWaveFactor.fill(10000);
+    graph_.run.gAryWaveFactor.fill(10000);
 }
 
 startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph)

@@ -40,14 +40,18 @@ namespace {
 // digital display's polling.
 class ProgramScalingHost final : public wiz::ScalingHost {
 public:
+    explicit ProgramScalingHost(mon::GraphModel& graph) : graph_(graph) {}
     QString intensityModeText(int32_t mode) override { return sfile::fnkIntensityModeText(mode); }
     QString calcFunctionText(int32_t value) override { return sfile::fnkCalcFunctionText(value); }
     QString onOffTextInt(int16_t flag) override { return sfile::fnkOnOffTextInt(flag); }
     void haltMonitoring() override
     {
-        gIntMonitorHalted = 1;
+        graph_.run.gIntMonitorHalted = 1;
         shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
     }
+
+private:
+    mon::GraphModel& graph_;
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
@@ -92,7 +96,11 @@ private:
 // take samples again after a scaling window's failed live read halted it.
 class MonitorHaltReset : public shell::ScreenPart {
 public:
-    void settingsRead() override { gIntMonitorHalted = 0; }
+    explicit MonitorHaltReset(mon::GraphModel& graph) : graph_(graph) {}
+    void settingsRead() override { graph_.run.gIntMonitorHalted = 0; }
+
+private:
+    mon::GraphModel& graph_;
 };
 
 } // namespace
@@ -165,16 +173,18 @@ mon::MonitoringServices& startup::registerScreens(mon::GraphModel& graphModel, l
     // their host) and the graph cursors; its side windows and dialogs the main window's
     // caption, the graph settings, the threshold digits and the settings files; its
     // teaching panel the other screens it locks.
-    static ProgramScalingHost scaling;
+    static std::optional<ProgramScalingHost> scaling;
+    scaling.emplace(graphModel);
     static std::optional<SettingsWindowLinks> settingsWindowLinks;
-    settingsWindowLinks.emplace(scaling, amp);
+    settingsWindowLinks.emplace(*scaling, amp);
     static std::optional<SettingsScreenOutside> settingsOutside;
     settingsOutside.emplace(graph, monitoring);
     cfgscr::registerScreens(registry, amp,
                             {*settingsWindowLinks, *settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
     wiz::registerAnalogueWizards(registry, amp);
-    static MonitorHaltReset monitorHaltReset;
-    registry.addPart(&monitorHaltReset);
+    static std::optional<MonitorHaltReset> monitorHaltReset;
+    monitorHaltReset.emplace(graphModel);
+    registry.addPart(&*monitorHaltReset);
     startup::registerViewFileFields(graph.viewFields());
     return monitoring;
 }

@@ -53,7 +53,7 @@ protected:
         services.provide(screen);
         model.settings.gLngScaleX = 4;
         model.settings.gLngScaleXLive = 4;
-        gIntHoldGraphFlag = 0;
+        model.run.gIntHoldGraphFlag = 0;
         model.settings.gIntGrpDraw = 0;
         model.settings.gIntDrawMode = 0;
         model.settings.gIntParticleType = 0;

@@ -182,9 +182,9 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
     // No graph window is shown: the panel leaves the graph alone.
     EXPECT_FALSE(graph->graphWindowVisible());
     // The trigger mode follows the current bank of set 0.
-    gIntTriggerMode = -1;
+    graphModel.run.gIntTriggerMode = -1;
     graph->graphTriggerMode();
-    EXPECT_EQ(gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
+    EXPECT_EQ(graphModel.run.gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
 }
 
 // Save Settings takes over the settings screen's open page first: an edit still pending

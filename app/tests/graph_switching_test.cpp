@@ -43,6 +43,8 @@ namespace {
 
 // The settings of the graph's model the program's graph screen and view file keep.
 mon::GraphSettings& switchGraph = testsupport::programGraphModel().settings;
+// Its run state: the monitor halt, the hold graph, the acquisition panel.
+mon::GraphRunState& switchRun = testsupport::programGraphModel().run;
 
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
@@ -94,16 +96,16 @@ TEST_F(GraphSwitchTest, SwitchThatReadTheSettingsClearsTheMonitorHalt)
 {
     for (const bool readSucceeds : {true, false}) {
         SCOPED_TRACE(readSucceeds ? "read succeeds" : "read fails");
-        gIntMonitorHalted = 1;
+        switchRun.gIntMonitorHalted = 1;
         readAllResult = readSucceeds;
         gLngStartupRunning = 0;   // the read-all is due
         gBytScreenMode = ScreenMain;
         subSwitchScreen(ScreenMain, 0);
         EXPECT_TRUE(calls.contains(QStringLiteral("readAll")));
-        EXPECT_EQ(gIntMonitorHalted, readSucceeds ? 0 : 1);
+        EXPECT_EQ(switchRun.gIntMonitorHalted, readSucceeds ? 0 : 1);
         calls.clear();
     }
-    gIntMonitorHalted = 0;
+    switchRun.gIntMonitorHalted = 0;
 }
 class GraphControlSwitchTest : public GraphSwitchTest {
 protected:
@@ -335,12 +337,12 @@ TEST_F(GraphSwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
     for (const int flag : {0, -1}) {
         SCOPED_TRACE(flag);
         calls.clear();
-        gIntHoldGraphFlag = 1;
+        switchRun.gIntHoldGraphFlag = 1;
         sensor->lblWidth->setEnabled(false);
         sensor->updWidth->setEnabled(false);
         gBytScreenMode = ScreenMain;
         subSwitchScreen(ScreenMain, flag);
-        EXPECT_EQ(gIntHoldGraphFlag, flag == -1 ? 0 : 1);
+        EXPECT_EQ(switchRun.gIntHoldGraphFlag, flag == -1 ? 0 : 1);
         EXPECT_EQ(calls.contains(QStringLiteral("reinit")), flag == -1);
         EXPECT_EQ(sensor->lblWidth->isEnabled(), flag == -1);
         EXPECT_EQ(sensor->updWidth->isEnabled(), flag == -1);
@@ -361,10 +363,10 @@ TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
 {
     const QString file = plat::joinPath(programDir.path(), QStringLiteral("view.ini"));
     auto stored = [&](int drawFlag) {
-        gIntLiveSettingsSaved = 0;
+        switchRun.gIntLiveSettingsSaved = 0;
         gIntWaveNumber = 2;
         switchGraph.gIntDrawTarget = 1;
-        mon::sensorPanel.piDrawFlag = drawFlag;
+        switchRun.sensorPanel.piDrawFlag = drawFlag;
         EXPECT_EQ(fnkWriteViewFile(file), 0);
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -376,7 +378,7 @@ TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
     const QByteArray live = stored(0);
     EXPECT_TRUE(live.contains("\r\nWaveNumber=2\r\n")) << live.constData();
     EXPECT_TRUE(live.contains("\r\nDrawTarget=1\r\n")) << live.constData();
-    mon::sensorPanel.piDrawFlag = 0;
+    switchRun.sensorPanel.piDrawFlag = 0;
 }
 
 // The graph windows never cover the docked panels: stored places that reach under them

@@ -37,7 +37,7 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     mon::GraphModel graphModel;
     graphModel.settings.gLngScaleX = 2;
     graphModel.settings.gLngScaleXLive = 6;
-    gTypGrpStart.year = 2026;
+    graphModel.run.gTypGrpStart.year = 2026;
     mon::GraphScreenHost noMainWindow;
     mon::MonitoringServices services;
     mon::GraphScreen graph(graphModel, noMainWindow, services, amp());
@@ -45,7 +45,7 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     EXPECT_EQ(graphModel.settings.gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());
     EXPECT_EQ(QString::fromStdString(sim->commands().back()), QStringLiteral("300580000023"));
-    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
+    EXPECT_EQ(graphModel.run.gTypGrpStart, GraphStartTime{});
     EXPECT_EQ(end.ends, 0);
 }
 

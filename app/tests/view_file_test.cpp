@@ -33,6 +33,8 @@ namespace {
 
 // The settings of the graph's model the program's graph screen and view file keep.
 mon::GraphSettings& viewGraph = testsupport::programGraphModel().settings;
+// Its run state: the live settings a loaded wave held aside, the acquisition panel.
+mon::GraphRunState& viewRun = testsupport::programGraphModel().run;
 
 // Values unlike every default.
 void setNonDefaults()
@@ -132,7 +134,7 @@ protected:
     }
     void TearDown() override
     {
-        mon::sensorPanel.piDrawFlag = 0;
+        viewRun.sensorPanel.piDrawFlag = 0;
         plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
         lnk::displayRangeKnown = false;
@@ -201,7 +203,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     gTypParamImage.dblRangeMin = -1.2;
     gTypParamImage.dblRangeMax = 3.4;
     gTypParamImage.dblPointFactor = 10000;
-    mon::sensorPanel.piDrawFlag = 1;   // a loaded wave drawn over the live one
+    viewRun.sensorPanel.piDrawFlag = 1;   // a loaded wave drawn over the live one
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gIntWaveNumber, 1);
@@ -224,15 +226,15 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
 TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
 {
     setNonDefaults();
-    gIntSavedWaveNumber = gIntWaveNumber;
-    gIntSavedDisplayNumber = viewGraph.gIntDisplayNumber;
-    gIntSavedDrawMode = viewGraph.gIntDrawMode;
-    gIntSavedDrawTarget = viewGraph.gIntDrawTarget;
-    gIntSavedGrpDraw = viewGraph.gIntGrpDraw;
-    std::copy(viewGraph.gAryTargetOut.begin(), viewGraph.gAryTargetOut.end(), gArySavedTargetOut.begin());
+    viewRun.gIntSavedWaveNumber = gIntWaveNumber;
+    viewRun.gIntSavedDisplayNumber = viewGraph.gIntDisplayNumber;
+    viewRun.gIntSavedDrawMode = viewGraph.gIntDrawMode;
+    viewRun.gIntSavedDrawTarget = viewGraph.gIntDrawTarget;
+    viewRun.gIntSavedGrpDraw = viewGraph.gIntGrpDraw;
+    std::copy(viewGraph.gAryTargetOut.begin(), viewGraph.gAryTargetOut.end(), viewRun.gArySavedTargetOut.begin());
     const std::array<int, 10> live = viewGraph.gAryTargetOut;
     // What a load of one wave in one window put in place.
-    gIntLiveSettingsSaved = -1;
+    viewRun.gIntLiveSettingsSaved = -1;
     viewGraph.gAryTargetOut = {-46, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     gIntWaveNumber = viewGraph.gIntDisplayNumber = 1;
     viewGraph.gIntDrawMode = viewGraph.gIntDrawTarget = viewGraph.gIntGrpDraw = 0;

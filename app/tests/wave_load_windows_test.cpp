@@ -64,7 +64,7 @@ protected:
         gDblChCount = 3;
         gTypParamImage.lngPoint = 4;
         gTypParamImage.lngIntensityMode = 0;
-        gAryWaveFactor.fill(10000);
+        model.run.gAryWaveFactor.fill(10000);
         model.settings.gAryScaleY.fill(9);
         model.settings.gAryOffSet.fill(0);
         // The configuration lays out the three outputs in every trigger mode.
@@ -113,7 +113,7 @@ protected:
         model.settings.gIntDrawTarget = 1;
         model.settings.gIntDisplayNumber = 2;
         gIntGrpWindowCount = 2;
-        gLngGrpChNo = 0;
+        model.run.gLngGrpChNo = 0;
         setWaves({0, 1});
     }
 
@@ -128,7 +128,7 @@ protected:
             mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>((i + 1) << 16);
         }
         model.buffers().gLngWaveCount = 3;
-        mon::sensorPanel.lUpDataCnt = 3;
+        model.run.sensorPanel.lUpDataCnt = 3;
         model.buffers().gLngBlockCount = 1;
         const int drawMode = model.settings.gIntDrawMode;
         model.settings.gIntDrawMode = viewType;
@@ -137,7 +137,7 @@ protected:
         wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
         model.settings.gIntDrawMode = drawMode;
         mon::resetGraphBuffers(model);
-        mon::sensorPanel.lUpDataCnt = 0;
+        model.run.sensorPanel.lUpDataCnt = 0;
         return file;
     }
 
@@ -187,7 +187,7 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
     for (const Case& c : cases) {
         const QString file = savedFile(c.viewType);
         liveSettings();
-        gIntLiveSettingsSaved = 0;
+        model.run.gIntLiveSettingsSaved = 0;
         ASSERT_TRUE(load(file)) << c.viewType;
         EXPECT_EQ(model.settings.gIntDrawMode, c.viewType);
         EXPECT_EQ(gIntGrpWindowCount, c.windowCount) << c.viewType;
@@ -206,12 +206,12 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         // Finished: the loaded rows drawn, the time base in force and the start copies.
         EXPECT_GE(model.buffers().gLngBlockCount, 1) << c.viewType;
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
-        for (size_t w = 0; w < gAryStartScaleY.size(); ++w)
-            EXPECT_EQ(gAryStartScaleY[w], model.settings.gAryScaleY[w]) << c.viewType;
+        for (size_t w = 0; w < model.run.gAryStartScaleY.size(); ++w)
+            EXPECT_EQ(model.run.gAryStartScaleY[w], model.settings.gAryScaleY[w]) << c.viewType;
         EXPECT_DOUBLE_EQ(gDblCursorOrigin, model.buffers().gLngWaveTimeBase / 1000.0) << c.viewType;
-        EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20) << c.viewType;
-        EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21) << c.viewType;
-        EXPECT_EQ(mon::sensorPanel.piWaveMode, 0);
+        EXPECT_EQ(model.run.sensorPanel.WaveData_A0, 0x20) << c.viewType;
+        EXPECT_EQ(model.run.sensorPanel.WaveData_A1, 0x21) << c.viewType;
+        EXPECT_EQ(model.run.sensorPanel.piWaveMode, 0);
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -268,7 +268,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
         mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
     }
     model.buffers().gLngWaveCount = 3;
-    mon::sensorPanel.lUpDataCnt = 3;
+    model.run.sensorPanel.lUpDataCnt = 3;
     // The windows were left looking back in history; the scale holds both waves.
     windows[0]->scrollGrp->setValue(4);
     model.settings.gAryScaleY.fill(6);
@@ -276,7 +276,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     ASSERT_NE(waveTable, nullptr);
     boxes.answer(plat::MbNo);   // draw over the live data
     ASSERT_TRUE(load(file));
-    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
+    EXPECT_EQ(model.run.sensorPanel.piDrawFlag, 1);
     // Both traces on the chart where the user looks: the newest position, the loaded wave
     // in the first trace's colour (black), the live one in the second's (red).
     EXPECT_EQ(windows[0]->scrollGrp->value(), 16);
@@ -307,8 +307,8 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gIntGrpWindowCount, 1);
     EXPECT_EQ(gDblCursorOrigin, 0);
-    EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20);
-    EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21);
+    EXPECT_EQ(model.run.sensorPanel.WaveData_A0, 0x20);
+    EXPECT_EQ(model.run.sensorPanel.WaveData_A1, 0x21);
 }
 
 // A loaded wave keeps its own start and row times: saved again, loaded and saved once
@@ -323,9 +323,9 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
         mon::waveRing(model, 1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
     }
     model.buffers().gLngWaveCount = 3;
-    mon::sensorPanel.lUpDataCnt = 3;
+    model.run.sensorPanel.lUpDataCnt = 3;
     model.buffers().gLngBlockCount = 1;
-    gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
+    model.run.gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
     wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen));
@@ -357,8 +357,8 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
         QString from = recorded;
         for (int round = 1; round <= 2; ++round) {
             mon::resetGraphBuffers(model);
-            mon::sensorPanel.lUpDataCnt = 0;
-            gTypGrpStart = c.before;
+            model.run.sensorPanel.lUpDataCnt = 0;
+            model.run.gTypGrpStart = c.before;
             ASSERT_TRUE(load(from));
             const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
             wave::panelState.SelectWaveData = QStringLiteral("0,");
@@ -374,24 +374,24 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
 {
     const QString file = savedFile(1);
     ASSERT_TRUE(load(file));
-    ASSERT_EQ(gIntLiveSettingsSaved, -1);
+    ASSERT_EQ(model.run.gIntLiveSettingsSaved, -1);
     EXPECT_EQ(model.settings.gIntDrawMode, 1);
     EXPECT_EQ(gIntGrpWindowCount, 1);
     // A second file while the first is shown keeps the live settings held aside.
     ASSERT_TRUE(load(savedFile(0)));
-    EXPECT_EQ(gIntSavedDrawMode, 2);
-    EXPECT_EQ(gIntSavedDisplayNumber, 2);
+    EXPECT_EQ(model.run.gIntSavedDrawMode, 2);
+    EXPECT_EQ(model.run.gIntSavedDisplayNumber, 2);
 
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
-    EXPECT_EQ(gIntLiveSettingsSaved, 0);
+    EXPECT_EQ(model.run.gIntLiveSettingsSaved, 0);
     EXPECT_EQ(model.settings.gIntGrpDraw, 1);
     EXPECT_EQ(model.settings.gIntDrawMode, 2);
     EXPECT_EQ(model.settings.gIntDrawTarget, 1);
     EXPECT_EQ(gIntGrpWindowCount, 2);
     EXPECT_EQ(model.settings.gIntDisplayNumber, 2);
     EXPECT_EQ(gIntWaveNumber, 2);
-    EXPECT_EQ(gLngGrpChNo, 0);
+    EXPECT_EQ(model.run.gLngGrpChNo, 0);
     EXPECT_EQ(model.settings.gAryTargetOut[0], 0);
     EXPECT_EQ(model.settings.gAryTargetOut[1], 1);
     EXPECT_EQ(model.settings.gAryTargetOut[2], -1);

@@ -6,6 +6,7 @@
 // first of the same rows, all of them unless the cut fell at a line end.
 #include "frame/core/globals_text.h"
 #include "link/head_word.h"
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/wave/oneshot_model.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_file_lines.h"
@@ -121,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const oneshot::Blocks blocks = oneshot::buildBlocks(f, static_cast<int>(size % 16));
         for (int scroll = 1; scroll <= 21; ++scroll)
             (void)blocks.shown(scroll + 4).data[49];
-        (void)oneshot::timeLabels(f.header.scaleX, f.header.triggerMode, f.header.bufferInterval,
+        mon::GraphModel graph;
+        (void)oneshot::timeLabels(graph, f.header.scaleX, f.header.triggerMode, f.header.bufferInterval,
                                   oneshot::scrollForTrigger(f.header.trigger), blocks.baseBlock);
     }
     return 0;

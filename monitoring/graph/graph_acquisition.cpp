@@ -27,20 +27,20 @@ namespace {
 constexpr int64_t kReadIntervalMs = 1000;
 constexpr double kLargestPlainValue = 2147483632.0;
 
-void trackExtremes(double value)
+void trackExtremes(mon::GraphModel& model, double value)
 {
     if (isNoValue(value))
         return;
-    const double factor = gAryWaveFactor[0] != 0 ? gAryWaveFactor[0] : 1;
+    const double factor = model.run.gAryWaveFactor[0] != 0 ? model.run.gAryWaveFactor[0] : 1;
     const double r = value / factor;
-    if (mon::sensorPanel.bIniCnt == 0) {
-        mon::sensorPanel.dblMax = r;
-        mon::sensorPanel.dblMin = r;
-        mon::sensorPanel.bIniCnt = -1;
-    } else if (r > mon::sensorPanel.dblMax) {
-        mon::sensorPanel.dblMax = r;
-    } else if (r < mon::sensorPanel.dblMin) {
-        mon::sensorPanel.dblMin = r;
+    if (model.run.sensorPanel.bIniCnt == 0) {
+        model.run.sensorPanel.dblMax = r;
+        model.run.sensorPanel.dblMin = r;
+        model.run.sensorPanel.bIniCnt = -1;
+    } else if (r > model.run.sensorPanel.dblMax) {
+        model.run.sensorPanel.dblMax = r;
+    } else if (r < model.run.sensorPanel.dblMin) {
+        model.run.sensorPanel.dblMin = r;
     }
 }
 
@@ -56,10 +56,10 @@ double sampleValue(const lnk::Reading& reading)
 void storeSample(mon::GraphModel& model, int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
                  bool lastWave, AcquisitionView& view)
 {
-    if (gIntMonitorHalted == 1)
+    if (model.run.gIntMonitorHalted == 1)
         return;
     AcquisitionState& st = acquisition;
-    const int32_t w = mon::sensorPanel.lUpDataCnt;
+    const int32_t w = model.run.sensorPanel.lUpDataCnt;
     const int k = output + 1;
     if (w < 0 || w >= kRingSize || k < 0 || k >= kOutputSlots) {
         fnkMessageBox(11809, vbOKOnly | vbExclamation);
@@ -75,11 +75,11 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
     if (lastWave && st.ringFull != 0 && w == 0)
         buffers.gLngWaveTimeBase += 200000;
 
-    if (wave >= 0 && wave < static_cast<int>(gAryWaveFactor.size()))
-        gAryWaveFactor[wave] = 10000;
+    if (wave >= 0 && wave < static_cast<int>(model.run.gAryWaveFactor.size()))
+        model.run.gAryWaveFactor[wave] = 10000;
     view.setWaveFactor(10000);
 
-    trackExtremes(value);
+    trackExtremes(model, value);
 
     if (buffers.gLngBlockCount < 1)
         buffers.gLngBlockCount = 1;
@@ -137,15 +137,15 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
         if (buffers.gLngWaveCount < kRingSize)
             ++buffers.gLngWaveCount;
         st.ringFull = buffers.gLngWaveCount / kRingSize;
-        mon::sensorPanel.lUpDataCnt = (w + 1) % kRingSize;
+        model.run.sensorPanel.lUpDataCnt = (w + 1) % kRingSize;
     }
 }
 
 void resetForStart(mon::GraphModel& model)
 {
     clearBuffers(model);
-    mon::sensorPanel.lUpDataCnt = 0;
-    mon::sensorPanel.piDrawFlag = 0;
+    model.run.sensorPanel.lUpDataCnt = 0;
+    model.run.sensorPanel.piDrawFlag = 0;
     AcquisitionState fresh;
     fresh.readStamped = acquisition.readStamped;
     fresh.lastReadMs = acquisition.lastReadMs;
@@ -228,7 +228,7 @@ GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::Amplifier& amp, 
 bool GraphAcquisition::tick()
 {
     try {
-        mon::sensorPanel.Now_Getting_Data = -1;
+        model_.run.sensorPanel.Now_Getting_Data = -1;
         AcquisitionState& st = acquisition;
         const int64_t now = plat::tickMs();
         if (st.readStamped && now - st.lastReadMs < kReadIntervalMs)
@@ -238,9 +238,9 @@ bool GraphAcquisition::tick()
         st.readStamped = true;
 
         // The wait for a free link lets events run: a Stop made meanwhile drops the reply.
-        const int runsEnded = mon::sensorPanel.runsEnded;
+        const int runsEnded = model_.run.sensorPanel.runsEnded;
         const lnk::LiveRead read = amp_.readMeasurements(lnk::ReadingAsker::Graph, false);
-        if (mon::sensorPanel.runsEnded != runsEnded)
+        if (model_.run.sensorPanel.runsEnded != runsEnded)
             return false;
         if (read.code != QLatin1String("0000")) {
             subReportError(QStringLiteral("F0: %1").arg(read.code));

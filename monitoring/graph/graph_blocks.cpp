@@ -73,7 +73,7 @@ void closeLastBlock(mon::GraphModel& model, DrawBlocks& blocks, int lastBlock, i
 void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRing& ring, int32_t count, int32_t& blockCounter,
                        bool mainRing)
 {
-    GrpSensorMembers& sensor = mon::sensorPanel;
+    GrpSensorMembers& sensor = model.run.sensorPanel;
     sensor.piScaleFlag = 0;
     const int s = plotStep(model);
     const int32_t B = kBlockPoints * s;
@@ -141,7 +141,7 @@ void rebuildDrawBlocks(mon::GraphModel& model, DrawBlocks& blocks, const WaveRin
         lastPoint = kBlockPoints - 1;
     lastPoint = std::min(lastPoint, kBlockPoints - 1);
 
-    const bool rawHold = model.settings.gLngScaleX != 4 && gIntHoldGraphFlag == 1 && sensor.piFileVersion != 1;
+    const bool rawHold = model.settings.gLngScaleX != 4 && model.run.gIntHoldGraphFlag == 1 && sensor.piFileVersion != 1;
     const int group = std::max(1, gIntWaveNumber);
     int inGroup = 0;
     for (int block = 1; block <= kBlockCount; ++block) {
@@ -194,7 +194,7 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
     const int back = 16 - h;
     // A loaded wave, and the live wave drawn over it, show as a run's blocks do: the
     // newest at the newest position, where the user looks after the load.
-    if (mon::sensorPanel.piDrawFlag == 1 || mon::sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
+    if (model.run.sensorPanel.piDrawFlag == 1 || model.run.sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
         if (counter > 5 || model.buffers().gLngWaveTimeBase != 0) {
             for (int i = 0; i < 5; ++i) {
                 int v = cur - back - i;
@@ -221,7 +221,7 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
     for (int i = 0; i < 6; ++i)
         t[static_cast<size_t>(i)] = static_cast<double>(roundEven((i - back) * d * 1000));
     const double unit = 1000 * d;
-    const double multiple = std::ceil(mon::sensorPanel.lngYobiDatEnd / unit) * unit;
+    const double multiple = std::ceil(model.run.sensorPanel.lngYobiDatEnd / unit) * unit;
     if (multiple > 5000 * d) {
         t[5] = multiple - unit * back;
         for (int i = 4; i >= 0; --i)
@@ -239,13 +239,13 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
 
 int32_t plotBlockCountFromRing(mon::GraphModel& model)
 {
-    if (mon::sensorPanel.piDrawFlag == 1)
+    if (model.run.sensorPanel.piDrawFlag == 1)
         return kBlockCount;
     const int32_t n = kBlockPoints * plotStep(model);
-    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(model.buffers().gLngWaveTimeBase) / fnkGrpSetScaleX(model)
+    const double before = model.run.sensorPanel.piFileVersion == 1 ? static_cast<double>(model.buffers().gLngWaveTimeBase) / fnkGrpSetScaleX(model)
                                                         : model.buffers().gLngWaveTimeBase / 10.0 / n;
     const double whole = core::roundDecimalNumber(before, 1, 1);
-    return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
+    return static_cast<int32_t>(whole) + (model.run.sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
 bool stepTimeBase(mon::GraphModel& model, lnk::Amplifier& amp, int direction, AcquisitionView& view)

@@ -57,6 +57,5 @@ QString subSendTimeBase(mon::GraphModel& model, lnk::Amplifier& amp)
 
 void mon::resetGraphDisplayGlobals()
 {
-    gTypGrpStart = GraphStartTime{};
     mon::timeBaseLabel = QString{};
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "monitoring/shared/graph/graph_state.h"   // gTypGrpStart
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {

@@ -102,5 +102,4 @@ void mon::applyGraphControl(int number)
 void mon::resetGraphWindowGlobals()
 {
     mon::graphWindows = std::array<GraphWindowState, 5>{};
-    gIntHoldGraphFlag = 0;
 }

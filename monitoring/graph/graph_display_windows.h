@@ -2,8 +2,6 @@
 // What the frame keeps of each graph window besides the window itself: its number,
 // the pending caption number, the offset-line and threshold flags, and the settings of
 // the graph control it hosts (the line switches and colours the frame sets).
-#include "monitoring/shared/graph/graph_state.h"   // gIntHoldGraphFlag
-
 #include <array>
 #include <cstdint>
 

@@ -47,19 +47,19 @@ QString timeText(double t)
     return plat::vbStr(t);
 }
 
-QString valueText(double value, int wave)
+QString valueText(mon::GraphModel& model, double value, int wave)
 {
     if (mon::isNoValue(value))
         return QStringLiteral("E");
-    const double factor = gAryWaveFactor[static_cast<size_t>(wave)];
+    const double factor = model.run.gAryWaveFactor[static_cast<size_t>(wave)];
     return plat::vbStr(factor != 0 ? value / factor : value);
 }
 
-QString differenceText(double a, double b, int wave)
+QString differenceText(mon::GraphModel& model, double a, double b, int wave)
 {
     if (mon::isNoValue(a) || mon::isNoValue(b))
         return QStringLiteral("E");
-    const double factor = gAryWaveFactor[static_cast<size_t>(wave)];
+    const double factor = model.run.gAryWaveFactor[static_cast<size_t>(wave)];
     return plat::vbStr(factor != 0 ? (a - b) / factor : a - b);
 }
 
@@ -116,9 +116,9 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
             break;
         const double a = gAryCursorValue1[static_cast<size_t>(j)];
         const double b = gAryCursorValue2[static_cast<size_t>(j)];
-        g->setTextMatrix(1, 3 + j, valueText(a, j));
-        g->setTextMatrix(2, 3 + j, valueText(b, j));
-        g->setTextMatrix(3, 3 + j, differenceText(a, b, j));
+        g->setTextMatrix(1, 3 + j, valueText(model, a, j));
+        g->setTextMatrix(2, 3 + j, valueText(model, b, j));
+        g->setTextMatrix(3, 3 + j, differenceText(model, a, b, j));
     }
 }
 
@@ -142,10 +142,10 @@ void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
         const double b = gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
         const QString graphNo = plat::vbStr(static_cast<int64_t>(j + 1));
         const int r = 3 * j + 1;
-        const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(a, j)},
-                                                          {graphNo, QStringLiteral("2"), timeText(t2), valueText(b, j)},
+        const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(model, a, j)},
+                                                          {graphNo, QStringLiteral("2"), timeText(t2), valueText(model, b, j)},
                                                           {graphNo, QStringLiteral("1 - 2"), plat::vbStr(plat::vbCCur(t1 - t2)),
-                                                           differenceText(a, b, j)}}};
+                                                           differenceText(model, a, b, j)}}};
         for (int k = 0; k < 3; ++k)
             for (int c = 0; c < 4; ++c)
                 g->setTextMatrix(r + k, c, rows[static_cast<size_t>(k)][static_cast<size_t>(c)]);

@@ -76,14 +76,14 @@ double cursorFraction(double t0, double t5, double time)
     return 1 - (t5 - c) / (t5 - t0);
 }
 
-bool clampCursorTimes(int windowNo)
+bool clampCursorTimes(mon::GraphModel& model, int windowNo)
 {
     const size_t w = static_cast<size_t>(std::clamp(windowNo, 0, kGrpWindowCount - 1));
-    double from = -(gDblTimePerDiv * gIntSamplingIchi);
+    double from = -(gDblTimePerDiv * model.run.gIntSamplingIchi);
     double to = from + 5 * gDblTimePerDiv;
-    if (mon::sensorPanel.pboOneFlg == -1) {
-        from = mon::sensorPanel.pdblBeforeMinSca;
-        to = from + 5 * mon::sensorPanel.pdblBeforeSca;
+    if (model.run.sensorPanel.pboOneFlg == -1) {
+        from = model.run.sensorPanel.pdblBeforeMinSca;
+        to = from + 5 * model.run.sensorPanel.pdblBeforeSca;
     }
     bool moved = false;
     for (double* t : {&gAryCursor1[w], &gAryCursor2[w]}) {
@@ -126,7 +126,7 @@ double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
     }
     if (found < 0)
         return kNoValue;
-    const long r = fnkGetScale(model.settings.gLngScaleX) / 10;
+    const long r = fnkGetScale(model, model.settings.gLngScaleX) / 10;
     if (r > 0) {
         const int64_t first = 50LL * (found / r);
         for (int64_t i = first; i < first + r && i < kRingSize; ++i)

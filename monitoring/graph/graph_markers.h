@@ -29,7 +29,7 @@ double cursorFraction(double t0, double t5, double time);
 // The cursor times of a window held within the span the last run covered: from
 // -(a x p) to that plus 5a (a = time per division, p = sampling position), or the
 // one-shot span while its flag is -1. True when a time was moved.
-bool clampCursorTimes(int windowNo);   // subClampCursorTime
+bool clampCursorTimes(mon::GraphModel& model, int windowNo);   // subClampCursorTime
 
 } // namespace mon
 

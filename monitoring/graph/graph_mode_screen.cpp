@@ -242,7 +242,7 @@ void mon::GraphModeScreen::prepare()
 
 void mon::GraphModeScreen::holdGraphOff()
 {
-    gIntHoldGraphFlag = 0;
+    screen_.model().run.gIntHoldGraphFlag = 0;
 }
 
 void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)

@@ -106,7 +106,7 @@ FrmGrpOption::FrmGrpOption(mon::GraphModel& model, std::function<void()> applyTo
             fnkMessageBox(410, vbOKOnly);
             return;
         }
-        gIntLiveSettingsSaved = 0;
+        model_.run.gIntLiveSettingsSaved = 0;
         closeDialog(true);
     };
     cmdClose->onClick = [this] { closeDialog(false); };

@@ -112,18 +112,18 @@ HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount)
 
 void restoreLiveSettings(mon::GraphModel& model)
 {
-    if (gIntLiveSettingsSaved == -1) {
-        model.settings.gIntGrpDraw = gIntSavedGrpDraw;
-        model.settings.gIntDrawMode = gIntSavedDrawMode;
-        model.settings.gIntDrawTarget = gIntSavedDrawTarget;
-        gLngGrpChNo = gLngSavedGrpChNo;
-        for (size_t i = 0; i < model.settings.gAryTargetOut.size() && i < gArySavedTargetOut.size(); ++i)
-            model.settings.gAryTargetOut[i] = gArySavedTargetOut[i];
-        gIntWaveNumber = gIntSavedWaveNumber;
-        model.settings.gIntDisplayNumber = gIntSavedDisplayNumber;
-        gIntGrpWindowCount = gIntSavedDisplayNumber;
+    if (model.run.gIntLiveSettingsSaved == -1) {
+        model.settings.gIntGrpDraw = model.run.gIntSavedGrpDraw;
+        model.settings.gIntDrawMode = model.run.gIntSavedDrawMode;
+        model.settings.gIntDrawTarget = model.run.gIntSavedDrawTarget;
+        model.run.gLngGrpChNo = model.run.gLngSavedGrpChNo;
+        for (size_t i = 0; i < model.settings.gAryTargetOut.size() && i < model.run.gArySavedTargetOut.size(); ++i)
+            model.settings.gAryTargetOut[i] = model.run.gArySavedTargetOut[i];
+        gIntWaveNumber = model.run.gIntSavedWaveNumber;
+        model.settings.gIntDisplayNumber = model.run.gIntSavedDisplayNumber;
+        gIntGrpWindowCount = model.run.gIntSavedDisplayNumber;
     }
-    gIntLiveSettingsSaved = 0;
+    model.run.gIntLiveSettingsSaved = 0;
 }
 
 } // namespace mon

@@ -61,7 +61,8 @@ QPixmap runPicture(int kind)
 
 } // namespace
 
-FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow)
+FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), model_(model)
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -109,8 +110,8 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 
     onLoad = [this] {
         try {
-            mon::sensorPanel.Now_Getting_Data = 0;
-            gIntLiveSettingsSaved = 0;
+            model_.run.sensorPanel.Now_Getting_Data = 0;
+            model_.run.gIntLiveSettingsSaved = 0;
             subSetFormTexts(name());
             lblWidth->setCaption(mon::timeBaseLabel);
             applyOfflineLook();
@@ -219,7 +220,7 @@ FrmGrpSetting::FrmGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindo
 
 void FrmGrpSensor::applyOfflineLook()
 {
-    showRunState(mon::sensorPanel.running);
+    showRunState(model_.run.sensorPanel.running);
     if (gLngOnline != 0) {
         imgStart(2)->setVisible(false);
         return;
@@ -244,7 +245,7 @@ void FrmGrpSetting::showScalePage(bool shown)
 void FrmGrpSetting::subSetWaveCnt()
 {
     cmbWave->clear();
-    if (model_.settings.gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
+    if (model_.settings.gIntDrawMode == 1 || model_.run.sensorPanel.piDrawFlag == 1) {
         for (int i = 0; i < gIntWaveNumber; ++i)
             cmbWave->addItem(QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
         if (cmbWave->listCount() > 0)
@@ -262,9 +263,9 @@ FrmGrpSetting* mon::grpSetting()
     return setting().data();
 }
 
-FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
+FrmGrpSensor* mon::createGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
 {
-    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
+    return sensor() ? sensor().data() : new FrmGrpSensor(model, mainWindow);
 }
 
 FrmGrpSetting* mon::createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)

@@ -22,7 +22,7 @@ class UpDownButton;
 
 class FrmGrpSensor : public ctl::Form {
 public:
-    explicit FrmGrpSensor(ctl::MdiMainForm* mainWindow);
+    FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -43,6 +43,9 @@ public:
     // The run pictures and buttons as the connection allows: offline only the grey
     // picture shows, and nothing can be started or chosen.
     void applyOfflineLook();
+
+private:
+    mon::GraphModel& model_;
 };
 
 class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
@@ -89,7 +92,7 @@ FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
 // Made on first use; the graph screen binds their events (GraphScreen::sensorPanel and
 // settingPanel).
-FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow);
+FrmGrpSensor* createGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 FrmGrpSetting* createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
 void showGraphSidePanels();

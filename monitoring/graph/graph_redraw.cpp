@@ -114,7 +114,7 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
             act2->Cls();
         const std::array<int, 5> shown = shownBlocks(model, buffers.gLngBlockCount, h);
         if (act1)
-            act1->put_pintHoldGraphFlag(gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
+            act1->put_pintHoldGraphFlag(model.run.gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
         if (model.settings.gIntGrpDraw != 0) {
             const int wave = n + 1 >= 1 && n + 1 <= kWaveRingCount ? n + 1 : 1;
             refreshChart(chart, shown, drawBlocks(model, wave), n + 1);
@@ -129,7 +129,7 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
         const std::array<int, 5> shownSub = shownBlocks(model, buffers.gLngBlockCountSub, h);
         // The live wave drawn over a loaded one is the window's last trace: the chart
         // shows it beside the loaded wave, in that trace's colour.
-        if (mon::sensorPanel.piDrawFlag == 1 && n == 0)
+        if (model.run.sensorPanel.piDrawFlag == 1 && n == 0)
             refreshChart(chart, shownSub, buffers.gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount));
         drawBlocksOn(act1, shownSub, buffers.gAryDrawBlockSub);
         if (buffers.gLngBlockCount == 0)

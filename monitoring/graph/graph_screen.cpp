@@ -149,7 +149,7 @@ FrmGrpA* GraphScreen::window(int n, ctl::MdiMainForm* mainWindow, shell::GraphCo
 
 FrmGrpSensor* GraphScreen::sensorPanel(ctl::MdiMainForm* mainWindow)
 {
-    FrmGrpSensor* panel = createGrpSensor(mainWindow);
+    FrmGrpSensor* panel = createGrpSensor(model_, mainWindow);
     bind(*panel);
     return panel;
 }
@@ -339,12 +339,12 @@ void GraphScreen::measureScaleClicked()
 {
     core::guarded([this] {
         const int w = shell::activeGraphNumber;
-        const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
+        const int32_t index = model_.run.gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
         measureScale(model_, w);
         grpYscaleSet();
         setPanelScaleTexts();
         copyStartScale(model_, w);
-        gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))] = index;
+        model_.run.gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))] = index;
     });
 }
 
@@ -353,11 +353,11 @@ void GraphScreen::waveChosen(int index)
     core::guarded([this, index] {
         if (index < 0 || index >= kGrpWaveSlots)
             return;
-        mon::sensorPanel.iCurentWave = index;
+        model_.run.sensorPanel.iCurentWave = index;
         FrmGrpA* window = mon::activeGrpWindow();
         const size_t i = static_cast<size_t>(index);
-        gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[i], 1));
-        gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[i], 2));
+        gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 1));
+        gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 2));
         gAryMarkerValue[0] = gAryThresholdH[i];
         gAryMarkerValue[2] = gAryThresholdL[i];
         if (window) {
@@ -380,7 +380,7 @@ void GraphScreen::subReSetGrpDisplay(int flag)
         // The start time dates the recorded samples: while the rings hold a run (stopped
         // or loaded) it stays, so that a wave saved afterwards keeps its times.
         if (flag == -1 && model_.buffers().gLngWaveCount <= 0)
-            gTypGrpStart = GraphStartTime{};
+            model_.run.gTypGrpStart = GraphStartTime{};
     });
 }
 
@@ -418,8 +418,8 @@ void GraphScreen::reapplyDisplay()
                     act->put_L_OnOff(qcom::VARIANT_TRUE);
                     act->put_H_OnOff(qcom::VARIANT_TRUE);
                 }
-                gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[n], 1));
-                gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, model_.settings.gAryTargetOut[n], 2));
+                gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 1));
+                gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 2));
                 gAryMarkerValue[0] = gAryThresholdH[n];
                 gAryMarkerValue[2] = gAryThresholdL[n];
                 w->placeMarker(0, gAryMarkerValue[0]);
@@ -441,13 +441,13 @@ void GraphScreen::subGrpAfter()
     core::guarded([this] {
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->cmdMesureScale->setEnabled(true);
-        if (clampCursorTimes(shell::activeGraphNumber))
+        if (clampCursorTimes(model_, shell::activeGraphNumber))
             subDispWaveSetting();
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->subSetWaveCnt();
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
-                plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
+                plat::vbStr(model_.run.gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
         mon::setCursorGrid(model_);
         mon::setWaveGrid(model_);
         refreshCursorLabels();
@@ -474,7 +474,7 @@ void GraphScreen::subDispWaveSetting()
     core::guarded([this] {
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
-        const int wave = markerWave(model_.settings.gIntDrawMode, n, mon::sensorPanel.iCurentWave);
+        const int wave = markerWave(model_.settings.gIntDrawMode, n, model_.run.sensorPanel.iCurentWave);
         fillMarkerValues(wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
@@ -485,7 +485,7 @@ void GraphScreen::subDispWaveSetting()
             window->placeMarker(0, gAryMarkerValue[0]);
             window->placeMarker(2, gAryMarkerValue[2]);
             if (setting)
-                setting->lblWaveoffset->setCaption(plat::vbStr(gAryWaveOffset[static_cast<size_t>(n)]));
+                setting->lblWaveoffset->setCaption(plat::vbStr(model_.run.gAryWaveOffset[static_cast<size_t>(n)]));
         }
     });
 }
@@ -520,7 +520,7 @@ void GraphScreen::SetOptionData()
         mon::followWindowOutputs(model_, *amp_);
         subSetTraceSlots(model_);
         subReSetGrpDisplay(-1);
-        mon::sensorPanel.piDrawFlag = 0;
+        model_.run.sensorPanel.piDrawFlag = 0;
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->subSetWaveCnt();
         mon::setCursorGrid(model_);
@@ -531,8 +531,8 @@ void GraphScreen::SetOptionData()
 void GraphScreen::subGrapInit()
 {
     mon::resetGraphBuffers(model_);
-    mon::sensorPanel.lUpDataCnt = 0;
-    mon::sensorPanel.piDrawFlag = 0;
+    model_.run.sensorPanel.lUpDataCnt = 0;
+    model_.run.sensorPanel.piDrawFlag = 0;
     if (FrmGrpA* w = mon::activeGrpWindow())
         w->lUpDataCnt = 0;
 }
@@ -551,7 +551,7 @@ void GraphScreen::centreEntered(std::size_t window, double centre)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lbl_Offset->setCaption(plat::vbStr(centre));
-    gAryStartOffSet[window] = centre;
+    model_.run.gAryStartOffSet[window] = centre;
     grpYscaleSet();
 }
 

@@ -42,18 +42,18 @@ void GraphScreen::startStopClicked()
 {
     core::guarded([this] {
         // Offline there is nothing to read: the grey picture starts no run.
-        if (gLngOnline == 0 && !mon::sensorPanel.running)
+        if (gLngOnline == 0 && !model_.run.sensorPanel.running)
             return;
-        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : model_.settings.gAryTargetOut[0];
+        const int first = model_.run.gIntLiveSettingsSaved == -1 ? model_.run.gArySavedTargetOut[0] : model_.settings.gAryTargetOut[0];
         if (host_.bankOutputCount() <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
             return;
         }
-        if (gIntLiveSettingsSaved == -1) {
+        if (model_.run.gIntLiveSettingsSaved == -1) {
             restoreLiveSettings(model_);
             SetOptionData();
         }
-        if (!mon::sensorPanel.running) {
+        if (!model_.run.sensorPanel.running) {
             switch (mon::holdChoiceToConnected(model_, static_cast<int>(gDblChCount))) {
             case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
             case mon::HeldChoice::Held: SetOptionData(); break;
@@ -64,27 +64,27 @@ void GraphScreen::startStopClicked()
             if (FrmGrpA* w = mon::grpWindow(n))
                 w->show();
         placeWindowsSideBySide();
-        gIntLiveSettingsSaved = 0;
-        if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
+        model_.run.gIntLiveSettingsSaved = 0;
+        if (gIntWaveNumber == 0 || model_.run.sensorPanel.piDrawFlag == 1)
             gIntWaveNumber = 1;
-        mon::sensorPanel.piDrawFlag = 0;
+        model_.run.sensorPanel.piDrawFlag = 0;
         subGrpStart();
     });
 }
 
 void GraphScreen::samplingPositionStep(int direction)
 {
-    if (direction == 0 && gIntSamplingIchi < 5)
-        ++gIntSamplingIchi;
-    else if (direction != 0 && gIntSamplingIchi > 0)
-        --gIntSamplingIchi;
+    if (direction == 0 && model_.run.gIntSamplingIchi < 5)
+        ++model_.run.gIntSamplingIchi;
+    else if (direction != 0 && model_.run.gIntSamplingIchi > 0)
+        --model_.run.gIntSamplingIchi;
     subGrpSetSamplingIchi(false);
 }
 
 void GraphScreen::acquisitionTimerTick()
 {
     // A tick already queued when the run stopped reads nothing.
-    if (!mon::sensorPanel.running)
+    if (!model_.run.sensorPanel.running)
         return;
     if (gIntOpenDialogs == 0)
         acquisition_->tick();
@@ -97,7 +97,7 @@ void GraphScreen::scheduleNextRead()
     // millisecond; a read held back by an open dialog is looked for again shortly.
     constexpr int64_t kHeldBackRetryMs = 10;
     FrmGrpSensor* sensor = mon::grpSensor();
-    if (!sensor || !mon::sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
+    if (!sensor || !model_.run.sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
         || sensor->tmrgrpDataCWF.interval() <= 0)
         return;
     int64_t wait = msUntilNextRead();
@@ -109,17 +109,17 @@ void GraphScreen::scheduleNextRead()
 void GraphScreen::subTriggerMode()
 {
     core::guarded([this] {
-        gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
+        model_.run.gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
         FrmGrpSensor* sensor = mon::grpSensor();
-        if (gIntTriggerMode == 2) {
-            gDblSamplePosMax = 286.875;
-            gIntSamplingIchi = 0;
+        if (model_.run.gIntTriggerMode == 2) {
+            model_.run.gDblSamplePosMax = 286.875;
+            model_.run.gIntSamplingIchi = 0;
             if (sensor) {
                 sensor->UpdSamplePos->setEnabled(false);
                 sensor->lblSamplePos->setEnabled(false);
             }
         } else {
-            gDblSamplePosMax = 573.75;
+            model_.run.gDblSamplePosMax = 573.75;
         }
         subSendTimeBase(model_, *amp_);
         if (sensor)
@@ -132,11 +132,11 @@ void GraphScreen::subGrpSetSamplingIchi(bool booCommSend)
 {
     core::guarded([this, booCommSend] {
         if (FrmGrpSensor* panel = mon::grpSensor())
-            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
+            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(model_.run.gIntSamplingIchi) * 20));
         if (!booCommSend)
             return;
         const QString result = fnkSendUnitOperation(*amp_, enmOperationCode::OpSamplingPosition,
-                                                    plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)))
+                                                    plat::vbStr(static_cast<int64_t>(4096 - 400 * model_.run.gIntSamplingIchi)))
                                    .code;
         if (result != QLatin1String("0000"))
             subReportError(QStringLiteral("83: %1").arg(result));
@@ -147,15 +147,15 @@ void GraphScreen::subGrpStart()
 {
     core::guarded([this] {
         FrmGrpSensor* panel = mon::grpSensor();
-        mon::sensorPanel.lngYobiDatStart = 0;
-        mon::sensorPanel.lngYobiDatEnd = 0;
+        model_.run.sensorPanel.lngYobiDatStart = 0;
+        model_.run.sensorPanel.lngYobiDatEnd = 0;
         host_.setGrpModeMenu();
-        if (mon::sensorPanel.running) {
-            mon::sensorPanel.Now_Getting_Data = 0;
+        if (model_.run.sensorPanel.running) {
+            model_.run.sensorPanel.Now_Getting_Data = 0;
             --model_.buffers().gLngPlotBlockCount;
             gIntGrpCommState = 0;
-            mon::sensorPanel.running = false;
-            ++mon::sensorPanel.runsEnded;
+            model_.run.sensorPanel.running = false;
+            ++model_.run.sensorPanel.runsEnded;
             if (panel) {
                 panel->showRunState(false);
                 panel->tmrgrpDataCWF.setInterval(0);
@@ -173,9 +173,9 @@ void GraphScreen::subGrpStart()
             return;
         }
 
-        mon::sensorPanel.Now_Getting_Data = -1;
+        model_.run.sensorPanel.Now_Getting_Data = -1;
         gIntGrpCommState = 1;
-        mon::sensorPanel.piFileVersion = 2;
+        model_.run.sensorPanel.piFileVersion = 2;
         resetForStart(model_);
         if (panel) {
             panel->imgStart(0)->setVisible(false);
@@ -190,13 +190,13 @@ void GraphScreen::subGrpStart()
             copyStartScale(model_, w);
         model_.settings.gLngScaleXLive = model_.settings.gLngScaleX;
         const SYSTEMTIME now = fnkLocalTime();
-        gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
-                                      now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
-        mon::sensorPanel.dblMax = 0;
-        mon::sensorPanel.dblMin = 0;
-        mon::sensorPanel.bIniCnt = 0;
+        model_.run.gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
+                                                 now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+        model_.run.sensorPanel.dblMax = 0;
+        model_.run.sensorPanel.dblMin = 0;
+        model_.run.sensorPanel.bIniCnt = 0;
         if (!sendStartCommands(model_, *amp_)) {
-            mon::sensorPanel.Now_Getting_Data = 0;
+            model_.run.sensorPanel.Now_Getting_Data = 0;
             return;
         }
         tmrgrpData_TimerOnOff(0);
@@ -224,10 +224,10 @@ void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
         const bool arm = iFlg == 0;
         host_.enableBankPanel(arm ? 0 : 1);
         if (arm) {
-            mon::sensorPanel.running = true;
+            model_.run.sensorPanel.running = true;
             if (sensor)
                 sensor->showRunState(true);
-            gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
+            model_.run.gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
             // A time base outside the live range would leave a running display that
             // reads nothing: it is held within 4..8, and the user is told which one the
             // run takes instead of the stored one.
@@ -260,7 +260,7 @@ void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
 
 bool GraphScreen::running()
 {
-    return mon::sensorPanel.running;
+    return model_.run.sensorPanel.running;
 }
 
 bool GraphScreen::timerRunning()
@@ -271,9 +271,9 @@ bool GraphScreen::timerRunning()
 
 void GraphScreen::stopRun()
 {
-    mon::sensorPanel.running = false;
-    ++mon::sensorPanel.runsEnded;
-    mon::sensorPanel.Now_Getting_Data = 0;
+    model_.run.sensorPanel.running = false;
+    ++model_.run.sensorPanel.runsEnded;
+    model_.run.sensorPanel.Now_Getting_Data = 0;
     if (FrmGrpSensor* sensor = mon::grpSensor()) {
         sensor->showRunState(false);
         sensor->tmrgrpDataCWF.setInterval(0);

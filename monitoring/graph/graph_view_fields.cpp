@@ -35,13 +35,13 @@ std::array<T, kGrpArrayCount> firstOnly(T first)
 template <typename T>
 class LiveSettingText final : public cfg::ViewFieldWithOwnText {
 public:
-    LiveSettingText(std::shared_ptr<const cfg::ViewFieldValue> value, const T& heldAside)
-        : ViewFieldWithOwnText(std::move(value)), heldAside_(heldAside)
+    LiveSettingText(mon::GraphModel& model, std::shared_ptr<const cfg::ViewFieldValue> value, const T& heldAside)
+        : ViewFieldWithOwnText(std::move(value)), model_(model), heldAside_(heldAside)
     {
     }
     QString text() const override
     {
-        if (gIntLiveSettingsSaved != -1)
+        if (model_.run.gIntLiveSettingsSaved != -1)
             return ownText();
         if constexpr (std::is_arithmetic_v<T>)
             return cfg::wholeText(heldAside_);
@@ -50,13 +50,14 @@ public:
     }
 
 private:
+    const mon::GraphModel& model_;
     const T& heldAside_;
 };
 
 template <typename T>
-cfg::ViewField liveSetting(cfg::ViewField field, const T& heldAside)
+cfg::ViewField liveSetting(mon::GraphModel& model, cfg::ViewField field, const T& heldAside)
 {
-    field.value = std::make_shared<LiveSettingText<T>>(field.value, heldAside);
+    field.value = std::make_shared<LiveSettingText<T>>(model, field.value, heldAside);
     return field;
 }
 
@@ -142,7 +143,7 @@ cfg::ViewRange unitOrNone()
 // The values derived from the graph's keys, and what a stored overlay keeps.
 class mon::GraphViewFields::Rules final : public cfg::ViewTableRules {
 public:
-    explicit Rules(GraphSettings& settings) : s(settings) {}
+    explicit Rules(GraphModel& model) : s(model.settings), model_(model) {}
     void afterRead(const QString&, const cfg::ViewFieldsRead& read) const override
     {
         s.gLngScaleXLive = s.gLngScaleX > 3 ? s.gLngScaleX : 4;
@@ -158,7 +159,7 @@ public:
     // While a wave file is overlaid, one wave of the live output is stored.
     void beforeWrite() const override
     {
-        if (mon::sensorPanel.piDrawFlag == 1) {
+        if (model_.run.sensorPanel.piDrawFlag == 1) {
             gIntWaveNumber = 1;
             s.gIntDrawTarget = 0;
         }
@@ -171,9 +172,10 @@ public:
 
 private:
     GraphSettings& s;
+    GraphModel& model_;
 };
 
-mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_unique<Rules>(model.settings))
+mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_unique<Rules>(model))
 {
     GraphSettings& s = model.settings;
     cfg::ViewFieldTable& t = table_;
@@ -189,17 +191,21 @@ mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_uniq
         dpMin,
         dpMax,
         cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0, cfg::choiceOf(0, 3, 0)),
-        liveSetting(cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1, cfg::heldWithin(1, 5)), gIntSavedWaveNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", s.gIntDisplayNumber, 1, cfg::heldWithin(1, 5)),
-                    gIntSavedDisplayNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DrawMode", s.gIntDrawMode, 0, cfg::choiceOf(0, 2, 0)), gIntSavedDrawMode),
-        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", s.gIntDrawTarget, 0, cfg::choiceOf(0, 1, 0)), gIntSavedDrawTarget),
-        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", s.gIntGrpDraw, 0, cfg::choiceOf(0, 1, 0)), gIntSavedGrpDraw),
+        liveSetting(model, cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1, cfg::heldWithin(1, 5)),
+                    model.run.gIntSavedWaveNumber),
+        liveSetting(model, cfg::wholeField("GRAPH", "DisplayNumber", s.gIntDisplayNumber, 1, cfg::heldWithin(1, 5)),
+                    model.run.gIntSavedDisplayNumber),
+        liveSetting(model, cfg::wholeField("GRAPH", "DrawMode", s.gIntDrawMode, 0, cfg::choiceOf(0, 2, 0)),
+                    model.run.gIntSavedDrawMode),
+        liveSetting(model, cfg::wholeField("GRAPH", "DrawTarget", s.gIntDrawTarget, 0, cfg::choiceOf(0, 1, 0)),
+                    model.run.gIntSavedDrawTarget),
+        liveSetting(model, cfg::wholeField("GRAPH", "GrpDraw", s.gIntGrpDraw, 0, cfg::choiceOf(0, 1, 0)),
+                    model.run.gIntSavedGrpDraw),
         cfg::wholeField("GRAPH", "ParticleType", s.gIntParticleType, 0, cfg::choiceOf(0, 2, 0)),
         cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0, cfg::choiceOf(0, 1, 0)),
-        liveSetting(cfg::listField("GRAPH", "TargetOut", s.gAryTargetOut, outputOrNone(), firstOnly<int>(0),
-                                    cfg::everyElement<int, kGrpArrayCount>(-1)),
-                    gArySavedTargetOut),
+        liveSetting(model, cfg::listField("GRAPH", "TargetOut", s.gAryTargetOut, outputOrNone(), firstOnly<int>(0),
+                                           cfg::everyElement<int, kGrpArrayCount>(-1)),
+                    model.run.gArySavedTargetOut),
         cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, unitOrNone(), firstOnly<int32_t>(2),
                        cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
     };

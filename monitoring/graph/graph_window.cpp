@@ -218,7 +218,7 @@ FrmGrpA::FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindo
         for (int n = 0; n < kGrpWindowCount; ++n)
             if (FrmGrpA* w = mon::grpWindow(n); w && w->visible())
                 ++visibleCount;
-        if (visibleCount <= 1 && mon::sensorPanel.Now_Getting_Data != 0)
+        if (visibleCount <= 1 && model_.run.sensorPanel.Now_Getting_Data != 0)
             cancel = 1;
     };
     onUnload = [this](int& cancel) {
@@ -293,7 +293,7 @@ void FrmGrpA::onResized()
         // keeps it there. A screen switch places it itself, once, when the screen stands.
         QWidget* focus = QApplication::focusWidget();
         if (!ctl::FocusHold::active() && (!focus || !isAncestorOf(focus) || !ctl::isTabStop(focus))) {
-            if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
+            if (scrollGrp->isEnabled() && model_.run.sensorPanel.Now_Getting_Data == 0)
                 scrollGrp->setFocus();
             else
                 Chart2D1->setFocus();
@@ -405,11 +405,11 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
 void FrmGrpA::subDispTimeAxis()
 {
     std::array<double, 6> labels{};
-    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), model_.buffers().gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
+    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), model_.buffers().gLngPlotBlockCount, model_.run.sensorPanel.piScaleFlag, labels)) {
         subReportError(QStringLiteral("Division by zero"));
         return;
     }
-    gDblTimePerDiv = fnkGetScale(model_.settings.gLngScaleX) / 10.0;
+    gDblTimePerDiv = fnkGetScale(model_, model_.settings.gLngScaleX) / 10.0;
     for (int i = 0; i < 6; ++i) {
         gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
         lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
@@ -427,7 +427,7 @@ void FrmGrpA::showScaleLabels()
     for (int i : {2, 1, 0, 3, 4})
         lblScaleY(i)->setCaption(fnkScaleLabelText(values[static_cast<size_t>(i)]));
     // While no run goes on the chart follows the labels at the top and bottom.
-    if (!mon::sensorPanel.running)
+    if (!model_.run.sensorPanel.running)
         gClsGraph.subReScaleY(values[0], values[4]);
 }
 
@@ -541,12 +541,12 @@ void FrmGrpA::placeMarker(int k, double value)
     if (gLngOnline == 0)
         return;
     if (qcom::IGraph* act = actGrp1()) {
-        act->put_pdblKeisu(gAryWaveFactor[0]);
+        act->put_pdblKeisu(model_.run.gAryWaveFactor[0]);
         if (k == 0) {
-            act->put_H_line(value * gAryWaveFactor[0]);
+            act->put_H_line(value * model_.run.gAryWaveFactor[0]);
             act->put_H_HisWidth(0);
         } else {
-            act->put_L_line(value * gAryWaveFactor[0]);
+            act->put_L_line(value * model_.run.gAryWaveFactor[0]);
             act->put_L_HisWidth(0);
         }
     }

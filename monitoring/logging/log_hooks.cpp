@@ -22,14 +22,14 @@ bool mon::RegistryLogNeighbours::selectOutputs()
 // refreshed), and its data flag cleared.
 bool mon::RegistryLogNeighbours::graphAcquisitionRunning()
 {
-    return mon::sensorPanel.Now_Getting_Data == -1;
+    return services_->graph().model().run.sensorPanel.Now_Getting_Data == -1;
 }
 
 void mon::RegistryLogNeighbours::stopGraphAcquisition()
 {
     if (services_->graph().running())
         services_->graph().startStop();
-    mon::sensorPanel.Now_Getting_Data = 0;
+    services_->graph().model().run.sensorPanel.Now_Getting_Data = 0;
 }
 
 void mon::RegistryLogNeighbours::setDigitalPolling(bool on)

@@ -324,11 +324,12 @@ int scrollForTrigger(int32_t trigger)
     return 4 * std::clamp(trigger, 0, 5) + 1;
 }
 
-std::array<double, 6> timeLabels(int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll, int baseBlock)
+std::array<double, 6> timeLabels(mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
+                                 int baseBlock)
 {
     (void)triggerMode;
     (void)bufferInterval;
-    const double per = static_cast<double>(fnkGetScale(scaleX));
+    const double per = static_cast<double>(fnkGetScale(model, scaleX));
     std::array<double, 6> labels{};
     for (int i = 0; i < 6; ++i)
         labels[static_cast<size_t>(i)] = mon::fourDecimals(per * (scroll - baseBlock - 1 + i));

@@ -11,6 +11,10 @@
 #include <map>
 #include <vector>
 
+namespace mon {
+class GraphModel;
+}
+
 namespace oneshot {
 
 constexpr int kSlots = 10;
@@ -97,8 +101,10 @@ Blocks buildBlocks(const File& file, int channel);   // subBuildAppBlocks
 
 // The history position that puts the trigger after its divisions: 4 × position + 1.
 int scrollForTrigger(int32_t trigger);
-// Milliseconds at the six time labels for the scroll position.
-std::array<double, 6> timeLabels(int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll, int baseBlock);
+// Milliseconds at the six time labels for the scroll position, at the time base the live
+// graph of model gives the index.
+std::array<double, 6> timeLabels(mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
+                                 int baseBlock);
 
 // The centre moved onto the step grid of a scale index (the lower value on a tie) and
 // held within the value limits (subSnapAppCentre). The step of an index is the graph's

@@ -318,7 +318,7 @@ bool FrmGrpApp::loadOneShotFile(lnk::Amplifier& amp, const QString& path)
     current.intensityMode = gTypParamImage.lngIntensityMode;
     current.point = gTypParamImage.lngPoint;
     current.online = gLngOnline == 1;
-    current.waveFactor = gAryWaveFactor[0];
+    current.waveFactor = graph_.model().run.gAryWaveFactor[0];
     const oneshot::ReadResult read = oneshot::parseOneShot(lines, gStrDelimit, current);
     switch (read.verdict) {
     case oneshot::Verdict::IntensityDiffers: fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation); return false;
@@ -375,7 +375,7 @@ void FrmGrpApp::grpYscaleSet()
     top_ = mon::fourDecimals(centre_ + 20 * step);
     bottom_ = mon::fourDecimals(centre_ - 20 * step);
     if (qcom::IGraph* g = actGrp1()) {
-        g->put_pdblKeisu(gAryWaveFactor[0]);
+        g->put_pdblKeisu(graph_.model().run.gAryWaveFactor[0]);
         g->put_pdblScaleYTop(top_);
         g->put_pdblScaleYBot(bottom_);
     }
@@ -418,8 +418,8 @@ void FrmGrpApp::grp_Offset_UpDown(int direction)
 
 void FrmGrpApp::subSetAppTimeLabels()
 {
-    timeLabels_ = oneshot::timeLabels(scaleX_, file_.header.triggerMode, file_.header.bufferInterval, scrollGrp->value(),
-                                      blocks_.baseBlock);
+    timeLabels_ = oneshot::timeLabels(graph_.model(), scaleX_, file_.header.triggerMode, file_.header.bufferInterval,
+                                      scrollGrp->value(), blocks_.baseBlock);
     for (int i = 0; i < 6; ++i)
         lblScaleX(i)->setCaption(labelText(timeLabels_[static_cast<size_t>(i)]) + QStringLiteral("ms"));
     for (int i = 0; i < timeCursors_; ++i)
@@ -461,7 +461,7 @@ void FrmGrpApp::subDrawBorderaApp(int index, double value)
         g->SetXLinePos(index, value * kCursorFactor);
         g->SetXLineOnOff(index, qcom::VARIANT_TRUE);
         subDrawApp();
-        g->put_pdblKeisu(gAryWaveFactor[0]);
+        g->put_pdblKeisu(graph_.model().run.gAryWaveFactor[0]);
     }
     label->setToolTip(lblTani->caption() + fnkRoundDecimalText(value, 1, 5).toString()
                       + fncFenwickLoadResString(msg::kValueCursorSuffix));

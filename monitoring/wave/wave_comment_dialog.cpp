@@ -108,7 +108,7 @@ void FrmWaveComment::formLoad()
     core::raiseOpenDialogs();
     optSaveTarget.select(0);
     saveTargetClick(0);
-    optSaveTarget(1)->setEnabled(!(gIntWaveNumber == 1 || mon::sensorPanel.piDrawFlag == 1));
+    optSaveTarget(1)->setEnabled(!(gIntWaveNumber == 1 || graph_.run.sensorPanel.piDrawFlag == 1));
     frmSaveWaveSelect->setVisible(!optSaveTarget.value(0));
 }
 

@@ -60,9 +60,9 @@ SYSTEMTIME fromGraphStart(const GraphStartTime& t)
     return s;
 }
 
-GraphStartTime toGraphStart(const SYSTEMTIME& s)
+GraphStartTime toGraphStart(mon::GraphModel& model, const SYSTEMTIME& s)
 {
-    GraphStartTime t = gTypGrpStart;
+    GraphStartTime t = model.run.gTypGrpStart;
     t.hour = s.wHour;
     t.minute = s.wMinute;
     t.second = s.wSecond;
@@ -212,16 +212,16 @@ SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
     s.selectWaveData = panelState.SelectWaveData;
     s.intensityMode = gTypParamImage.lngIntensityMode;
     const int windows = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
-    s.startOffsets = firstOf(gAryStartOffSet, windows);
-    s.waveOffsets = firstOf(gAryWaveOffset, gIntWaveNumber);
+    s.startOffsets = firstOf(graph.model().run.gAryStartOffSet, windows);
+    s.waveOffsets = firstOf(graph.model().run.gAryWaveOffset, gIntWaveNumber);
     s.scaleX = gs.gLngScaleX;
     s.scaleY = firstOf(gs.gAryScaleY, windows);
     s.scaleTop = firstOf(gs.gAryScaleYTop, windows);
     s.scaleBottom = firstOf(gs.gAryScaleYBot, windows);
-    s.holdFlag = gIntHoldGraphFlag;
+    s.holdFlag = graph.model().run.gIntHoldGraphFlag;
     s.fig = gTypParamImage.lngPoint;
     s.unit = graph.activeUnitText();
-    s.start = fromGraphStart(gTypGrpStart);
+    s.start = fromGraphStart(graph.model().run.gTypGrpStart);
     s.particleType = gs.gIntParticleType;
     s.targetOut = gs.gAryTargetOut;
     s.judgeUnitBase = fnkJudgeUnitOfOutput(0);
@@ -230,10 +230,10 @@ SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
     s.position.plotStep = fnkGrpSetPlotSpace(graph.model());
     const mon::GraphBuffers& buffers = graph.model().buffers();
     s.position.blockCount = std::min(buffers.gLngBlockCount, 20);
-    s.position.writeIndex = mon::sensorPanel.lUpDataCnt;
+    s.position.writeIndex = graph.model().run.sensorPanel.lUpDataCnt;
     s.position.timeBase = buffers.gLngWaveTimeBase;
     s.position.blockLead = buffers.gLngBlockLead;
-    s.position.scaleFlag = mon::sensorPanel.piScaleFlag;
+    s.position.scaleFlag = graph.model().run.sensorPanel.piScaleFlag;
     s.position.waveCount = buffers.gLngWaveCount;
     for (int wave = 0; wave < mon::kWaveRingCount; ++wave)
         s.rings[static_cast<size_t>(wave)] = &mon::waveRing(graph.model(), wave + 1);
@@ -346,7 +346,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
     }
     if (!applyWaveDat(amp, read.file, path, shown, steps, graph, clearingAgreed))
         return false;
-    mon::sensorPanel.piWaveMode = 0;
+    graph.model().run.sensorPanel.piWaveMode = 0;
     return true;
 }
 
@@ -370,7 +370,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         }
         subRescaleOnPointChange(amp, static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
-    GrpSensorMembers& panel = mon::sensorPanel;
+    GrpSensorMembers& panel = graph.model().run.sensorPanel;
     auto clearLive = [&graph] {
         graph.clearData();
         panelState.loadedOutputs.clear();
@@ -380,7 +380,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         if (clearingAgreed) {
             clearLive();
             if (file.viewType != 1 && file.viewType != 2)
-                gIntHoldGraphFlag = 0;
+                graph.model().run.gIntHoldGraphFlag = 0;
         } else if (file.viewType == 1 || file.viewType == 2) {
             if (ask(msg::kLiveDataWillBeCleared) != vbYes)
                 return false;
@@ -390,10 +390,10 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
                 clearLive();
             else
                 panel.piDrawFlag = 1;
-            gIntHoldGraphFlag = 0;
+            graph.model().run.gIntHoldGraphFlag = 0;
         }
     } else if (file.hold == 1) {
-        gIntHoldGraphFlag = 1;
+        graph.model().run.gIntHoldGraphFlag = 1;
     }
     panel.piFileVersion = 2;
     panelState.fileVersion = 2;
@@ -413,9 +413,9 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
         for (size_t i = 0; i < windows; ++i)
             gs.gAryOffSet[i] = file.offsets[i];
     }
-    for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
-        gAryWaveOffset[i] = file.waveOffsets[i];
-    for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+    for (size_t i = 0; i < std::min(file.waveOffsets.size(), graph.model().run.gAryWaveOffset.size()); ++i)
+        graph.model().run.gAryWaveOffset[i] = file.waveOffsets[i];
+    for (size_t i = 0; i < std::min(file.waveOffsets.size(), graph.model().run.gAryWaveOffset.size()); ++i)
         graph.setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
     if (!overlay) {
         gs.gLngScaleX = file.widthScale;
@@ -427,7 +427,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
             gs.gAryScaleYBot[i] = file.heightBottom[i];
     }
     // The loaded wave keeps its own times: its rows are saved again from its start.
-    gTypGrpStart = toGraphStart(file.startTime);
+    graph.model().run.gTypGrpStart = toGraphStart(graph.model(), file.startTime);
     panel.bIniCnt = 0;
 
     // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base now
@@ -436,7 +436,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     const size_t rows = file.rows.size() + 1 < static_cast<size_t>(step) ? 0
                                                                          : std::min<size_t>(file.rows.size(), 1000U * step);
     const int32_t count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
-    const RingRows ringRows = ringRowsOf(file, count, gs.gIntParticleType, gAryWaveFactor[0]);
+    const RingRows ringRows = ringRowsOf(file, count, gs.gIntParticleType, graph.model().run.gAryWaveFactor[0]);
     WaveRing& ring = mon::waveRing(graph.model(), 1);
     std::copy(ringRows.value.begin(), ringRows.value.end(), ring.value.begin());
     std::copy(ringRows.head.begin(), ringRows.head.end(), ring.head.begin());
@@ -469,14 +469,14 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     panel.lUpDataCnt = count % mon::kRingSize;
 
     // The windows for the file's view type; the live settings are held aside once.
-    if (gIntLiveSettingsSaved != -1) {
-        gIntSavedGrpDraw = gs.gIntGrpDraw;
-        gIntSavedDrawMode = gs.gIntDrawMode;
-        gIntSavedDrawTarget = gs.gIntDrawTarget;
-        gLngSavedGrpChNo = gLngGrpChNo;
-        std::copy(gs.gAryTargetOut.begin(), gs.gAryTargetOut.end(), gArySavedTargetOut.begin());
-        gIntSavedWaveNumber = gIntWaveNumber;
-        gIntSavedDisplayNumber = gs.gIntDisplayNumber;
+    if (graph.model().run.gIntLiveSettingsSaved != -1) {
+        graph.model().run.gIntSavedGrpDraw = gs.gIntGrpDraw;
+        graph.model().run.gIntSavedDrawMode = gs.gIntDrawMode;
+        graph.model().run.gIntSavedDrawTarget = gs.gIntDrawTarget;
+        graph.model().run.gLngSavedGrpChNo = graph.model().run.gLngGrpChNo;
+        std::copy(gs.gAryTargetOut.begin(), gs.gAryTargetOut.end(), graph.model().run.gArySavedTargetOut.begin());
+        graph.model().run.gIntSavedWaveNumber = gIntWaveNumber;
+        graph.model().run.gIntSavedDisplayNumber = gs.gIntDisplayNumber;
     }
     LoadedOutputs loaded;
     loaded.viewType = file.viewType;
@@ -504,9 +504,9 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     gIntWaveNumber = layout.waveNumber;
     gIntGrpWindowCount = layout.windowCount;
     gs.gIntDisplayNumber = layout.windowCount;
-    gLngGrpChNo = gIntUnitNo;
+    graph.model().run.gLngGrpChNo = gIntUnitNo;
     graph.showLoadedLayout(layout);
-    gIntLiveSettingsSaved = -1;
+    graph.model().run.gIntLiveSettingsSaved = -1;
 
     steps.finishLoad();
     gDblCursorOrigin = overlay ? 0 : buffers.gLngWaveTimeBase / 1000.0;
@@ -514,10 +514,10 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     panel.WaveData_A1 = layout.waveDataA1;
     for (int w = 0; w < kGrpWindowCount; ++w) {
         const size_t i = static_cast<size_t>(w);
-        gAryStartScaleY[i] = gs.gAryScaleY[i];
-        gAryStartOffSet[i] = gs.gAryOffSet[i];
-        gAryStartScaleYTop[i] = gs.gAryScaleYTop[i];
-        gAryStartScaleYBot[i] = gs.gAryScaleYBot[i];
+        graph.model().run.gAryStartScaleY[i] = gs.gAryScaleY[i];
+        graph.model().run.gAryStartOffSet[i] = gs.gAryOffSet[i];
+        graph.model().run.gAryStartScaleYTop[i] = gs.gAryScaleYTop[i];
+        graph.model().run.gAryStartScaleYBot[i] = gs.gAryScaleYBot[i];
     }
     gs.gLngScaleXLive = gs.gLngScaleX;
     return true;

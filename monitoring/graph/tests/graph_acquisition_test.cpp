@@ -23,11 +23,11 @@ TEST_F(Acquisition, FirstSampleOpensBlockOneAndCompletesAPointAtStepOne)
     EXPECT_EQ(model.buffers().gAryWaveRing1.value[0], 12.5);
     EXPECT_EQ(model.buffers().gAryWaveRing1.head[0], 0x01010010);
     EXPECT_EQ(mon::acquisition.pointIndex, 1);
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 1);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 1);
     EXPECT_EQ(model.buffers().gLngWaveCount, 1);
     EXPECT_EQ(redraws, QList<int>{1});
-    EXPECT_EQ(mon::sensorPanel.bIniCnt, -1);
-    EXPECT_DOUBLE_EQ(mon::sensorPanel.dblMax, 12.5 / 10000);
+    EXPECT_EQ(model.run.sensorPanel.bIniCnt, -1);
+    EXPECT_DOUBLE_EQ(model.run.sensorPanel.dblMax, 12.5 / 10000);
 }
 
 TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
@@ -41,7 +41,7 @@ TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
     EXPECT_EQ(b.dblDrawMax.value[0], 2147483647.0);
     EXPECT_EQ(b.dblDrawMin.value[0], 3);
     EXPECT_GT(b.dblDrawAve.value[0], 1e9);
-    EXPECT_DOUBLE_EQ(mon::sensorPanel.dblMax, 3.0 / 10000);   // no-value samples are not extremes
+    EXPECT_DOUBLE_EQ(model.run.sensorPanel.dblMax, 3.0 / 10000);   // no-value samples are not extremes
 }
 
 TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
@@ -74,7 +74,7 @@ TEST_F(Acquisition, FullRingWrapsOnceAndMovesTheTimeBaseByOneRingWhateverTheWave
     for (int i = 0; i < mon::kRingSize; ++i)
         storeTick({1, 2, 3});
     EXPECT_EQ(model.buffers().gLngWaveCount, 20000);
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 0);
     EXPECT_EQ(model.buffers().gLngWaveTimeBase, 0);
     storeTick({4, 5, 6});
     EXPECT_EQ(model.buffers().gLngWaveTimeBase, 200000);
@@ -88,7 +88,7 @@ TEST_F(Acquisition, FullRingWrapsOnceAndMovesTheTimeBaseByOneRingWhateverTheWave
 
 TEST_F(Acquisition, HaltedMonitorIgnoresSamples)
 {
-    gIntMonitorHalted = 1;
+    model.run.gIntMonitorHalted = 1;
     storeTick({1});
     EXPECT_EQ(model.buffers().gLngWaveCount, 0);
     EXPECT_EQ(model.buffers().gLngBlockCount, 0);

@@ -21,7 +21,7 @@ protected:
             model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = i < count ? 0x01010000 + i : 0;
         }
         model.buffers().gLngWaveCount = count;
-        mon::sensorPanel.lUpDataCnt = writeIndex;
+        model.run.sensorPanel.lUpDataCnt = writeIndex;
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(Rebuild, CaseBTakesTheNewestTwentyBlocksOfAFullRing)
     EXPECT_EQ(model.buffers().gLngLastBlockPos, -1);
     EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
     EXPECT_EQ(model.buffers().gAryDrawBlock1[20].dblDrawMax.value[49], 19999);
-    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 0);
+    EXPECT_EQ(model.run.sensorPanel.piScaleFlag, 0);
 }
 
 TEST_F(Rebuild, CaseBEndsInAPartBlockWhenTheWriteIndexIsOffTheGrid)
@@ -89,18 +89,18 @@ TEST_F(Rebuild, CaseBMovesItsStartOntoTheTimeGrid)
     fillRing(20000, 1000);
     model.buffers().gLngWaveTimeBase = 200130;
     mon::rebuildAllDrawBlocks(model);
-    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 2);
+    EXPECT_EQ(model.run.sensorPanel.piScaleFlag, 2);
     EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawMax.value[0], 37);
 }
 
 TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
 {
     model.buffers().gLngWaveTimeBase = 200000;
-    mon::sensorPanel.lUpDataCnt = 1025;
+    model.run.sensorPanel.lUpDataCnt = 1025;
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 400 + 21);
     model.buffers().gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 401 + 21);
-    mon::sensorPanel.piDrawFlag = 1;
+    model.run.sensorPanel.piDrawFlag = 1;
     EXPECT_EQ(mon::plotBlockCountFromRing(model), 20);
 }
 
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 // does: its first blocks from the left, the newest at the right once five are full.
 TEST_F(Rebuild, LoadedWaveShowsItsNewestBlocksAtTheNewestPosition)
 {
-    mon::sensorPanel.piDrawFlag = 1;
-    mon::sensorPanel.lngYobiDatEnd = 5000;   // the loaded rows' end time places nothing
+    model.run.sensorPanel.piDrawFlag = 1;
+    model.run.sensorPanel.lngYobiDatEnd = 5000;   // the loaded rows' end time places nothing
     const struct {
         int32_t counter;
         int history;

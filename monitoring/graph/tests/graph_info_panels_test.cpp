@@ -43,9 +43,9 @@ protected:
             model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = first ? 100 + i : 2000 + i;
             model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = (first ? 0x20000000 : 0x21000000) + 0x10;
         }
-        gAryWaveFactor.fill(1);
-        gAryWaveFactor[0] = 10;
-        gAryWaveFactor[1] = 100;
+        model.run.gAryWaveFactor.fill(1);
+        model.run.gAryWaveFactor[0] = 10;
+        model.run.gAryWaveFactor[1] = 100;
         setWaves({0, 1});
         cursor = mon::createGrpCursor(nullptr);
         scale = mon::createGrpScale(nullptr);

@@ -142,13 +142,13 @@ TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
 TEST_F(CursorValue, ClampAfterARunHoldsBothCursorsInTheLastSpan)
 {
     gDblTimePerDiv = 50;
-    gIntSamplingIchi = 0;
+    model.run.gIntSamplingIchi = 0;
     gAryCursor1[0] = 900;
     gAryCursor2[0] = 100;
-    EXPECT_TRUE(mon::clampCursorTimes(0));
+    EXPECT_TRUE(mon::clampCursorTimes(model, 0));
     EXPECT_EQ(gAryCursor1[0], 250);
     EXPECT_EQ(gAryCursor2[0], 100);
-    EXPECT_FALSE(mon::clampCursorTimes(0));
+    EXPECT_FALSE(mon::clampCursorTimes(model, 0));
 }
 
 } // namespace

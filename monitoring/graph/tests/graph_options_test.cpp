@@ -110,14 +110,14 @@ TEST_F(OptionApply, ParticleSizeOnlyForAnAirParticleOutput)
 
 TEST_F(OptionApply, HeldLiveSettingsComeBack)
 {
-    gIntLiveSettingsSaved = -1;
-    gIntSavedWaveNumber = 2;
-    gIntSavedDisplayNumber = 2;
-    gIntSavedDrawMode = 2;
-    gArySavedTargetOut[0] = 4;
-    gArySavedTargetOut[1] = 5;
+    model.run.gIntLiveSettingsSaved = -1;
+    model.run.gIntSavedWaveNumber = 2;
+    model.run.gIntSavedDisplayNumber = 2;
+    model.run.gIntSavedDrawMode = 2;
+    model.run.gArySavedTargetOut[0] = 4;
+    model.run.gArySavedTargetOut[1] = 5;
     mon::restoreLiveSettings(model);
-    EXPECT_EQ(gIntLiveSettingsSaved, 0);
+    EXPECT_EQ(model.run.gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gIntGrpWindowCount, 2);
     EXPECT_EQ(model.settings.gAryTargetOut[1], 5);

@@ -55,9 +55,9 @@ TEST_F(Panel, ApplyAndMeasureScale)
     EXPECT_EQ(model.settings.gAryScaleYTop[0], 150);
     EXPECT_EQ(model.settings.gAryScaleYBot[0], -50);
     mon::copyStartScale(model, 0);
-    EXPECT_EQ(gAryStartScaleYTop[0], 150);
-    mon::sensorPanel.dblMax = 0.18;
-    mon::sensorPanel.dblMin = 0.12;
+    EXPECT_EQ(model.run.gAryStartScaleYTop[0], 150);
+    model.run.sensorPanel.dblMax = 0.18;
+    model.run.sensorPanel.dblMin = 0.12;
     mon::measureScale(model, 0);
     EXPECT_EQ(model.settings.gAryOffSet[0], 1500);
     EXPECT_EQ(model.settings.gAryScaleY[0], 9);

@@ -26,7 +26,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     mon::acquisition.readStamped = true;
     mon::acquisition.accumulators[2].count = 4;
     mon::timeBaseLabel = QStringLiteral("1 s/div");
-    gTypGrpStart.minute = 30;
 
     mon::resetGraphLibrary();
 
@@ -41,7 +40,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     EXPECT_FALSE(mon::acquisition.readStamped);
     EXPECT_EQ(mon::acquisition.accumulators[2].count, 0);
     EXPECT_TRUE(mon::timeBaseLabel.isEmpty());
-    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_P(LiveAxis, LabelsCountDivisionsModuloTheirCycle)
 {
     const AxisCase& c = GetParam();
     std::array<double, 6> labels{};
-    ASSERT_TRUE(mon::timeAxisLabels(4, c.history, c.count, 0, labels));
+    ASSERT_TRUE(mon::timeAxisLabels(model, 4, c.history, c.count, 0, labels));
     EXPECT_EQ(labels, c.labels) << c.count;
 }
 
@@ -154,14 +154,14 @@ TEST_F(Scale, TimeAxisLeavesTheAcquisitionCountAloneAndRefusesUnknownIndexes)
     EXPECT_FALSE(mon::timeAxisLabels(9, 16, 3, 0, labels));
     EXPECT_EQ(mon::timeLabelText(250, "s"), "250s");
     int zero = -1;
-    const auto ms = mon::timeAxisMsLabels(4, 16, 0, zero);
+    const auto ms = mon::timeAxisMsLabels(model, 4, 16, 0, zero);
     EXPECT_EQ(ms[0], 7500);
     EXPECT_EQ(zero, 0);
-    const auto early = mon::timeAxisMsLabels(4, 1, 0, zero);
+    const auto early = mon::timeAxisMsLabels(model, 4, 1, 0, zero);
     EXPECT_EQ(early[0], 0);
     EXPECT_EQ(early[5], 2500);
     EXPECT_EQ(zero, 0);
-    mon::timeAxisMsLabels(4, 1, 4, zero);   // labels -2000 .. 500: zero at label 4
+    mon::timeAxisMsLabels(model, 4, 1, 4, zero);   // labels -2000 .. 500: zero at label 4
     EXPECT_EQ(zero, 4);
 }
 
@@ -169,10 +169,10 @@ TEST_F(Scale, TimeBaseTables)
 {
     const long perDivision[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 0};
     for (long i = 0; i <= 9; ++i)
-        EXPECT_EQ(fnkGetScale(i), perDivision[i]);
-    gIntTriggerMode = 2;
-    mon::holdExtraSetting = 1;
-    EXPECT_EQ(fnkGetScale(3), 250);
+        EXPECT_EQ(fnkGetScale(model, i), perDivision[i]);
+    model.run.gIntTriggerMode = 2;
+    model.run.holdExtraSetting = 1;
+    EXPECT_EQ(fnkGetScale(model, 3), 250);
     model.settings.gLngScaleX = 7;
     EXPECT_EQ(fnkGrpSetScaleX(model), 5000);
     model.settings.gLngScaleX = 3;

@@ -61,7 +61,7 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
 TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
 {
     EXPECT_TRUE(acquisition.tick());
-    EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, -1);
+    EXPECT_EQ(model.run.sensorPanel.Now_Getting_Data, -1);
     EXPECT_FALSE(acquisition.tick());   // within the second: nothing is read
     clock.offset += 999;
     EXPECT_FALSE(acquisition.tick());
@@ -69,7 +69,7 @@ TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
     EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
     EXPECT_EQ(model.buffers().gLngWaveCount, 2);
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 2);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 2);
     const int32_t head = static_cast<int32_t>(model.buffers().gAryWaveRing1.head[0]);
     EXPECT_EQ((head >> 16) & 0xFF, 1) << "the record of output 1";
     EXPECT_EQ(head & 0xF, 1) << "the kind-1 pair of particle size 0";
@@ -121,7 +121,7 @@ TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(407));
     EXPECT_EQ(model.buffers().gLngWaveCount, 0);
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 0);
     clock.offset += 1000;
     EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(model.buffers().gLngWaveCount, 1);

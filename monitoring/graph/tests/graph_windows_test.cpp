@@ -132,7 +132,7 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "69999.5");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-10000.5");
     EXPECT_EQ(model.settings.gAryScaleY[1], 9);
-    EXPECT_EQ(gAryStartScaleY[0], 4);   // the run starts from the scale it shows
+    EXPECT_EQ(model.run.gAryStartScaleY[0], 4);   // the run starts from the scale it shows
     screen.startStopClicked();
 }
 
@@ -169,8 +169,8 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     EXPECT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
     EXPECT_EQ(gAryGraphUnit[1], 1);
     EXPECT_EQ(windows[1]->CmbUnit->text(), "%");
-    EXPECT_EQ(gAryStartScaleY[1], 8);   // the run starts from what the window shows
-    EXPECT_EQ(gAryStartOffSet[1], 100);
+    EXPECT_EQ(model.run.gAryStartScaleY[1], 8);   // the run starts from what the window shows
+    EXPECT_EQ(model.run.gAryStartOffSet[1], 100);
     screen.startStopClicked();
     gTypAppConfig.strUnit = units;
 }
@@ -225,7 +225,7 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
     sensor->tmrgrpDataCWF.tick();
     EXPECT_FALSE(screen.running());
     EXPECT_EQ(model.buffers().gLngWaveCount, 0);
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 0);
 }
 
 // Offline the grey picture is all the panel shows: it cannot be clicked, and a click
@@ -240,7 +240,7 @@ TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
     EXPECT_FALSE(screen.running());
     EXPECT_FALSE(screen.timerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
-    EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, 0);
+    EXPECT_EQ(model.run.sensorPanel.Now_Getting_Data, 0);
     EXPECT_TRUE(sim->commands().empty());
     gLngOnline = 1;
 }
@@ -317,7 +317,7 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
     EXPECT_EQ(windows[0]->Chart2D1->model().data.yMax, 150);
-    EXPECT_EQ(gAryStartScaleYTop[0], 150);
+    EXPECT_EQ(model.run.gAryStartScaleYTop[0], 150);
 }
 
 TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnRequest)
@@ -327,17 +327,17 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
     model.settings.gAryOffSet[0] = 50;
     model.settings.gAryScaleY[0] = 12;   // step 5
     const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
-    gTypGrpStart = started;
+    model.run.gTypGrpStart = started;
 
     screen.subReSetGrpDisplay(0);
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(setting->lbl_Offset->caption(), "50");
     EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
-    EXPECT_EQ(gTypGrpStart, started);
+    EXPECT_EQ(model.run.gTypGrpStart, started);
 
     screen.subReSetGrpDisplay(-1);
-    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
+    EXPECT_EQ(model.run.gTypGrpStart, GraphStartTime{});
 }
 
 // Graph Option's Set re-applies the display: a stopped run keeps the start time that
@@ -348,10 +348,10 @@ TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
     sensor->tmrgrpDataCWF.tick();
     screen.startStopClicked();
     ASSERT_EQ(model.buffers().gLngWaveCount, 1);
-    const GraphStartTime started = gTypGrpStart;
+    const GraphStartTime started = model.run.gTypGrpStart;
     ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
     screen.SetOptionData();
-    EXPECT_EQ(gTypGrpStart, started);
+    EXPECT_EQ(model.run.gTypGrpStart, started);
 }
 
 // No window shows the judgement strip: every one collapses it and gives its plot the
@@ -514,12 +514,12 @@ TEST_F(GraphWindows, TheUserCannotCloseTheLastWindowOfARun)
         SCOPED_TRACE(c.name);
         windows[0]->show();
         c.secondShown ? windows[1]->show() : windows[1]->hide();
-        mon::sensorPanel.Now_Getting_Data = c.running;
+        model.run.sensorPanel.Now_Getting_Data = c.running;
         int cancel = 0;
         windows[0]->onQueryUnload(cancel, c.mode);
         EXPECT_EQ(cancel, c.refused);
     }
-    mon::sensorPanel.Now_Getting_Data = 0;
+    model.run.sensorPanel.Now_Getting_Data = 0;
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

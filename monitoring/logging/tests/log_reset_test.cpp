@@ -45,11 +45,11 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     // The program's neighbours of the logging screen ask the acquisition panel.
     mon::MonitoringServices services;
     mon::RegistryLogNeighbours program(services);
-    mon::sensorPanel.Now_Getting_Data = 0;
+    GrpSensorMembers& panel = services.graph().model().run.sensorPanel;
+    panel.Now_Getting_Data = 0;
     EXPECT_FALSE(program.graphAcquisitionRunning());
-    mon::sensorPanel.Now_Getting_Data = -1;
+    panel.Now_Getting_Data = -1;
     EXPECT_TRUE(program.graphAcquisitionRunning());
-    mon::sensorPanel.Now_Getting_Data = 0;
 }
 
 } // namespace

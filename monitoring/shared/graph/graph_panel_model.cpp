@@ -66,13 +66,13 @@ bool heightStep(mon::GraphModel& model, int w, int direction)
     return true;
 }
 
-void copyStartScale(const mon::GraphModel& model, int w)
+void copyStartScale(mon::GraphModel& model, int w)
 {
     const size_t i = windowIndex(w);
-    gAryStartScaleY[i] = model.settings.gAryScaleY[i];
-    gAryStartOffSet[i] = model.settings.gAryOffSet[i];
-    gAryStartScaleYTop[i] = model.settings.gAryScaleYTop[i];
-    gAryStartScaleYBot[i] = model.settings.gAryScaleYBot[i];
+    model.run.gAryStartScaleY[i] = model.settings.gAryScaleY[i];
+    model.run.gAryStartOffSet[i] = model.settings.gAryOffSet[i];
+    model.run.gAryStartScaleYTop[i] = model.settings.gAryScaleYTop[i];
+    model.run.gAryStartScaleYBot[i] = model.settings.gAryScaleYBot[i];
 }
 
 std::array<double, 5> applyYScale(mon::GraphModel& model, int w)
@@ -89,7 +89,7 @@ void measureScale(mon::GraphModel& model, int w)
     const size_t i = windowIndex(w);
     double centre = 0;
     int index = 0;
-    mon::measureScaleFit(mon::sensorPanel.dblMax, mon::sensorPanel.dblMin, gAryWaveOffset, centre, index);
+    mon::measureScaleFit(model.run.sensorPanel.dblMax, model.run.sensorPanel.dblMin, model.run.gAryWaveOffset, centre, index);
     model.settings.gAryOffSet[i] = centre;
     model.settings.gAryScaleY[i] = index;
     scaleSetByUser[i] = true;

@@ -15,7 +15,7 @@ bool offsetStep(mon::GraphModel& model, int w, int direction);
 // (index + 1), within 0..24. False (nothing changed) at the ends.
 bool heightStep(mon::GraphModel& model, int w, int direction);
 // The start-of-acquisition copies of window w take its scale, centre, top and bottom.
-void copyStartScale(const mon::GraphModel& model, int w);
+void copyStartScale(mon::GraphModel& model, int w);
 // Top and bottom of window w from its centre and step; the five label values.
 std::array<double, 5> applyYScale(mon::GraphModel& model, int w);
 // Measure Scale on window w from the last run's extremes and the wave offsets.

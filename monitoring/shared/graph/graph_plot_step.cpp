@@ -22,7 +22,7 @@ int plotStep(int32_t scaleX, int fileVersion)
 
 int plotStep(const mon::GraphModel& model)
 {
-    return plotStep(model.settings.gLngScaleX, mon::sensorPanel.piFileVersion);
+    return plotStep(model.settings.gLngScaleX, model.run.sensorPanel.piFileVersion);
 }
 
 int judgeUnitOfOutput(int output)

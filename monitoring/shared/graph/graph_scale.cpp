@@ -204,13 +204,13 @@ std::array<double, 5> mon::scaleYLabelValues(double centre, double step)
             mon::fourDecimals(centre - 10 * step), mon::fourDecimals(centre - 20 * step)};
 }
 
-long fnkGetScale(long scaleX)
+long fnkGetScale(mon::GraphModel& model, long scaleX)
 {
     switch (scaleX) {
     case 0: return 20;
     case 1: return 50;
     case 2: return 100;
-    case 3: return gIntTriggerMode == 2 && mon::holdExtraSetting != 0 ? 250 : 200;
+    case 3: return model.run.gIntTriggerMode == 2 && model.run.holdExtraSetting != 0 ? 250 : 200;
     case 4: return 500;
     case 5: return 1000;
     case 6: return 2000;
@@ -231,10 +231,10 @@ long fnkGrpSetScaleX(const mon::GraphModel& model)
     }
 }
 
-bool mon::timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
-                       std::array<double, 6>& labels)
+bool mon::timeAxisLabels(mon::GraphModel& model, long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
+                         std::array<double, 6>& labels)
 {
-    const double t = fnkGetScale(scaleX) / 10.0;
+    const double t = fnkGetScale(model, scaleX) / 10.0;
     if (t <= 0)
         return false;
     int32_t count = plotBlockCount;
@@ -260,9 +260,9 @@ bool mon::timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int s
     return true;
 }
 
-std::array<double, 6> mon::timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex)
+std::array<double, 6> mon::timeAxisMsLabels(mon::GraphModel& model, long scaleX, int history, int32_t baseCount, int& zeroIndex)
 {
-    const double t = fnkGetScale(scaleX);
+    const double t = fnkGetScale(model, scaleX);
     std::array<double, 6> labels{};
     zeroIndex = 0;
     for (int i = 0; i < 6; ++i) {

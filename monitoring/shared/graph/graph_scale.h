@@ -63,8 +63,9 @@ namespace mon {
 std::array<double, 5> scaleYLabelValues(double centre, double step);
 } // namespace mon
 
-// Milliseconds per division of a time-base index (tblScaleX); 0 outside 0..8.
-long fnkGetScale(long scaleX);
+// Milliseconds per division of a time-base index (tblScaleX); 0 outside 0..8. Index 3
+// gives 250 while model's trigger mode is 2 with the extra trigger setting on.
+long fnkGetScale(mon::GraphModel& model, long scaleX);
 // Milliseconds of one division for the first wave-file format: 1000, 2000, 5000, 10000
 // for indexes 5..8, else 500.
 long fnkGrpSetScaleX(const mon::GraphModel& model);
@@ -73,10 +74,11 @@ long fnkGrpSetScaleX(const mon::GraphModel& model);
 // (1..16) and a block count. The count is a copy: the axis never changes the acquisition's
 // count. False (labels untouched) for an index outside 0..8.
 namespace mon {
-bool timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag, std::array<double, 6>& labels);
+bool timeAxisLabels(mon::GraphModel& model, long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
+                    std::array<double, 6>& labels);
 // Labels 0..5 of the millisecond axis and the index of the label at 0 (the last one,
 // 0 when none), where the zero lines (linZeroBorder) stand: subDispTimeAxisMs.
-std::array<double, 6> timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex);
+std::array<double, 6> timeAxisMsLabels(mon::GraphModel& model, long scaleX, int history, int32_t baseCount, int& zeroIndex);
 // The text of a time label: its four-decimal shortest text followed by the unit.
 QString timeLabelText(double value, const QString& unit);
 

@@ -10,31 +10,6 @@
 constexpr int kGrpWindowCount = 5;   // graph windows G_frmGrp(0..4)
 constexpr int kGrpWaveSlots = 10;    // per-wave values (0..9)
 
-extern std::array<double, kGrpWaveSlots + 1> gAryWaveFactor;   // divisor of each wave's values
-extern int gIntMonitorHalted;          // 1: the sample store ignores samples
-extern int gLngGrpChNo;                // channel of the threshold look-ups, 0 live
-
-// Start-of-acquisition copies of each window's vertical scale.
-extern std::array<int32_t, kGrpWindowCount> gAryStartScaleY;
-extern std::array<double, kGrpWindowCount> gAryStartOffSet;
-extern std::array<double, kGrpWindowCount> gAryStartScaleYTop;
-extern std::array<double, kGrpWindowCount> gAryStartScaleYBot;
-
-// The live graph settings held aside while a loaded wave replaced them (-1 while held).
-extern int gIntLiveSettingsSaved;
-extern int gIntSavedGrpDraw, gIntSavedDrawMode, gIntSavedDrawTarget;
-extern std::array<int, kGrpWaveSlots> gArySavedTargetOut;
-extern int gIntSavedWaveNumber, gIntSavedDisplayNumber;
-extern int gLngSavedGrpChNo;
-
-extern std::array<double, kGrpWaveSlots> gAryWaveOffset;   // trace offsets
-extern int gIntSamplingIchi;       // sampling position 0..5
-extern double gDblSamplePosMax;
-extern int gIntTriggerMode;        // trigger mode of the current bank
-namespace mon {
-extern int holdExtraSetting;   // the extra trigger setting (250 ms at time base 3)
-} // namespace mon
-
 // Time axis.
 extern double gDblTimePerDiv;
 extern std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue;   // [window][label]
@@ -89,12 +64,6 @@ struct GraphStartTime {
     int16_t year = 0, month = 0, dayOfWeek = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
     bool operator==(const GraphStartTime&) const = default;
 };
-extern GraphStartTime gTypGrpStart;
-extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
-
-namespace mon {
-extern GrpSensorMembers sensorPanel;
-} // namespace mon
 
 namespace mon {
 class GraphModel;
@@ -104,6 +73,40 @@ class GraphModel;
 // a loaded wave is shown, sampling and trigger values, the acquisition panel's public
 // members, the start time and the hold graph's flag.
 struct GraphRunState {
+    std::array<double, kGrpWaveSlots + 1> gAryWaveFactor = [] {   // divisor of each wave's values
+        std::array<double, kGrpWaveSlots + 1> factors;
+        factors.fill(10000);
+        return factors;
+    }();
+    int gIntMonitorHalted = 0;          // 1: the sample store ignores samples
+    int gLngGrpChNo = 0;                // channel of the threshold look-ups, 0 live
+
+    // Start-of-acquisition copies of each window's vertical scale.
+    std::array<int32_t, kGrpWindowCount> gAryStartScaleY{};
+    std::array<double, kGrpWindowCount> gAryStartOffSet{};
+    std::array<double, kGrpWindowCount> gAryStartScaleYTop{};
+    std::array<double, kGrpWindowCount> gAryStartScaleYBot{};
+
+    // The live graph settings held aside while a loaded wave replaced them (-1 while held).
+    int gIntLiveSettingsSaved = 0;
+    int gIntSavedGrpDraw = 0, gIntSavedDrawMode = 0, gIntSavedDrawTarget = 0;
+    std::array<int, kGrpWaveSlots> gArySavedTargetOut = [] {
+        std::array<int, kGrpWaveSlots> outputs;
+        outputs.fill(-1);
+        return outputs;
+    }();
+    int gIntSavedWaveNumber = 0, gIntSavedDisplayNumber = 0;
+    int gLngSavedGrpChNo = 0;
+
+    std::array<double, kGrpWaveSlots> gAryWaveOffset{};   // trace offsets
+    int gIntSamplingIchi = 0;       // sampling position 0..5
+    double gDblSamplePosMax = 573.75;
+    int gIntTriggerMode = 0;        // trigger mode of the current bank
+    int holdExtraSetting = 0;   // the extra trigger setting (250 ms at time base 3)
+
+    GrpSensorMembers sensorPanel;   // the public members of the acquisition panel frmGrpSensor
+    GraphStartTime gTypGrpStart;
+    int gIntHoldGraphFlag = 0;   // 1 while the hold graph is shown
 };
 
 // What the graph windows show besides the waves, held by the graph model: the time axis,

@@ -11,23 +11,24 @@ namespace {
 
 TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
 {
-    gAryWaveFactor.fill(1);
-    gIntMonitorHalted = 1;
-    gLngGrpChNo = 4;
-    gArySavedTargetOut.fill(3);
-    gIntLiveSettingsSaved = -1;
-    gDblSamplePosMax = 1;
-    gIntTriggerMode = 2;
+    mon::GraphModel& model = testsupport::programGraphModel();
+    model.run.gAryWaveFactor.fill(1);
+    model.run.gIntMonitorHalted = 1;
+    model.run.gLngGrpChNo = 4;
+    model.run.gArySavedTargetOut.fill(3);
+    model.run.gIntLiveSettingsSaved = -1;
+    model.run.gDblSamplePosMax = 1;
+    model.run.gIntTriggerMode = 2;
     mon::scrollValues.fill(0);
     gAryThresholdH.fill(5);
     gAryThresholdL.fill(5);
     gAryCursor1[2] = 1.5;
     gAryUnitText[1] = QStringLiteral("mm");
-    mon::sensorPanel.lUpDataCnt = 17;
-    mon::sensorPanel.piFileVersion = 1;
-    gTypGrpStart.hour = 9;
-    gIntHoldGraphFlag = 1;
-    mon::GraphBuffers& rings = testsupport::programGraphModel().buffers();
+    model.run.sensorPanel.lUpDataCnt = 17;
+    model.run.sensorPanel.piFileVersion = 1;
+    model.run.gTypGrpStart.hour = 9;
+    model.run.gIntHoldGraphFlag = 1;
+    mon::GraphBuffers& rings = model.buffers();
     rings.gAryWaveRing1.value[5] = 12;
     rings.gAryWaveRing5.head[19999] = 0x01010010;
     rings.gAryWaveRingSub.value[0] = 3;
@@ -42,15 +43,15 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
 
     mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
 
-    for (double f : gAryWaveFactor)
+    for (double f : model.run.gAryWaveFactor)
         EXPECT_EQ(f, 10000);
-    EXPECT_EQ(gIntMonitorHalted, 0);
-    EXPECT_EQ(gLngGrpChNo, 0);
-    for (int out : gArySavedTargetOut)
+    EXPECT_EQ(model.run.gIntMonitorHalted, 0);
+    EXPECT_EQ(model.run.gLngGrpChNo, 0);
+    for (int out : model.run.gArySavedTargetOut)
         EXPECT_EQ(out, -1);
-    EXPECT_EQ(gIntLiveSettingsSaved, 0);
-    EXPECT_EQ(gDblSamplePosMax, 573.75);
-    EXPECT_EQ(gIntTriggerMode, 0);
+    EXPECT_EQ(model.run.gIntLiveSettingsSaved, 0);
+    EXPECT_EQ(model.run.gDblSamplePosMax, 573.75);
+    EXPECT_EQ(model.run.gIntTriggerMode, 0);
     for (int v : mon::scrollValues)
         EXPECT_EQ(v, 16);
     for (double t : gAryThresholdH)
@@ -59,10 +60,10 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
         EXPECT_EQ(t, -1);
     EXPECT_EQ(gAryCursor1[2], 0);
     EXPECT_TRUE(gAryUnitText[1].isEmpty());
-    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
-    EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
-    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
-    EXPECT_EQ(gIntHoldGraphFlag, 0);
+    EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 0);
+    EXPECT_EQ(model.run.sensorPanel.piFileVersion, 2);
+    EXPECT_EQ(model.run.gTypGrpStart, GraphStartTime{});
+    EXPECT_EQ(model.run.gIntHoldGraphFlag, 0);
     EXPECT_EQ(rings.gAryWaveRing1.value[5], 0);
     EXPECT_EQ(rings.gAryWaveRing5.head[19999], 0);
     EXPECT_EQ(rings.gAryWaveRingSub.value[0], 0);
@@ -74,6 +75,25 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(rings.gLngPlotBlockCount, 0);
     EXPECT_EQ(rings.gLngWaveCountSub, 0);
     EXPECT_EQ(rings.gLngBlockCountSub, 0);
+}
+
+// Once the settings file was read, the start-up puts the graph's channel and every wave
+// factor of the model it is handed back to their start; the rest of the run state stays.
+TEST(MonitoringSharedReset, StartUpResetsTheChannelAndTheWaveFactorsOfItsModel)
+{
+    mon::GraphModel model;
+    model.run.gLngGrpChNo = 3;
+    model.run.gAryWaveFactor.fill(1);
+    model.run.gIntTriggerMode = 2;
+    model.run.gIntLiveSettingsSaved = -1;
+
+    mon::resetGraphAtStartup(model);
+
+    EXPECT_EQ(model.run.gLngGrpChNo, 0);
+    for (double f : model.run.gAryWaveFactor)
+        EXPECT_EQ(f, 10000);
+    EXPECT_EQ(model.run.gIntTriggerMode, 2);
+    EXPECT_EQ(model.run.gIntLiveSettingsSaved, -1);
 }
 
 } // namespace

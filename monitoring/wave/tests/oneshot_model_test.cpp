@@ -189,7 +189,8 @@ TEST(OneShotBlocks, FiveDivisionsAroundTheTrigger)
     EXPECT_EQ(b.shown(11).data[0], 500 * 10000);
     EXPECT_EQ(b.shown(11).data[1], kNoValue);   // the "E" sample draws a gap
     EXPECT_EQ(b.shown(7).data[0], kNoValue);    // outside the data: block 0
-    const std::array<double, 6> labels = timeLabels(2, 0, 0, 9, b.baseBlock);
+    mon::GraphModel graph;   // the live graph at its start: no extra trigger setting
+    const std::array<double, 6> labels = timeLabels(graph, 2, 0, 0, 9, b.baseBlock);
     EXPECT_EQ(labels, (std::array<double, 6>{-200, -100, 0, 100, 200, 300}));
 }
 

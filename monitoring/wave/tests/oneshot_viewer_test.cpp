@@ -66,7 +66,7 @@ protected:
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
-        gAryWaveFactor.fill(10000);
+        services.graph().model().run.gAryWaveFactor.fill(10000);
         gTypParamImage.lngPoint = 4;
         gTypParamImage.lngIntensityMode = 0;
         gTypParamImage.dblValueMin = -99999;

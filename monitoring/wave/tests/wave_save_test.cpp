@@ -75,7 +75,7 @@ protected:
         gIntGrpWindowCount = 1;
         gs.gAryTargetOut.fill(-1);
         gs.gAryTargetOut[0] = 0;
-        gAryWaveFactor.fill(10000);
+        run.gAryWaveFactor.fill(10000);
         // Three samples of wave 1 (output 0: the record of channel 1, kind 1, PASS), the
         // acquisition started at 8:00:00.
         for (int i = 0; i < 3; ++i) {
@@ -91,9 +91,9 @@ protected:
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
         }
         rings.gLngWaveCount = 3;
-        mon::sensorPanel.lUpDataCnt = 3;
+        run.sensorPanel.lUpDataCnt = 3;
         rings.gLngBlockCount = 1;
-        gTypGrpStart.hour = 8;
+        run.gTypGrpStart.hour = 8;
     }
     void TearDown() override
     {
@@ -420,12 +420,12 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
     ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
-    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
+    EXPECT_EQ(run.sensorPanel.piDrawFlag, 0);
     EXPECT_EQ(rings.gLngWaveCount, 3);
     EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
-    EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
+    EXPECT_EQ(run.sensorPanel.piFileVersion, 2);
     EXPECT_EQ(captions, QStringList{file});
-    EXPECT_EQ(gIntLiveSettingsSaved, -1);
+    EXPECT_EQ(run.gIntLiveSettingsSaved, -1);
     // The rows' output is the output saved, the record's channel and judgement come back.
     EXPECT_EQ(gs.gAryTargetOut[0], 0);
     EXPECT_EQ(gs.gAryTargetOut[1], -1);
@@ -436,7 +436,7 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     }
     // The samples one second apart from the start: the first is sample 0.
     EXPECT_EQ(rings.gLngWaveTimeBase, 0);
-    EXPECT_EQ(mon::sensorPanel.lngYobiDatEnd, 20);
+    EXPECT_EQ(run.sensorPanel.lngYobiDatEnd, 20);
 }
 
 // At most 1000 rows per plot step of the time base the file was saved with, whatever
@@ -448,7 +448,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
         mon::waveRing(services.graph().model(), 1).head[static_cast<size_t>(i)] = 0x00010441;
     }
     rings.gLngWaveCount = 1500;
-    mon::sensorPanel.lUpDataCnt = 1500;
+    run.sensorPanel.lUpDataCnt = 1500;
     rings.gLngBlockCount = 20;
     gs.gLngScaleX = 5;   // plot step 2: all 1500 samples are saved
     const QString file = savedDat(1);
@@ -573,7 +573,7 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().first().text.toStdString();
         EXPECT_TRUE(shownMessage(c.question));
         // Cleared, not drawn over: the loaded wave is the one shown.
-        EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
+        EXPECT_EQ(run.sensorPanel.piDrawFlag, 0);
         EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
     }
 }
@@ -585,7 +585,7 @@ TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
     ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
-    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
+    EXPECT_EQ(run.sensorPanel.piDrawFlag, 1);
     EXPECT_EQ(rings.gAryWaveRingSub.value[0], 999);
     EXPECT_EQ(rings.gLngWaveCountSub, 3);
     EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
