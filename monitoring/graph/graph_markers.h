@@ -17,9 +17,9 @@ namespace mon {
 // The wave whose markers the active window shows: the window's number for view types 0
 // and 2, the settings panel's current wave for 1, else 0.
 int markerWave(int drawMode, int windowNo, int currentWave);
-// Fills gAryMarkerValue for the wave and the active window (thresholds, self-trigger
-// level, cursor times, delay values).
-void fillMarkerValues(int wave, int windowNo);
+// Fills model.axes.gAryMarkerValue for the wave and the active window (thresholds,
+// self-trigger level, cursor times, delay values).
+void fillMarkerValues(mon::GraphModel& model, int wave, int windowNo);
 
 // Fraction of the plot width at which a cursor time lies (where subPlaceCursor places its
 // line) between the time labels t0 and t5 (the time held within them); 0 when t5 equals
@@ -29,7 +29,7 @@ double cursorFraction(double t0, double t5, double time);
 // The cursor times of a window held within the span the last run covered: from
 // -(a x p) to that plus 5a (a = time per division, p = sampling position), or the
 // one-shot span while its flag is -1. True when a time was moved.
-bool clampCursorTimes(int windowNo);   // subClampCursorTime
+bool clampCursorTimes(mon::GraphModel& model, int windowNo);   // subClampCursorTime
 
 } // namespace mon
 

@@ -1,4 +1,5 @@
 #include "monitoring/shared/graph/graph_state.h"
+#include "monitoring/shared/graph/graph_model.h"
 
 
 namespace {
@@ -28,28 +29,11 @@ int gIntSamplingIchi = 0;
 double gDblSamplePosMax = 573.75;
 int gIntTriggerMode = 0;
 int mon::holdExtraSetting = 0;
-double gDblTimePerDiv = 0;
-std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue{};
-std::array<double, 6> gAryTimeAxisMs{};
-std::array<int, kGrpWindowCount> mon::scrollValues = filled<int, kGrpWindowCount>(16);
-std::array<bool, kGrpWindowCount> mon::scaleSetByUser{};
-std::array<bool, kGrpWindowCount> mon::unitSetByUser{};
-std::array<double, 7> gAryMarkerValue{};
-std::array<double, kGrpWaveSlots> gAryThresholdH = filled<double, kGrpWaveSlots>(-1);
-std::array<double, kGrpWaveSlots> gAryThresholdL = filled<double, kGrpWaveSlots>(-1);
-std::array<double, kGrpWindowCount> gAryCursor1{};
-std::array<double, kGrpWindowCount> gAryCursor2{};
-std::array<int, kGrpWindowCount> gAryGrpSettingTab{};
-std::array<int, kGrpWindowCount> gAryCursorAlways{};
-std::array<double, kGrpWaveSlots> gAryCursorValue1{};
-std::array<double, kGrpWaveSlots> gAryCursorValue2{};
-double gDblCursorOrigin = 0;
-std::array<QString, kGrpWaveSlots> gAryUnitText;
 GrpSensorMembers mon::sensorPanel;
 GraphStartTime gTypGrpStart;
 int gIntHoldGraphFlag = 0;
 
-void mon::resetGraphState(GraphModel& /*model*/)
+void mon::resetGraphState(GraphModel& model)
 {
     gAryWaveFactor.fill(10000);
     gIntMonitorHalted = 0;
@@ -68,34 +52,17 @@ void mon::resetGraphState(GraphModel& /*model*/)
     gDblSamplePosMax = 573.75;
     gIntTriggerMode = 0;
     mon::holdExtraSetting = 0;
-    gDblTimePerDiv = 0;
-    for (auto& labels : gAryTimeAxisValue)
-        labels.fill(0);
-    gAryTimeAxisMs.fill(0);
-    mon::scrollValues.fill(16);
-    mon::scaleSetByUser.fill(false);
-    mon::unitSetByUser.fill(false);
-    gAryMarkerValue.fill(0);
-    gAryThresholdH.fill(-1);
-    gAryThresholdL.fill(-1);
-    gAryCursor1.fill(0);
-    gAryCursor2.fill(0);
-    gAryGrpSettingTab.fill(0);
-    gAryCursorAlways.fill(0);
-    gAryCursorValue1.fill(0);
-    gAryCursorValue2.fill(0);
-    gDblCursorOrigin = 0;
-    gAryUnitText.fill(QString());
+    model.axes = GraphAxes{};
     core::lowerSideWindowsRaised();  // the shared flag starts lowered with the graph
     mon::sensorPanel = GrpSensorMembers{};
     gTypGrpStart = GraphStartTime{};
     gIntHoldGraphFlag = 0;
 }
 
-void mon::resetGraphAtStartup(GraphModel& /*model*/)
+void mon::resetGraphAtStartup(GraphModel& model)
 {
     gLngGrpChNo = 0;
-    gAryCursor1.fill(0);
-    gAryCursor2.fill(0);
+    model.axes.gAryCursor1.fill(0);
+    model.axes.gAryCursor2.fill(0);
     gAryWaveFactor.fill(10000);
 }

@@ -18,11 +18,11 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     gIntLiveSettingsSaved = -1;
     gDblSamplePosMax = 1;
     gIntTriggerMode = 2;
-    mon::scrollValues.fill(0);
-    gAryThresholdH.fill(5);
-    gAryThresholdL.fill(5);
-    gAryCursor1[2] = 1.5;
-    gAryUnitText[1] = QStringLiteral("mm");
+    testsupport::programGraphModel().axes.scrollValues.fill(0);
+    testsupport::programGraphModel().axes.gAryThresholdH.fill(5);
+    testsupport::programGraphModel().axes.gAryThresholdL.fill(5);
+    testsupport::programGraphModel().axes.gAryCursor1[2] = 1.5;
+    testsupport::programGraphModel().axes.gAryUnitText[1] = QStringLiteral("mm");
     mon::sensorPanel.lUpDataCnt = 17;
     mon::sensorPanel.piFileVersion = 1;
     gTypGrpStart.hour = 9;
@@ -50,14 +50,14 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gDblSamplePosMax, 573.75);
     EXPECT_EQ(gIntTriggerMode, 0);
-    for (int v : mon::scrollValues)
+    for (int v : testsupport::programGraphModel().axes.scrollValues)
         EXPECT_EQ(v, 16);
-    for (double t : gAryThresholdH)
+    for (double t : testsupport::programGraphModel().axes.gAryThresholdH)
         EXPECT_EQ(t, -1);
-    for (double t : gAryThresholdL)
+    for (double t : testsupport::programGraphModel().axes.gAryThresholdL)
         EXPECT_EQ(t, -1);
-    EXPECT_EQ(gAryCursor1[2], 0);
-    EXPECT_TRUE(gAryUnitText[1].isEmpty());
+    EXPECT_EQ(testsupport::programGraphModel().axes.gAryCursor1[2], 0);
+    EXPECT_TRUE(testsupport::programGraphModel().axes.gAryUnitText[1].isEmpty());
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
     EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
