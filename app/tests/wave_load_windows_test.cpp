@@ -208,7 +208,7 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
         for (size_t w = 0; w < model.run.gAryStartScaleY.size(); ++w)
             EXPECT_EQ(model.run.gAryStartScaleY[w], model.settings.gAryScaleY[w]) << c.viewType;
-        EXPECT_DOUBLE_EQ(gDblCursorOrigin, model.buffers().gLngWaveTimeBase / 1000.0) << c.viewType;
+        EXPECT_DOUBLE_EQ(model.axes.gDblCursorOrigin, model.buffers().gLngWaveTimeBase / 1000.0) << c.viewType;
         EXPECT_EQ(model.run.sensorPanel.WaveData_A0, 0x20) << c.viewType;
         EXPECT_EQ(model.run.sensorPanel.WaveData_A1, 0x21) << c.viewType;
         EXPECT_EQ(model.run.sensorPanel.piWaveMode, 0);
@@ -306,7 +306,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
         EXPECT_TRUE(onSlots(n).empty()) << n;
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gIntGrpWindowCount, 1);
-    EXPECT_EQ(gDblCursorOrigin, 0);
+    EXPECT_EQ(model.axes.gDblCursorOrigin, 0);
     EXPECT_EQ(model.run.sensorPanel.WaveData_A0, 0x20);
     EXPECT_EQ(model.run.sensorPanel.WaveData_A1, 0x21);
 }

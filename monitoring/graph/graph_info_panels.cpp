@@ -94,8 +94,8 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
         g->setTextMatrix(0, 3 + j, QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(j)));
     if (n == 0)
         return;
-    const double t1 = gAryCursor1[0];
-    const double t2 = gAryCursor2[0];
+    const double t1 = model.axes.gAryCursor1[0];
+    const double t2 = model.axes.gAryCursor2[0];
     g->setTextMatrix(1, 0, QStringLiteral("1"));
     g->setTextMatrix(1, 1, QStringLiteral("1"));
     g->setTextMatrix(1, 2, timeText(t1));
@@ -106,16 +106,16 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
     g->setTextMatrix(3, 1, QStringLiteral("1 - 2"));
     g->setTextMatrix(3, 2, plat::vbStr(plat::vbCCur(t1 - t2)));
     for (int j = 0; j < n; ++j) {
-        gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
-        gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
+        model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
+        model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
     }
     if (model.settings.gAryTargetOut[0] == -1)
         return;
     for (int j = 0; j < n; ++j) {
         if (model.settings.gIntDrawMode == 0 && j > 0)
             break;
-        const double a = gAryCursorValue1[static_cast<size_t>(j)];
-        const double b = gAryCursorValue2[static_cast<size_t>(j)];
+        const double a = model.axes.gAryCursorValue1[static_cast<size_t>(j)];
+        const double b = model.axes.gAryCursorValue2[static_cast<size_t>(j)];
         g->setTextMatrix(1, 3 + j, valueText(model, a, j));
         g->setTextMatrix(2, 3 + j, valueText(model, b, j));
         g->setTextMatrix(3, 3 + j, differenceText(model, a, b, j));
@@ -136,10 +136,10 @@ void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
     g->setTextMatrix(0, 2, QStringLiteral("time(") + timeUnit() + QStringLiteral(")"));
     g->setTextMatrix(0, 3, QStringLiteral("Value"));
     for (int j = 0; j < n; ++j) {
-        const double t1 = gAryCursor1[static_cast<size_t>(j)];
-        const double t2 = gAryCursor2[static_cast<size_t>(j)];
-        const double a = gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
-        const double b = gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
+        const double t1 = model.axes.gAryCursor1[static_cast<size_t>(j)];
+        const double t2 = model.axes.gAryCursor2[static_cast<size_t>(j)];
+        const double a = model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
+        const double b = model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
         const QString graphNo = plat::vbStr(static_cast<int64_t>(j + 1));
         const int r = 3 * j + 1;
         const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(model, a, j)},
@@ -232,7 +232,7 @@ void mon::setWaveGrid(mon::GraphModel& model)
             if (model.settings.gIntGrpDraw == 0 || model.settings.gIntGrpDraw == 1) {
                 g->setTextMatrix(i + 1, 0, QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
                 g->setTextMatrix(i + 1, 1, QStringLiteral("CH") + plat::vbStr(static_cast<int64_t>(out + 1)));
-                g->setTextMatrix(i + 1, 3, model.settings.gIntGrpDraw == 0 ? gAryUnitText[0] : gAryUnitText[static_cast<size_t>(i)]);
+                g->setTextMatrix(i + 1, 3, model.settings.gIntGrpDraw == 0 ? model.axes.gAryUnitText[0] : model.axes.gAryUnitText[static_cast<size_t>(i)]);
             }
             QString name;
             const int32_t colour = fnkGetColor(i, name);

@@ -55,17 +55,17 @@ int markerWave(int drawMode, int windowNo, int currentWave)
     return 0;
 }
 
-void fillMarkerValues(int wave, int windowNo)
+void fillMarkerValues(mon::GraphModel& model, int wave, int windowNo)
 {
     const size_t v = static_cast<size_t>(std::clamp(wave, 0, kGrpWaveSlots - 1));
     const size_t w = static_cast<size_t>(std::clamp(windowNo, 0, kGrpWindowCount - 1));
-    gAryMarkerValue[0] = gAryThresholdH[v];
-    gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
-    gAryMarkerValue[2] = gAryThresholdL[v];
-    gAryMarkerValue[3] = gAryCursor1[w];
-    gAryMarkerValue[4] = gAryCursor2[w];
-    gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
-    gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
+    model.axes.gAryMarkerValue[0] = model.axes.gAryThresholdH[v];
+    model.axes.gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
+    model.axes.gAryMarkerValue[2] = model.axes.gAryThresholdL[v];
+    model.axes.gAryMarkerValue[3] = model.axes.gAryCursor1[w];
+    model.axes.gAryMarkerValue[4] = model.axes.gAryCursor2[w];
+    model.axes.gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
+    model.axes.gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
 }
 
 double cursorFraction(double t0, double t5, double time)
@@ -79,14 +79,14 @@ double cursorFraction(double t0, double t5, double time)
 bool clampCursorTimes(mon::GraphModel& model, int windowNo)
 {
     const size_t w = static_cast<size_t>(std::clamp(windowNo, 0, kGrpWindowCount - 1));
-    double from = -(gDblTimePerDiv * model.run.gIntSamplingIchi);
-    double to = from + 5 * gDblTimePerDiv;
+    double from = -(model.axes.gDblTimePerDiv * model.run.gIntSamplingIchi);
+    double to = from + 5 * model.axes.gDblTimePerDiv;
     if (model.run.sensorPanel.pboOneFlg == -1) {
         from = model.run.sensorPanel.pdblBeforeMinSca;
         to = from + 5 * model.run.sensorPanel.pdblBeforeSca;
     }
     bool moved = false;
-    for (double* t : {&gAryCursor1[w], &gAryCursor2[w]}) {
+    for (double* t : {&model.axes.gAryCursor1[w], &model.axes.gAryCursor2[w]}) {
         const double held = std::clamp(*t, std::min(from, to), std::max(from, to));
         if (held != *t) {
             *t = held;
@@ -103,9 +103,9 @@ double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
     using namespace mon;
     if (model.settings.gAryTargetOut[0] == -1 || wave < 0 || wave >= kGrpWaveSlots)
         return kNoValue;
-    if (gDblCursorOrigin < 0)
-        gDblCursorOrigin = 0;
-    const double d = core::roundDecimalNumber(cursorTime - gDblCursorOrigin, 1, 3);
+    if (model.axes.gDblCursorOrigin < 0)
+        model.axes.gDblCursorOrigin = 0;
+    const double d = core::roundDecimalNumber(cursorTime - model.axes.gDblCursorOrigin, 1, 3);
     // d has two decimals; 100 x d lies a hair off its whole number in binary (0.29
     // gives 28.999...), so the place is the nearest whole number, not the cut one.
     const double start = static_cast<double>(plat::vbRoundHalfEven(100 * d).value_or(-1));

@@ -17,9 +17,9 @@ namespace mon {
 // The wave whose markers the active window shows: the window's number for view types 0
 // and 2, the settings panel's current wave for 1, else 0.
 int markerWave(int drawMode, int windowNo, int currentWave);
-// Fills gAryMarkerValue for the wave and the active window (thresholds, self-trigger
-// level, cursor times, delay values).
-void fillMarkerValues(int wave, int windowNo);
+// Fills model.axes.gAryMarkerValue for the wave and the active window (thresholds,
+// self-trigger level, cursor times, delay values).
+void fillMarkerValues(mon::GraphModel& model, int wave, int windowNo);
 
 // Fraction of the plot width at which a cursor time lies (where subPlaceCursor places its
 // line) between the time labels t0 and t5 (the time held within them); 0 when t5 equals

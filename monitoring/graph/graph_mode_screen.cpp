@@ -72,7 +72,7 @@ void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model)
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
-        if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
+        if (!scaleAwaitsSettings[w] || model.axes.scaleSetByUser[w])
             continue;
         model.settings.gAryScaleY[w] = index;
         if (index >= 0)
@@ -104,9 +104,9 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
         if (!scaleAwaitsSettings[w])
             continue;
         const int output = mon::windowOutput(model, n);
-        const bool deferred = !startOver && !mon::scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
+        const bool deferred = !startOver && !model.axes.scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
         auto source = sources.find(output);
-        if (source == sources.end() && !mon::scaleSetByUser[w])
+        if (source == sources.end() && !model.axes.scaleSetByUser[w])
             source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output, !deferred)).first;
         mon::defaultScaleOfWindow(model, screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
         mon::rangeAwaited[w] = deferred;

@@ -87,7 +87,7 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
     const int h = std::min(view.historyPosition(), 16);
     const int n = view.formNo();
     if (n >= 0 && n < kGrpWindowCount)
-        mon::scrollValues[static_cast<size_t>(n)] = h;
+        model.axes.scrollValues[static_cast<size_t>(n)] = h;
     clsChart2D* chart = view.chart();
     ChartModel* chartModel = chart ? chart->prpChartObj() : nullptr;
     std::unique_ptr<ChartBatch> batch;

@@ -194,11 +194,11 @@ void GraphScreen::bind(FrmGrpSetting& panel)
 void GraphScreen::refreshCursorLabels()
 {
     const int active = shell::activeGraphNumber;
-    forEachGrpWindow([](FrmGrpA& w) {
+    forEachGrpWindow([this](FrmGrpA& w) {
         shell::activeGraphNumber = w.Form_No;
         if (FrmGrpSetting* panel = mon::grpSetting()) {
-            panel->lblValue(3)->setCaption(plat::vbStr(gAryCursor1[static_cast<size_t>(w.Form_No)]));
-            panel->lblValue(4)->setCaption(plat::vbStr(gAryCursor2[static_cast<size_t>(w.Form_No)]));
+            panel->lblValue(3)->setCaption(plat::vbStr(model_.axes.gAryCursor1[static_cast<size_t>(w.Form_No)]));
+            panel->lblValue(4)->setCaption(plat::vbStr(model_.axes.gAryCursor2[static_cast<size_t>(w.Form_No)]));
         }
     });
     shell::activeGraphNumber = active;
@@ -291,7 +291,7 @@ void GraphScreen::raiseSidePanelsNow()
 void GraphScreen::settingPageChosen(int page)
 {
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
-    gAryGrpSettingTab[w] = page;
+    model_.axes.gAryGrpSettingTab[w] = page;
     if (FrmGrpA* window = mon::activeGrpWindow()) {
         for (int k = 3; k <= 4; ++k)
             window->lblDragLength(k)->setVisible(false);
@@ -356,13 +356,13 @@ void GraphScreen::waveChosen(int index)
         model_.run.sensorPanel.iCurentWave = index;
         FrmGrpA* window = mon::activeGrpWindow();
         const size_t i = static_cast<size_t>(index);
-        gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 1));
-        gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 2));
-        gAryMarkerValue[0] = gAryThresholdH[i];
-        gAryMarkerValue[2] = gAryThresholdL[i];
+        model_.axes.gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 1));
+        model_.axes.gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[i], 2));
+        model_.axes.gAryMarkerValue[0] = model_.axes.gAryThresholdH[i];
+        model_.axes.gAryMarkerValue[2] = model_.axes.gAryThresholdL[i];
         if (window) {
-            window->placeMarker(0, gAryMarkerValue[0]);
-            window->placeMarker(2, gAryMarkerValue[2]);
+            window->placeMarker(0, model_.axes.gAryMarkerValue[0]);
+            window->placeMarker(2, model_.axes.gAryMarkerValue[2]);
         }
     });
 }
@@ -397,7 +397,7 @@ void GraphScreen::reapplyDisplay()
         subSendTimeBase(model_, *amp_);
         if (activeWindow) {
             activeWindow->scrollGrp->setValue(
-                std::clamp(mon::scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
+                std::clamp(model_.axes.scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
             activeWindow->subDispTimeAxis();
         }
         const int active = shell::activeGraphNumber;
@@ -418,21 +418,21 @@ void GraphScreen::reapplyDisplay()
                     act->put_L_OnOff(qcom::VARIANT_TRUE);
                     act->put_H_OnOff(qcom::VARIANT_TRUE);
                 }
-                gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 1));
-                gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 2));
-                gAryMarkerValue[0] = gAryThresholdH[n];
-                gAryMarkerValue[2] = gAryThresholdL[n];
-                w->placeMarker(0, gAryMarkerValue[0]);
-                w->placeMarker(2, gAryMarkerValue[2]);
+                model_.axes.gAryThresholdH[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 1));
+                model_.axes.gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(model_.run.gLngGrpChNo, model_.settings.gAryTargetOut[n], 2));
+                model_.axes.gAryMarkerValue[0] = model_.axes.gAryThresholdH[n];
+                model_.axes.gAryMarkerValue[2] = model_.axes.gAryThresholdL[n];
+                w->placeMarker(0, model_.axes.gAryMarkerValue[0]);
+                w->placeMarker(2, model_.axes.gAryMarkerValue[2]);
             }
-            gAryMarkerValue[3] = gAryCursor1[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
-            gAryMarkerValue[4] = gAryCursor2[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
+            model_.axes.gAryMarkerValue[3] = model_.axes.gAryCursor1[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
+            model_.axes.gAryMarkerValue[4] = model_.axes.gAryCursor2[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
         }
         shell::activeGraphNumber = active;
         refreshCursorLabels();
-        gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
-        gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
-        gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
+        model_.axes.gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
+        model_.axes.gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
+        model_.axes.gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
     });
 }
 
@@ -478,12 +478,12 @@ void GraphScreen::subDispWaveSetting()
         fillMarkerValues(wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
-            setting->lblValue(3)->setCaption(plat::vbStr(gAryMarkerValue[3]));
-            setting->lblValue(4)->setCaption(plat::vbStr(gAryMarkerValue[4]));
+            setting->lblValue(3)->setCaption(plat::vbStr(model_.axes.gAryMarkerValue[3]));
+            setting->lblValue(4)->setCaption(plat::vbStr(model_.axes.gAryMarkerValue[4]));
         }
         if (window && model_.settings.gAryTargetOut[static_cast<size_t>(n)] != -1) {
-            window->placeMarker(0, gAryMarkerValue[0]);
-            window->placeMarker(2, gAryMarkerValue[2]);
+            window->placeMarker(0, model_.axes.gAryMarkerValue[0]);
+            window->placeMarker(2, model_.axes.gAryMarkerValue[2]);
             if (setting)
                 setting->lblWaveoffset->setCaption(plat::vbStr(model_.run.gAryWaveOffset[static_cast<size_t>(n)]));
         }
@@ -496,7 +496,7 @@ void GraphScreen::Set_TabNo()
     if (!setting)
         return;
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
-    setting->pageIndex = gAryGrpSettingTab[w];
+    setting->pageIndex = model_.axes.gAryGrpSettingTab[w];
     if (setting->tabSensor->tabCount() >= setting->pageIndex + 1)
         setting->tabSensor->setSelectedIndex(setting->pageIndex + 1);
     setting->fraSensor(0)->setEnabled(true);
@@ -594,7 +594,7 @@ void GraphScreen::finishWaveLoad()
     // windows were left at.
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
-        mon::scrollValues[static_cast<size_t>(n)] = 16;
+        model_.axes.scrollValues[static_cast<size_t>(n)] = 16;
         if (FrmGrpA* w = mon::grpWindow(n); w && w->scrollGrp->value() != w->scrollGrp->max()) {
             std::function<void()> change = std::move(w->scrollGrp->onChange);
             w->scrollGrp->setValue(w->scrollGrp->max());

@@ -229,7 +229,7 @@ FrmGrpA::FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindo
     CmbUnit->onClick = [this] { subSetGrpUnit(); };
     // A unit the user chose stays the window's, whatever output it shows later.
     QObject::connect(CmbUnit, &QComboBox::activated, CmbUnit,
-                     [this] { mon::unitSetByUser[static_cast<size_t>(index(Form_No))] = true; });
+                     [this] { model_.axes.unitSetByUser[static_cast<size_t>(index(Form_No))] = true; });
     cmbWaveSelect->onClick = [this] { mon::redrawWindow(model_, *this, 255); };
 }
 
@@ -409,9 +409,9 @@ void FrmGrpA::subDispTimeAxis()
         subReportError(QStringLiteral("Division by zero"));
         return;
     }
-    gDblTimePerDiv = fnkGetScale(model_, model_.settings.gLngScaleX) / 10.0;
+    model_.axes.gDblTimePerDiv = fnkGetScale(model_, model_.settings.gLngScaleX) / 10.0;
     for (int i = 0; i < 6; ++i) {
-        gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
+        model_.axes.gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
         lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
     }
 }
@@ -435,12 +435,12 @@ void FrmGrpA::subSetGrpUnit()
 {
     try {
         const size_t w = index(Form_No);
-        gAryUnitText[w].clear();
+        model_.axes.gAryUnitText[w].clear();
         gAryGraphUnit[w] = CmbUnit->listIndex();
         if (CmbUnit->text() != fncFenwickLoadResString(1571))
-            gAryUnitText[w] = CmbUnit->text();
-        lblTani->setCaption(gAryUnitText[w]);
-        onUnitChanged(gAryUnitText[w]);
+            model_.axes.gAryUnitText[w] = CmbUnit->text();
+        lblTani->setCaption(model_.axes.gAryUnitText[w]);
+        onUnitChanged(model_.axes.gAryUnitText[w]);
     } catch (const std::exception& error) {
         subReportError(error);
     }

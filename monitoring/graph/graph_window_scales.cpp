@@ -108,9 +108,9 @@ void defaultScaleOfWindow(mon::GraphModel& model, lnk::Amplifier& amp, int n, co
     scaleOutputs[w] = output;
     rangeAwaited[w] = false;
     // What the user set is the window's own: only the rest follows the output.
-    if (!unitSetByUser[w])
+    if (!model.axes.unitSetByUser[w])
         unitOfWindowOutput(model, n);
-    if (scaleSetByUser[w])
+    if (model.axes.scaleSetByUser[w])
         return;
     const typParamImage source = given ? *given : rangeSourceOf(amp, output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
@@ -180,9 +180,9 @@ bool readAwaitedRanges(mon::GraphModel& model, lnk::Amplifier& amp)
         const size_t w = static_cast<size_t>(n);
         if (!rangeAwaited[w])
             continue;
-        if (n >= std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount) || scaleSetByUser[w]) {
+        if (n >= std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount) || model.axes.scaleSetByUser[w]) {
             // A window out of use waits for its first use; a scale the user set is his.
-            if (scaleSetByUser[w])
+            if (model.axes.scaleSetByUser[w])
                 rangeAwaited[w] = false;
             continue;
         }

@@ -509,7 +509,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
     graph.model().run.gIntLiveSettingsSaved = -1;
 
     steps.finishLoad();
-    gDblCursorOrigin = overlay ? 0 : buffers.gLngWaveTimeBase / 1000.0;
+    graph.model().axes.gDblCursorOrigin = overlay ? 0 : buffers.gLngWaveTimeBase / 1000.0;
     panel.WaveData_A0 = layout.waveDataA0;
     panel.WaveData_A1 = layout.waveDataA1;
     for (int w = 0; w < kGrpWindowCount; ++w) {

@@ -54,9 +54,6 @@ protected:
     {
         delete cursor;
         delete scale;
-        gAryCursor1.fill(0);
-        gAryCursor2.fill(0);
-        gAryUnitText.fill(QString());
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst_;
         GraphModelTest::TearDown();
     }
@@ -102,8 +99,8 @@ TEST_F(GraphInfoPanels, CaptionsAreInTheLanguageOfTheRunOnceMade)
 TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
 {
     // Cursor 1 at 0.05 s looks from ring place 5 down, cursor 2 at 0 s at place 0 only.
-    gAryCursor1[0] = 0.05;
-    gAryCursor2[0] = 0;
+    model.axes.gAryCursor1[0] = 0.05;
+    model.axes.gAryCursor2[0] = 0;
     const struct {
         const char* name;
         int drawMode;
@@ -130,8 +127,8 @@ TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
         for (int col = 0; col < 5; ++col)
             EXPECT_NEAR(g->colWidthTwips(col), 800, 15);   // whole pixels
     }
-    EXPECT_DOUBLE_EQ(gAryCursorValue1[1], 2005);
-    EXPECT_DOUBLE_EQ(gAryCursorValue2[1], mon::kNoValue);
+    EXPECT_DOUBLE_EQ(model.axes.gAryCursorValue1[1], 2005);
+    EXPECT_DOUBLE_EQ(model.axes.gAryCursorValue2[1], mon::kNoValue);
 }
 
 TEST_F(GraphInfoPanels, CursorTableWithoutAnOutputWritesTimesButNoValues)
@@ -148,10 +145,10 @@ TEST_F(GraphInfoPanels, CursorTableWithoutAnOutputWritesTimesButNoValues)
 TEST_F(GraphInfoPanels, CursorTableOfOneWindowPerOutput)
 {
     model.settings.gIntDrawMode = 2;
-    gAryCursor1[0] = 0.04;   // place 4: output 0
-    gAryCursor2[0] = 0.02;
-    gAryCursor1[1] = 0.09;   // place 9: output 1
-    gAryCursor2[1] = 0.07;
+    model.axes.gAryCursor1[0] = 0.04;   // place 4: output 0
+    model.axes.gAryCursor2[0] = 0.02;
+    model.axes.gAryCursor1[1] = 0.09;   // place 9: output 1
+    model.axes.gAryCursor2[1] = 0.07;
     mon::setCursorGrid(model);
     const ctl::Grid* g = cursor->grid;
     ASSERT_EQ(g->rows(), 7);
@@ -168,9 +165,9 @@ TEST_F(GraphInfoPanels, WaveTableNamesOutputColourAndUnit)
 {
     setWaves({2, -1, 4});
     gIntWaveNumber = 3;
-    gAryUnitText[0] = QStringLiteral("mm");
-    gAryUnitText[1] = QStringLiteral("V");
-    gAryUnitText[2] = QStringLiteral("kPa");
+    model.axes.gAryUnitText[0] = QStringLiteral("mm");
+    model.axes.gAryUnitText[1] = QStringLiteral("V");
+    model.axes.gAryUnitText[2] = QStringLiteral("kPa");
     const struct {
         int grpDraw;
         QStringList first, second, third;

@@ -69,17 +69,17 @@ TEST_F(Thresholds, MarkerValuesFollowTheViewTypesWave)
     EXPECT_EQ(mon::markerWave(2, 3, 1), 3);
     EXPECT_EQ(mon::markerWave(1, 3, 1), 1);
     EXPECT_EQ(mon::markerWave(5, 3, 1), 0);
-    gAryThresholdH[1] = 120;
-    gAryThresholdL[1] = 30;
-    gAryCursor1[3] = 15;
-    gAryCursor2[3] = 25;
+    model.axes.gAryThresholdH[1] = 120;
+    model.axes.gAryThresholdL[1] = 30;
+    model.axes.gAryCursor1[3] = 15;
+    model.axes.gAryCursor2[3] = 25;
     gTypParamImage.dblSelfTriggerLevel = 7;
-    mon::fillMarkerValues(1, 3);
-    EXPECT_EQ(gAryMarkerValue[0], 120);
-    EXPECT_EQ(gAryMarkerValue[1], 7);
-    EXPECT_EQ(gAryMarkerValue[2], 30);
-    EXPECT_EQ(gAryMarkerValue[3], 15);
-    EXPECT_EQ(gAryMarkerValue[4], 25);
+    mon::fillMarkerValues(model, 1, 3);
+    EXPECT_EQ(model.axes.gAryMarkerValue[0], 120);
+    EXPECT_EQ(model.axes.gAryMarkerValue[1], 7);
+    EXPECT_EQ(model.axes.gAryMarkerValue[2], 30);
+    EXPECT_EQ(model.axes.gAryMarkerValue[3], 15);
+    EXPECT_EQ(model.axes.gAryMarkerValue[4], 25);
 }
 
 TEST(GraphCursor, FractionOfThePlotHeldWithinTheTimeLabels)
@@ -141,13 +141,13 @@ TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
 
 TEST_F(CursorValue, ClampAfterARunHoldsBothCursorsInTheLastSpan)
 {
-    gDblTimePerDiv = 50;
+    model.axes.gDblTimePerDiv = 50;
     model.run.gIntSamplingIchi = 0;
-    gAryCursor1[0] = 900;
-    gAryCursor2[0] = 100;
+    model.axes.gAryCursor1[0] = 900;
+    model.axes.gAryCursor2[0] = 100;
     EXPECT_TRUE(mon::clampCursorTimes(model, 0));
-    EXPECT_EQ(gAryCursor1[0], 250);
-    EXPECT_EQ(gAryCursor2[0], 100);
+    EXPECT_EQ(model.axes.gAryCursor1[0], 250);
+    EXPECT_EQ(model.axes.gAryCursor2[0], 100);
     EXPECT_FALSE(mon::clampCursorTimes(model, 0));
 }
 

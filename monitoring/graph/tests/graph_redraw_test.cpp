@@ -91,7 +91,7 @@ TEST_F(Redraw, WindowsInUseAreRedrawnWithTheirAxes)
     EXPECT_EQ(second.axes, 1);
     window.history = 3;
     mon::redrawWindow(model, window, 255);
-    EXPECT_EQ(mon::scrollValues[0], 3);
+    EXPECT_EQ(model.axes.scrollValues[0], 3);
 }
 
 TEST(GraphDrawArray, BlocksGoToTheControlAsWholeNumbers)

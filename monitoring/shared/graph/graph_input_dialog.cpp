@@ -109,7 +109,7 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
                 model.settings.gAryOffSet[i] = v;
-                mon::scaleSetByUser[i] = true;
+                model.axes.scaleSetByUser[i] = true;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
                     subCalcScaleYTopBot(model);
                     graph_.showScaleY(i);

@@ -39,13 +39,13 @@ bool offsetStep(mon::GraphModel& model, int w, int direction)
         if (n > gTypParamImage.dblValueMax)
             return false;
         model.settings.gAryOffSet[i] = n;
-        scaleSetByUser[i] = true;
+        model.axes.scaleSetByUser[i] = true;
     } else {
         const double n = fourDecimals(model.settings.gAryOffSet[i] - s);
         if (n < gTypParamImage.dblValueMin)
             return false;
         model.settings.gAryOffSet[i] = n;
-        scaleSetByUser[i] = true;
+        model.axes.scaleSetByUser[i] = true;
     }
     return true;
 }
@@ -62,7 +62,7 @@ bool heightStep(mon::GraphModel& model, int w, int direction)
             return false;
         ++model.settings.gAryScaleY[i];
     }
-    scaleSetByUser[i] = true;
+    model.axes.scaleSetByUser[i] = true;
     return true;
 }
 
@@ -92,7 +92,7 @@ void measureScale(mon::GraphModel& model, int w)
     mon::measureScaleFit(model.run.sensorPanel.dblMax, model.run.sensorPanel.dblMin, model.run.gAryWaveOffset, centre, index);
     model.settings.gAryOffSet[i] = centre;
     model.settings.gAryScaleY[i] = index;
-    scaleSetByUser[i] = true;
+    model.axes.scaleSetByUser[i] = true;
 }
 
 int decimalCount(double value)

@@ -10,31 +10,6 @@
 constexpr int kGrpWindowCount = 5;   // graph windows G_frmGrp(0..4)
 constexpr int kGrpWaveSlots = 10;    // per-wave values (0..9)
 
-// Time axis.
-extern double gDblTimePerDiv;
-extern std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue;   // [window][label]
-extern std::array<double, 6> gAryTimeAxisMs;
-namespace mon {
-extern std::array<int, kGrpWindowCount> scrollValues;   // history position kept per window
-// A window whose vertical scale or centre (scale), or unit (unit), the user set keeps it:
-// it no longer takes the display range or the unit of the output it shows.
-extern std::array<bool, kGrpWindowCount> scaleSetByUser;
-extern std::array<bool, kGrpWindowCount> unitSetByUser;
-} // namespace mon
-
-// Markers and cursors.
-extern std::array<double, 7> gAryMarkerValue;
-extern std::array<double, kGrpWaveSlots> gAryThresholdH;
-extern std::array<double, kGrpWaveSlots> gAryThresholdL;
-extern std::array<double, kGrpWindowCount> gAryCursor1;
-extern std::array<double, kGrpWindowCount> gAryCursor2;
-extern std::array<int, kGrpWindowCount> gAryGrpSettingTab;
-extern std::array<int, kGrpWindowCount> gAryCursorAlways;
-extern std::array<double, kGrpWaveSlots> gAryCursorValue1;
-extern std::array<double, kGrpWaveSlots> gAryCursorValue2;
-extern double gDblCursorOrigin;
-
-extern std::array<QString, kGrpWaveSlots> gAryUnitText;   // unit text of each window
 #include "frame/core/interface_state.h"  // gIntSideWindowsRaised, shared with the other screens
 
 // The public members of the acquisition panel frmGrpSensor.
@@ -113,6 +88,29 @@ struct GraphRunState {
 // the history position of each window, the scales and units the user set, markers,
 // thresholds, cursors and the unit texts.
 struct GraphAxes {
+    // Time axis.
+    double gDblTimePerDiv = 0;
+    std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue{};   // [window][label]
+    std::array<double, 6> gAryTimeAxisMs{};
+    std::array<int, kGrpWindowCount> scrollValues{16, 16, 16, 16, 16};   // history position kept per window
+    // A window whose vertical scale or centre (scale), or unit (unit), the user set keeps it:
+    // it no longer takes the display range or the unit of the output it shows.
+    std::array<bool, kGrpWindowCount> scaleSetByUser{};
+    std::array<bool, kGrpWindowCount> unitSetByUser{};
+
+    // Markers and cursors.
+    std::array<double, 7> gAryMarkerValue{};
+    std::array<double, kGrpWaveSlots> gAryThresholdH{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<double, kGrpWaveSlots> gAryThresholdL{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<double, kGrpWindowCount> gAryCursor1{};
+    std::array<double, kGrpWindowCount> gAryCursor2{};
+    std::array<int, kGrpWindowCount> gAryGrpSettingTab{};
+    std::array<int, kGrpWindowCount> gAryCursorAlways{};
+    std::array<double, kGrpWaveSlots> gAryCursorValue1{};
+    std::array<double, kGrpWaveSlots> gAryCursorValue2{};
+    double gDblCursorOrigin = 0;
+
+    std::array<QString, kGrpWaveSlots> gAryUnitText;   // unit text of each window
 };
 } // namespace mon
 

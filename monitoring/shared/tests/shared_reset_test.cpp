@@ -19,11 +19,11 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     model.run.gIntLiveSettingsSaved = -1;
     model.run.gDblSamplePosMax = 1;
     model.run.gIntTriggerMode = 2;
-    mon::scrollValues.fill(0);
-    gAryThresholdH.fill(5);
-    gAryThresholdL.fill(5);
-    gAryCursor1[2] = 1.5;
-    gAryUnitText[1] = QStringLiteral("mm");
+    model.axes.scrollValues.fill(0);
+    model.axes.gAryThresholdH.fill(5);
+    model.axes.gAryThresholdL.fill(5);
+    model.axes.gAryCursor1[2] = 1.5;
+    model.axes.gAryUnitText[1] = QStringLiteral("mm");
     model.run.sensorPanel.lUpDataCnt = 17;
     model.run.sensorPanel.piFileVersion = 1;
     model.run.gTypGrpStart.hour = 9;
@@ -52,14 +52,14 @@ TEST(MonitoringSharedReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(model.run.gIntLiveSettingsSaved, 0);
     EXPECT_EQ(model.run.gDblSamplePosMax, 573.75);
     EXPECT_EQ(model.run.gIntTriggerMode, 0);
-    for (int v : mon::scrollValues)
+    for (int v : model.axes.scrollValues)
         EXPECT_EQ(v, 16);
-    for (double t : gAryThresholdH)
+    for (double t : model.axes.gAryThresholdH)
         EXPECT_EQ(t, -1);
-    for (double t : gAryThresholdL)
+    for (double t : model.axes.gAryThresholdL)
         EXPECT_EQ(t, -1);
-    EXPECT_EQ(gAryCursor1[2], 0);
-    EXPECT_TRUE(gAryUnitText[1].isEmpty());
+    EXPECT_EQ(model.axes.gAryCursor1[2], 0);
+    EXPECT_TRUE(model.axes.gAryUnitText[1].isEmpty());
     EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 0);
     EXPECT_EQ(model.run.sensorPanel.piFileVersion, 2);
     EXPECT_EQ(model.run.gTypGrpStart, GraphStartTime{});
