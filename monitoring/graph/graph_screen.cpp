@@ -475,7 +475,7 @@ void GraphScreen::subDispWaveSetting()
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const int wave = markerWave(model_.settings.gIntDrawMode, n, model_.run.sensorPanel.iCurentWave);
-        fillMarkerValues(wave, n);
+        fillMarkerValues(model_, wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
             setting->lblValue(3)->setCaption(plat::vbStr(model_.axes.gAryMarkerValue[3]));

@@ -405,7 +405,7 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
 void FrmGrpA::subDispTimeAxis()
 {
     std::array<double, 6> labels{};
-    if (!mon::timeAxisLabels(model_.settings.gLngScaleX, scrollGrp->value(), model_.buffers().gLngPlotBlockCount, model_.run.sensorPanel.piScaleFlag, labels)) {
+    if (!mon::timeAxisLabels(model_, model_.settings.gLngScaleX, scrollGrp->value(), model_.buffers().gLngPlotBlockCount, model_.run.sensorPanel.piScaleFlag, labels)) {
         subReportError(QStringLiteral("Division by zero"));
         return;
     }

@@ -149,9 +149,9 @@ TEST_F(Scale, TimeAxisLeavesTheAcquisitionCountAloneAndRefusesUnknownIndexes)
 {
     model.buffers().gLngPlotBlockCount = 41;
     std::array<double, 6> labels{1, 2, 3, 4, 5, 6};
-    mon::timeAxisLabels(4, 16, model.buffers().gLngPlotBlockCount, 1, labels);
+    mon::timeAxisLabels(model, 4, 16, model.buffers().gLngPlotBlockCount, 1, labels);
     EXPECT_EQ(model.buffers().gLngPlotBlockCount, 41);
-    EXPECT_FALSE(mon::timeAxisLabels(9, 16, 3, 0, labels));
+    EXPECT_FALSE(mon::timeAxisLabels(model, 9, 16, 3, 0, labels));
     EXPECT_EQ(mon::timeLabelText(250, "s"), "250s");
     int zero = -1;
     const auto ms = mon::timeAxisMsLabels(model, 4, 16, 0, zero);
