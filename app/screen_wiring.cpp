@@ -150,12 +150,12 @@ mon::MonitoringServices& startup::registerScreens(mon::GraphModel& graphModel, l
     static shell::ScreenLocks screenLocks;
     // The graph screen reaches the main window, the bank panel and the other monitoring
     // screens through the host made here. It is made with the graph's model and the
-    // amplifier it talks to (its reads tell the amplifier's reading feed); a registration
+    // amplifier's two roles (its reads tell the amplifier's reading feed); a registration
     // makes it anew, so that nothing of an earlier one, whose amplifier may be gone, is kept.
     static startup::GraphHostWithBanks graphHost(monitoring, &screenLocks, &mainWindow);
     static std::optional<mon::GraphScreen> graphScreen;
     graphScreen.reset();
-    mon::GraphScreen& graph = graphScreen.emplace(graphModel, graphHost, monitoring, amp);
+    mon::GraphScreen& graph = graphScreen.emplace(graphModel, graphHost, monitoring, amp, amp);
     mon::registerGraphScreens(registry, graph, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);

@@ -138,7 +138,7 @@ Measure runningGraph(lnk::Amplifier& amp, const QString& log, int warmup, int se
     main->show();
     // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
-    static mon::GraphScreen screen(model, host, services, amp);
+    static mon::GraphScreen screen(model, host, services, amp, amp);
     FrmGrpSensor* sensor = screen.sensorPanel(main.get());
     FrmGrpSetting* setting = screen.settingPanel(main.get());
     sensor->load();

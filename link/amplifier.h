@@ -145,6 +145,12 @@ public:
     Answer readFirmware(int channel) override;
 
     // --- The graph screen ---
+    Answer sendTimeBase() override;
+    Answer sendSamplingPosition(const QString& argument) override;
+    QString selectGraphOutput(int wave, int judgeUnit) override;
+    QString setGraphWaveCount(int waveCount) override;
+    QString startGraph(int value) override;
+    Answer readRangeArea(const QString& area, int channel) override;
 
     // --- The wave files and the one-shot viewer ---
 

@@ -6,6 +6,7 @@
 #include "link/defaults.h"
 #include "link/group_readers.h"
 #include "link/link_close.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
@@ -217,6 +218,36 @@ Answer Amplifier::readFirmware(int channel)
 }
 
 // --- The graph screen ---
+
+Answer Amplifier::sendTimeBase()
+{
+    return fnkSendUnitOperation(*this, enmOperationCode::OpGraphStart, QStringLiteral("35"));
+}
+
+Answer Amplifier::sendSamplingPosition(const QString& argument)
+{
+    return fnkSendUnitOperation(*this, enmOperationCode::OpSamplingPosition, argument);
+}
+
+QString Amplifier::selectGraphOutput(int wave, int judgeUnit)
+{
+    return lnk::selectGraphOutput(*this, wave, judgeUnit);
+}
+
+QString Amplifier::setGraphWaveCount(int waveCount)
+{
+    return lnk::setGraphWaveCount(*this, waveCount);
+}
+
+QString Amplifier::startGraph(int value)
+{
+    return fnkSendOperationValue(*this, enmOperationCode::OpGraphStart, 0, value);
+}
+
+Answer Amplifier::readRangeArea(const QString& area, int channel)
+{
+    return fnkReadArea(*this, area, channel, 1);
+}
 
 // --- The wave files and the one-shot viewer ---
 

@@ -58,6 +58,17 @@ public:
     virtual bool resumeMonitoring() = 0;
 
     // --- The graph screen ---
+    // The set-up of a graph run: the time base, unit operation "80" with 35 (as
+    // subSendTimeBase sends it), and the sampling position, unit operation "83" with its
+    // argument (fnkSendUnitOperation, the reply bytes with the code); the judgement unit
+    // each wave of a run with more than one follows and their number ("A010", "A011":
+    // lnk::selectGraphOutput, lnk::setGraphWaveCount); the start, operation "80" with its
+    // value to channel 0 (fnkSendOperationValue).
+    virtual Answer sendTimeBase() = 0;
+    virtual Answer sendSamplingPosition(const QString& argument) = 0;
+    virtual QString selectGraphOutput(int wave, int judgeUnit) = 0;
+    virtual QString setGraphWaveCount(int waveCount) = 0;
+    virtual QString startGraph(int value) = 0;
 
     // --- The wave files and the one-shot viewer ---
 

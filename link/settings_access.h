@@ -91,6 +91,10 @@ public:
     virtual Answer readFirmware(int channel) = 0;
 
     // --- The graph screen ---
+    // One element of an area of a channel's display range, read for a graph window whose
+    // output is on another channel than the current one: the decimal code "D3", the upper
+    // end "D1" or the lower end "D2" (fnkReadArea).
+    virtual Answer readRangeArea(const QString& area, int channel) = 0;
 
     // --- The wave files and the one-shot viewer ---
 

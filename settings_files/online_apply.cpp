@@ -592,6 +592,7 @@ public:
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return true; }
     lnk::Answer readTypeCode(int) override { return {QStringLiteral("0000"), {}}; }
     lnk::Answer readFirmware(int) override { return {QStringLiteral("0000"), {}}; }
+    lnk::Answer readRangeArea(const QString&, int) override { return {QStringLiteral("0000"), {}}; }
 };
 
 // How many parameter writes a run of the file makes when every command goes through

@@ -87,7 +87,7 @@ protected:
     mon::MonitoringServices services;
     // The graph screen, reaching the program through host and the amplifier of the test's
     // link.
-    mon::GraphScreen screen{model, host, services, plainLink.amp()};
+    mon::GraphScreen screen{model, host, services, plainLink.amp(), plainLink.amp()};
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)

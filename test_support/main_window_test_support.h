@@ -194,6 +194,7 @@ protected:
         bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigToAmps").isEmpty(); }
         lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
         lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
+        lnk::Answer readRangeArea(const QString&, int) override { return {unexpected("readRangeArea"), {}}; }
     } recordedSettings{*this};
     // The switch's copy of the sets, noted in calls.
     struct RecordedSteps final : shell::SwitchSteps {

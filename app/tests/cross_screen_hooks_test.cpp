@@ -176,7 +176,7 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
     mon::GraphModel graphModel;
-    mon::GraphScreen graphScreen(graphModel, host, *monitoring, amp());
+    mon::GraphScreen graphScreen(graphModel, host, *monitoring, amp(), amp());
     startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.

@@ -63,7 +63,7 @@ protected:
     {
         mon::MonitoringServices& services = startup::registerScreens(testsupport::programGraphModel(), amp(), graphFailures);
         graphHost.emplace(services);
-        graphScreen.emplace(testsupport::programGraphModel(), *graphHost, services, amp());
+        graphScreen.emplace(testsupport::programGraphModel(), *graphHost, services, amp(), amp());
         recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }

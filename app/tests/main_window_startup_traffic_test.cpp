@@ -40,7 +40,7 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     graphModel.run.gTypGrpStart.year = 2026;
     mon::GraphScreenHost noMainWindow;
     mon::MonitoringServices services;
-    mon::GraphScreen graph(graphModel, noMainWindow, services, amp());
+    mon::GraphScreen graph(graphModel, noMainWindow, services, amp(), amp());
     graph.subReSetGrpDisplay(-1);
     EXPECT_EQ(graphModel.settings.gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());

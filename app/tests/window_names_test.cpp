@@ -141,7 +141,7 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static startup::GraphHostWithBanks host(none);
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
-             static mon::GraphScreen graph(graphModel, host, none, link.amp());
+             static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
              return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }, "cmbOk", "cmbCancel", true},

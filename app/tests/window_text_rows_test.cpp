@@ -178,7 +178,7 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              static startup::GraphHostWithBanks host(none);
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
-             static mon::GraphScreen graph(graphModel, host, none, link.amp());
+             static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
              return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment(testsupport::programGraphModel()); }},

@@ -139,7 +139,7 @@ const std::vector<OwnWindow>& ownWindows()
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
              static mon::GraphModel graphModel;
-             static mon::GraphScreen graph(graphModel, host, none, startUpLink().amp());
+             static mon::GraphScreen graph(graphModel, host, none, startUpLink().amp(), startUpLink().amp());
              return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {

@@ -1,6 +1,6 @@
 // The two roles the screens see of the amplifier, over a scripted port: the live read
 // hands its asker the readings it decoded and tells the feed's subscribers, and the
-// settings role's calls put their commands on the wire.
+// roles' other calls put their commands on the wire.
 #include "link/amplifier.h"
 #include "link/link_state.h"
 #include "link/tests/link_test_support.h"
@@ -156,6 +156,44 @@ TEST_F(AmplifierRoles, TheSettingsScreensOwnCallsPutTheirCommandsOnTheWire)
     settings.writeParamWithHeader("D001", 0xE101, 0, 0, "00FF0");
     EXPECT_EQ(port.frames.last().mid(1, 5), "00FF0");
     EXPECT_EQ(port.commands().last(), "0202D001E101800100000000");
+}
+
+// The graph screen's calls beyond the live read: the set-up of a run through the live
+// reads, another channel's display range through the settings.
+TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
+{
+    lnk::LiveReads& live = amp();
+    lnk::SettingsAccess& settings = amp();
+
+    // The time base: unit operation "80" with 35.
+    answerOk("3005");
+    EXPECT_EQ(live.sendTimeBase().code, "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "80" "00" "0023");
+
+    // The sampling position 20 %: 4096 - 400 as four hexadecimal digits.
+    answerOk("3005");
+    EXPECT_EQ(live.sendSamplingPosition(QStringLiteral("3696")).code, "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "83" "00" "0E70");
+
+    // Three waves: wave 2 follows judgement unit 12 (hex, no leading zeros), then the
+    // count with its two bytes swapped, then the start with its value.
+    answerOk("0202");
+    EXPECT_EQ(live.selectGraphOutput(2, 12), "0000");
+    EXPECT_EQ(port.commands().last(), "0202A01000008001" "02" "C");
+    answerOk("0202");
+    EXPECT_EQ(live.setGraphWaveCount(3), "0000");
+    EXPECT_EQ(port.commands().last(), "0202A01100008001" "0300");
+    answerOk("3005");
+    EXPECT_EQ(live.startGraph(36), "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "80" "00" "0024");
+
+    // Channel 3's decimal code, one element.
+    answerOk("0101", "0003");
+    const lnk::Answer point = settings.readRangeArea(QStringLiteral("D3"), 3);
+    EXPECT_EQ(point.code, "0000");
+    EXPECT_EQ(port.commands().last(), "0101D30003000001");
+    ASSERT_GE(point.reply.size(), 2u);
+    EXPECT_EQ(point.reply.back(), 0x03);
 }
 
 } // namespace

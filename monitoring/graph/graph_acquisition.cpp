@@ -4,11 +4,8 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/link_close.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
+#include "link/live_reads.h"
 #include "link/measure_reading.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -187,7 +184,7 @@ int startOperationValue(int waveNumber)
     return kValues[static_cast<size_t>(waveNumber)];
 }
 
-bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp)
+bool sendStartCommands(mon::GraphModel& model, lnk::LiveReads& reads)
 {
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
@@ -202,13 +199,13 @@ bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp)
                 return true;
             };
             for (size_t i = 0; i < units.size(); ++i) {
-                if (failed("A010", lnk::selectGraphOutput(amp, static_cast<int>(i), units[i])))
+                if (failed("A010", reads.selectGraphOutput(static_cast<int>(i), units[i])))
                     return false;
             }
-            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(amp, gIntWaveNumber)))
+            if (!units.empty() && failed("A011", reads.setGraphWaveCount(gIntWaveNumber)))
                 return false;
         }
-        const QString result = fnkSendOperationValue(amp, enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
+        const QString result = reads.startGraph(startOperationValue(gIntWaveNumber));
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("80: %1").arg(result));
             return false;
@@ -220,8 +217,8 @@ bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp)
     }
 }
 
-GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::Amplifier& amp, AcquisitionView& view)
-    : model_(model), amp_(amp), view_(view)
+GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::LiveReads& reads, AcquisitionView& view)
+    : model_(model), reads_(reads), view_(view)
 {
 }
 
@@ -239,7 +236,7 @@ bool GraphAcquisition::tick()
 
         // The wait for a free link lets events run: a Stop made meanwhile drops the reply.
         const int runsEnded = model_.run.sensorPanel.runsEnded;
-        const lnk::LiveRead read = amp_.readMeasurements(lnk::ReadingAsker::Graph, false);
+        const lnk::LiveRead read = reads_.readMeasurements(lnk::ReadingAsker::Graph, false);
         if (model_.run.sensorPanel.runsEnded != runsEnded)
             return false;
         if (read.code != QLatin1String("0000")) {
@@ -252,12 +249,12 @@ bool GraphAcquisition::tick()
         // The readings the read returned become the samples.
         if (!read.decoded) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
-                lnk::closeFromResponseBox(amp_);
+                reads_.closeFromResponseBox();
             return false;
         }
         storeReadings(read.readings);
         if (gIntGrpCommState == 2) {
-            subSendTimeBase(model_, amp_);
+            subSendTimeBase(model_, reads_);
             gIntGrpCommState = 1;
         }
         return true;

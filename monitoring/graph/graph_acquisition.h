@@ -14,7 +14,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace mon {
 
@@ -73,18 +73,18 @@ std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targ
 // Value of operation "80" for a wave count (0..10; 35 outside).
 int startOperationValue(int waveNumber);
 
-// Sends the set-up commands of a Start to amp; false (after reporting the error) when a
+// Sends the set-up commands of a Start through reads; false (after reporting the error) when a
 // reply is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
-bool sendStartCommands(mon::GraphModel& model, lnk::Amplifier& amp);
+bool sendStartCommands(mon::GraphModel& model, lnk::LiveReads& reads);
 
 // The graph's reads of the "F0" block through the amplifier's live reads, as the graph's
 // (the amplifier tells the other screens): the readings each read returns (never those
 // of the other screens, which read beside it) become the samples of its rings.
 class GraphAcquisition final {
 public:
-    // The samples it stores, into model, are drawn in view. The model, the amplifier and
-    // the view must outlive the acquisition.
-    GraphAcquisition(mon::GraphModel& model, lnk::Amplifier& amp, AcquisitionView& view);
+    // The samples it stores, into model, are drawn in view. The model, the amplifier's
+    // live reads and the view must outlive the acquisition.
+    GraphAcquisition(mon::GraphModel& model, lnk::LiveReads& reads, AcquisitionView& view);
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
 
@@ -97,7 +97,7 @@ private:
     void storeReadings(const lnk::ReadingTable& table);
 
     mon::GraphModel& model_;
-    lnk::Amplifier& amp_;
+    lnk::LiveReads& reads_;
     AcquisitionView& view_;
 };
 // Milliseconds until a tick would read (0 when it would read now).

@@ -9,7 +9,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace mon {
 class AcquisitionView;
@@ -38,11 +38,11 @@ std::array<int, 5> shownBlocks(const mon::GraphModel& model, int32_t counter, in
 // holds; 20 while a loaded wave is shown.
 int32_t plotBlockCountFromRing(mon::GraphModel& model);
 
-// One time-base step (direction 0 up, other down) within 4..8: the time base is sent to amp,
+// One time-base step (direction 0 up, other down) within 4..8: the time base is sent through reads,
 // the blocks rebuilt and the windows redrawn. False when the index was at its limit
 // (nothing done).
 // (subStepTimeBase)
-bool stepTimeBase(mon::GraphModel& model, lnk::Amplifier& amp, int direction, AcquisitionView& view);
+bool stepTimeBase(mon::GraphModel& model, lnk::LiveReads& reads, int direction, AcquisitionView& view);
 
 } // namespace mon
 

@@ -4,9 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/link_codes.h"
+#include "link/live_reads.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -31,7 +29,7 @@ QString mon::timeBaseLabelText(int32_t scaleX)
     return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
 }
 
-QString subSendTimeBase(mon::GraphModel& model, lnk::Amplifier& amp)
+QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads)
 {
     try {
         if (model.settings.gLngScaleX < 4)
@@ -40,7 +38,7 @@ QString subSendTimeBase(mon::GraphModel& model, lnk::Amplifier& amp)
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);
-        const QString result = fnkSendUnitOperation(amp, enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
+        const QString result = reads.sendTimeBase().code;
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
         // refusals end the program.

@@ -8,7 +8,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class Amplifier;
+class LiveReads;
 }
 namespace mon {
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).
@@ -21,7 +21,7 @@ QString timeBaseLabelText(int32_t scaleX);
 // Time base: an index below 4 takes the live index; the label follows the index; then
 // operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
 // answers are ignored. Returns the operation's answer.
-QString subSendTimeBase(mon::GraphModel& model, lnk::Amplifier& amp);
+QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads);
 
 namespace mon {
 // Every global of this file back to its value at program start (tests).

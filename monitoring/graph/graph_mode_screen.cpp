@@ -107,8 +107,8 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
         const bool deferred = !startOver && !model.axes.scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
         auto source = sources.find(output);
         if (source == sources.end() && !model.axes.scaleSetByUser[w])
-            source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output, !deferred)).first;
-        mon::defaultScaleOfWindow(model, screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
+            source = sources.emplace(output, mon::rangeSourceOf(screen.settingsAccess(), output, !deferred)).first;
+        mon::defaultScaleOfWindow(model, screen.settingsAccess(), n, source == sources.end() ? nullptr : &source->second);
         mon::rangeAwaited[w] = deferred;
         shell::activeGraphNumber = n;
         if (settingsRead)
@@ -120,7 +120,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
 // The windows in use whose range was awaited take it now, with their scale labels.
 void takeAwaitedRanges(mon::GraphScreen& screen)
 {
-    if (!mon::readAwaitedRanges(screen.model(), screen.amplifier()))
+    if (!mon::readAwaitedRanges(screen.model(), screen.settingsAccess()))
         return;
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {

@@ -102,13 +102,15 @@ private:
     GraphModel& model_;
 };
 
-GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp)
+GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::SettingsAccess& access,
+                         lnk::LiveReads& reads)
     : model_(model),
       host_(host),
       services_(services),
-      amp_(&amp),
+      access_(access),
+      reads_(reads),
       windowsInUse_(std::make_unique<WindowsInUse>(model)),
-      acquisition_(std::make_unique<GraphAcquisition>(model, amp, *windowsInUse_)),
+      acquisition_(std::make_unique<GraphAcquisition>(model, reads, *windowsInUse_)),
       viewFields_(std::make_unique<GraphViewFields>(model))
 {
 }
@@ -268,7 +270,7 @@ void GraphScreen::timeBaseStep(int direction)
 {
     core::guarded([this, direction] {
         refreshCursorLabels();
-        if (stepTimeBase(model_, *amp_, direction, windowsInUse())) {
+        if (stepTimeBase(model_, reads_, direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
@@ -373,7 +375,7 @@ void GraphScreen::subReSetGrpDisplay(int flag)
         if (gBytScreenMode == 5) {
             // The one-shot viewer keeps its own scroll position and time axis.
             subDispScaleYLabel(model_);
-            subSendTimeBase(model_, *amp_);
+            subSendTimeBase(model_, reads_);
             return;
         }
         reapplyDisplay();
@@ -394,7 +396,7 @@ void GraphScreen::reapplyDisplay()
             setPanelScaleTexts();
             grpYscaleSet();
         }
-        subSendTimeBase(model_, *amp_);
+        subSendTimeBase(model_, reads_);
         if (activeWindow) {
             activeWindow->scrollGrp->setValue(
                 std::clamp(model_.axes.scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
@@ -517,7 +519,7 @@ void GraphScreen::SetOptionData()
             model_.buffers().gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
         }
         gIntGrpWindowCount = model_.settings.gIntDisplayNumber;
-        mon::followWindowOutputs(model_, *amp_);
+        mon::followWindowOutputs(model_, access_);
         subSetTraceSlots(model_);
         subReSetGrpDisplay(-1);
         model_.run.sensorPanel.piDrawFlag = 0;

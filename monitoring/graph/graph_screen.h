@@ -20,7 +20,8 @@ namespace cfg {
 struct ViewFieldTable;
 }
 namespace lnk {
-class Amplifier;
+class LiveReads;
+class SettingsAccess;
 }
 namespace shell {
 class GraphControlFailureReport;
@@ -68,13 +69,15 @@ public:
 // their services, owns the acquisition run that its panel's timer ticks, and is the graph's
 // service to the other screens. The windows and panels it makes (or is handed, for a
 // window made before) have their events bound to it. The registration makes the mode
-// screen over it; the composition root makes it with the amplifier, beside the host and
-// the services.
+// screen over it; the composition root makes it with the amplifier's two roles, beside
+// the host and the services.
 class GraphScreen final : public GraphService {
 public:
-    // model, host, services and amp must outlive the screen; the screen keeps the graph's
-    // state in model and talks to amp (its reads, the time base, the set-up of a run).
-    GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp);
+    // model, host, services, access and reads must outlive the screen; the screen keeps
+    // the graph's state in model, reads the display range of another channel's output
+    // through access and runs through reads (its reads, the time base, the set-up of a run).
+    GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::SettingsAccess& access,
+                lnk::LiveReads& reads);
     ~GraphScreen() override;
     GraphScreen(const GraphScreen&) = delete;
     GraphScreen& operator=(const GraphScreen&) = delete;
@@ -85,8 +88,8 @@ public:
     // The view file's table of the model's settings (the program registers it).
     const cfg::ViewFieldTable& viewFields() const;
     MonitoringServices& services() { return services_; }
-    // The amplifier the screen talks to.
-    lnk::Amplifier& amplifier() { return *amp_; }
+    // The amplifier's settings the screen reads other channels' display ranges through.
+    lnk::SettingsAccess& settingsAccess() { return access_; }
     // The graph windows in use as the acquisition draws in them (redraw and time axes).
     AcquisitionView& windowsInUse();
     // The run the acquisition panel's timer ticks.
@@ -185,7 +188,8 @@ private:
     GraphModel& model_;
     GraphScreenHost& host_;
     MonitoringServices& services_;
-    lnk::Amplifier* amp_;
+    lnk::SettingsAccess& access_;
+    lnk::LiveReads& reads_;
     std::unique_ptr<WindowsInUse> windowsInUse_;
     std::unique_ptr<GraphAcquisition> acquisition_;
     std::unique_ptr<GraphViewFields> viewFields_;

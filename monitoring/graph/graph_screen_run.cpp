@@ -7,10 +7,8 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
+#include "link/live_reads.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display.h"
@@ -121,7 +119,7 @@ void GraphScreen::subTriggerMode()
         } else {
             model_.run.gDblSamplePosMax = 573.75;
         }
-        subSendTimeBase(model_, *amp_);
+        subSendTimeBase(model_, reads_);
         if (sensor)
             sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(model_.settings.gLngScaleX, 4, 8)));
         subGrpSetSamplingIchi(false);
@@ -135,9 +133,7 @@ void GraphScreen::subGrpSetSamplingIchi(bool booCommSend)
             panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(model_.run.gIntSamplingIchi) * 20));
         if (!booCommSend)
             return;
-        const QString result = fnkSendUnitOperation(*amp_, enmOperationCode::OpSamplingPosition,
-                                                    plat::vbStr(static_cast<int64_t>(4096 - 400 * model_.run.gIntSamplingIchi)))
-                                   .code;
+        const QString result = reads_.sendSamplingPosition(plat::vbStr(static_cast<int64_t>(4096 - 400 * model_.run.gIntSamplingIchi))).code;
         if (result != QLatin1String("0000"))
             subReportError(QStringLiteral("83: %1").arg(result));
     });
@@ -182,7 +178,7 @@ void GraphScreen::subGrpStart()
             panel->imgStart(1)->setVisible(true);
         }
         model_.buffers().gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs(model_, *amp_)) {
+        if (mon::followWindowOutputs(model_, access_)) {
             forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
             setPanelScaleTexts();
         }
@@ -191,11 +187,11 @@ void GraphScreen::subGrpStart()
         model_.settings.gLngScaleXLive = model_.settings.gLngScaleX;
         const SYSTEMTIME now = fnkLocalTime();
         model_.run.gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
-                                                 now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+                                      now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
         model_.run.sensorPanel.dblMax = 0;
         model_.run.sensorPanel.dblMin = 0;
         model_.run.sensorPanel.bIniCnt = 0;
-        if (!sendStartCommands(model_, *amp_)) {
+        if (!sendStartCommands(model_, reads_)) {
             model_.run.sensorPanel.Now_Getting_Data = 0;
             return;
         }

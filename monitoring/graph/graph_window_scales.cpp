@@ -4,11 +4,10 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/reply_decoding.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "frame/config/app_config.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_window.h"
@@ -29,9 +28,9 @@ namespace {
 
 // The decimal code ("D3") and the display range ("D1", "D2") of a channel as its
 // amplifier holds them, the range in shown units; false when a read fails.
-bool readChannelRange(lnk::Amplifier& amp, int channel, typParamImage& image)
+bool readChannelRange(lnk::SettingsAccess& access, int channel, typParamImage& image)
 {
-    const lnk::Answer point = fnkReadArea(amp, QStringLiteral("D3"), channel, 1);
+    const lnk::Answer point = access.readRangeArea(QStringLiteral("D3"), channel);
     long code = image.lngPoint;
     double factor = image.dblPointFactor;
     if (point.code != QLatin1String("0000") || !lnk::decodePointReply(point.reply, code, factor))
@@ -39,7 +38,7 @@ bool readChannelRange(lnk::Amplifier& amp, int channel, typParamImage& image)
     double range[2] = {0, 0};
     const char* areas[2] = {"D1", "D2"};
     for (int i = 0; i < 2; ++i) {
-        const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(areas[i]), channel, 1);
+        const lnk::Answer answer = access.readRangeArea(QString::fromLatin1(areas[i]), channel);
         if (answer.code != QLatin1String("0000") || !fnkDecodeBlockValue(answer.reply, range[i]))
             return false;
     }
@@ -68,12 +67,12 @@ bool anotherChannel(int channel)
     return channel >= 1 && gIntCurCh >= 1 && channel != gIntCurCh && channel < static_cast<int>(gAryAmpType.size());
 }
 
-typParamImage rangeOfChannel(lnk::Amplifier& amp, int channel, bool read)
+typParamImage rangeOfChannel(lnk::SettingsAccess& access, int channel, bool read)
 {
     if (!anotherChannel(channel))
         return gTypParamImage;
     typParamImage image = gTypParamImage;
-    if (read && gLngOnline != 0 && readChannelRange(amp, channel, image))
+    if (read && gLngOnline != 0 && readChannelRange(access, channel, image))
         return image;
     // Without an answer, the default settings of its type.
     for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
@@ -88,9 +87,9 @@ bool rangeReadFromItsAmplifier(int output)
     return gLngOnline != 0 && anotherChannel(output + 1);
 }
 
-typParamImage rangeSourceOf(lnk::Amplifier& amp, int output, bool readOtherChannel)
+typParamImage rangeSourceOf(lnk::SettingsAccess& access, int output, bool readOtherChannel)
 {
-    typParamImage image = rangeOfChannel(amp, output + 1, readOtherChannel);
+    typParamImage image = rangeOfChannel(access, output + 1, readOtherChannel);
     // Particle counts are whole numbers, whatever decimal code the settings hold.
     if (output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1))) {
         image.lngPoint = 4;
@@ -99,7 +98,7 @@ typParamImage rangeSourceOf(lnk::Amplifier& amp, int output, bool readOtherChann
     return image;
 }
 
-void defaultScaleOfWindow(mon::GraphModel& model, lnk::Amplifier& amp, int n, const typParamImage* given)
+void defaultScaleOfWindow(mon::GraphModel& model, lnk::SettingsAccess& access, int n, const typParamImage* given)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return;
@@ -112,7 +111,7 @@ void defaultScaleOfWindow(mon::GraphModel& model, lnk::Amplifier& amp, int n, co
         unitOfWindowOutput(model, n);
     if (model.axes.scaleSetByUser[w])
         return;
-    const typParamImage source = given ? *given : rangeSourceOf(amp, output);
+    const typParamImage source = given ? *given : rangeSourceOf(access, output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     model.settings.gAryScaleY[w] = -1;
     if (index >= 0) {
@@ -156,7 +155,7 @@ void scalesKeptForOutputs(mon::GraphModel& model)
         scaleOutputs[static_cast<size_t>(n)] = windowOutput(model, n);
 }
 
-bool followWindowOutputs(mon::GraphModel& model, lnk::Amplifier& amp)
+bool followWindowOutputs(mon::GraphModel& model, lnk::SettingsAccess& access)
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
@@ -164,13 +163,13 @@ bool followWindowOutputs(mon::GraphModel& model, lnk::Amplifier& amp)
         const bool awaited = rangeAwaited[static_cast<size_t>(n)];
         if (windowOutput(model, n) < 0 || (!awaited && (kept == -2 || kept == windowOutput(model, n))))
             continue;
-        defaultScaleOfWindow(model, amp, n);
+        defaultScaleOfWindow(model, access, n);
         any = true;
     }
     return any;
 }
 
-bool readAwaitedRanges(mon::GraphModel& model, lnk::Amplifier& amp)
+bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access)
 {
     // Another channel's range is read from its amplifier once, whatever number of
     // windows show its output.
@@ -189,8 +188,8 @@ bool readAwaitedRanges(mon::GraphModel& model, lnk::Amplifier& amp)
         const int output = windowOutput(model, n);
         auto source = sources.find(output);
         if (source == sources.end())
-            source = sources.emplace(output, rangeSourceOf(amp, output)).first;
-        defaultScaleOfWindow(model, amp, n, &source->second);
+            source = sources.emplace(output, rangeSourceOf(access, output)).first;
+        defaultScaleOfWindow(model, access, n, &source->second);
         any = true;
     }
     return any;

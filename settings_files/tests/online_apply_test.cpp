@@ -82,6 +82,7 @@ public:
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigToAmps"); }
     lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
     lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
+    lnk::Answer readRangeArea(const QString&, int) override { return {unexpected("readRangeArea"), {}}; }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {

@@ -92,6 +92,7 @@ struct Recorder : InitializeSteps, lnk::SettingsAccess {
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
     lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
     lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
+    lnk::Answer readRangeArea(const QString& area, int) override { return {unexpected(area), {}}; }
 };
 
 // Online, on channel 2 of a unit whose second amplifier is of type 4.

@@ -266,6 +266,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool bankConfigToAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigToAmps(sets, set); }
         lnk::Answer readTypeCode(int channel) override { return amp.readTypeCode(channel); }
         lnk::Answer readFirmware(int channel) override { return amp.readFirmware(channel); }
+        lnk::Answer readRangeArea(const QString& area, int channel) override { return amp.readRangeArea(area, channel); }
     } link(amp());
     const int& afterChange = link.afterChange;
     CfgModel model(link);

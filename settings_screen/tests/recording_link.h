@@ -113,6 +113,11 @@ struct RecordingLink : lnk::SettingsAccess {
         calls << QStringLiteral("D4 %1").arg(channel);
         return {QStringLiteral("9999"), {}};
     }
+    lnk::Answer readRangeArea(const QString& area, int channel) override
+    {
+        calls << QStringLiteral("%1 %2").arg(area).arg(channel);
+        return {QStringLiteral("9999"), {}};
+    }
 };
 
 } // namespace cfgtest

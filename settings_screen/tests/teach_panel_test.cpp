@@ -124,6 +124,7 @@ protected:
     bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
     lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
     lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
+    lnk::Answer readRangeArea(const QString& area, int) override { return {unexpected(area), {}}; }
 };
 
 TEST_F(TeachFixture, OperationsOfEveryModeStepAndTarget)

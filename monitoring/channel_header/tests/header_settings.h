@@ -45,6 +45,7 @@ public:
         calls << QStringLiteral("D4 %1").arg(channel);
         return firmware;
     }
+    lnk::Answer readRangeArea(const QString& area, int) override { return {unexpected(area), {}}; }
     void loadDefaults(int16_t type) override { calls << QStringLiteral("defaults %1").arg(type); }
 
     QStringList calls;

@@ -59,6 +59,12 @@ protected:
             ADD_FAILURE() << "the poller resumes no monitoring";
             return false;
         }
+        // The graph's run set-up is not the poller's.
+        lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
+        lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
+        QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
+        QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
+        QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
     };
     Reads amplifier{*this};
 

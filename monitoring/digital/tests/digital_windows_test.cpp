@@ -145,6 +145,12 @@ protected:
             ++resumes;
             return true;
         }
+        // The graph's run set-up is not the display's.
+        lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
+        lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
+        QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
+        QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
+        QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
         int resumes = 0;
     };
     Reads amplifier;

@@ -58,7 +58,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     CountingHost first;
-    mon::GraphScreen firstScreen(graphModel, first, services, link.amp());
+    mon::GraphScreen firstScreen(graphModel, first, services, link.amp(), link.amp());
     mon::registerGraphScreens(registry, firstScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel, QList<int>{1}) << "the bank panel enabled again";
@@ -66,7 +66,7 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
 
     // Registered again with another host: the first one hears nothing more.
     CountingHost second;
-    mon::GraphScreen secondScreen(graphModel, second, services, link.amp());
+    mon::GraphScreen secondScreen(graphModel, second, services, link.amp(), link.amp());
     mon::registerGraphScreens(registry, secondScreen);
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel.size(), 1);
@@ -89,8 +89,8 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
     ctl::MdiMainForm main(QStringLiteral("frmMAIN"));
     CountingHost first;
     CountingHost second;
-    mon::GraphScreen firstScreen(graphModel, first, services, link.amp());
-    mon::GraphScreen secondScreen(graphModel, second, services, link.amp());
+    mon::GraphScreen firstScreen(graphModel, first, services, link.amp(), link.amp());
+    mon::GraphScreen secondScreen(graphModel, second, services, link.amp(), link.amp());
     for (auto [screen, host] : {std::pair{&firstScreen, &first}, std::pair{&secondScreen, &second}}) {
         FrmGrpA* window = screen->window(0, &main);
         FrmGrpSetting* setting = screen->settingPanel(&main);

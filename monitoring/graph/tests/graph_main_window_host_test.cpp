@@ -113,7 +113,7 @@ TEST_F(GraphMainWindowHost, TheGraphModeSetsTheGraphOptionItemsThroughItsHost)
 {
     gIntStartupChoice = StartNone;
     gTypParamImage.lngHold = 0;
-    mon::GraphScreen graph(graphModel, host, services, amp());
+    mon::GraphScreen graph(graphModel, host, services, amp(), amp());
     shell::ScreenRegistry& registry = shell::screenRegistry();
     mon::registerGraphScreens(registry, graph);
     using Ask = void (*)(shell::ModeScreen&);

@@ -698,7 +698,7 @@ TEST_F(GraphWindowPlaces, TheWindowsStandLeftOfTheBankPanelTheHostHandsIn)
     bank->move(bankLeft * 15, 0, 187 * 15, 300 * 15);
     bank->show();
     bankHost.panel = bank;
-    mon::GraphScreen withBank(model, bankHost, services, plainLink.amp());
+    mon::GraphScreen withBank(model, bankHost, services, plainLink.amp(), plainLink.amp());
     withBank.placeWindowsSideBySide();
     expectSideBySide(3);
     for (int n = 0; n < 3; ++n)

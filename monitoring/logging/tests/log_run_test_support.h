@@ -109,6 +109,12 @@ struct ScriptedReads final : lnk::LiveReads {
         ADD_FAILURE() << "a logging run resumes no monitoring";
         return false;
     }
+    // The graph's run set-up is not a logging run's.
+    lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
+    lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
+    QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
+    QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
+    QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
 };
 
 // The run's hooks as a script: each step a test may replace; an unset step does what
