@@ -14,6 +14,7 @@ set(screen_folders
   monitoring/logging
   monitoring/channel_header
   monitoring/digital
+  monitoring/wave
   updater
 )
 # The files that make a program's amplifier and hand it on (a program's composition).
