@@ -15,6 +15,7 @@ set(screen_folders
   monitoring/channel_header
   monitoring/digital
   monitoring/graph
+  monitoring/wave
   updater
 )
 # The files that make a program's amplifier and hand it on (a program's composition).

@@ -3,6 +3,7 @@
 // roles' other calls put their commands on the wire.
 #include "link/amplifier.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
 #include "link/tests/link_test_support.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,32 @@ TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
     EXPECT_EQ(port.commands().last(), "0101D30003000001");
     ASSERT_GE(point.reply.size(), 2u);
     EXPECT_EQ(point.reply.back(), 0x03);
+
+// The one call the wave files and the one-shot viewer make of the settings role: a file
+// of other decimals, loaded offline, moves the image's levels to the file's decimal point
+// (12.345 under code 1, factor 1000, is 123.45 under code 2, factor 100). It works on the
+// image alone: nothing goes on the wire. A code without a factor changes nothing and is
+// reported.
+TEST_F(AmplifierRoles, TheWaveFilesOwnCallMovesTheDecimalPointWithNothingOnTheWire)
+{
+    lnk::SettingsAccess& settings = amp();
+    typParamImage& p = gTypParamImage;
+    p.lngPoint = 1;
+    p.dblPointFactor = 1000;
+    p.dblHighThreshold = 12.345;
+    p.lngLo = 25;
+    settings.rescaleOnPointChange(0, 1, 2);
+    EXPECT_DOUBLE_EQ(p.dblHighThreshold, 123.45);
+    EXPECT_EQ(p.lngLo, 250);
+    EXPECT_EQ(p.lngPoint, 2);
+    EXPECT_EQ(p.dblPointFactor, 100);
+    EXPECT_TRUE(reportedErrors.isEmpty());
+
+    settings.rescaleOnPointChange(0, 2, 5);
+    EXPECT_DOUBLE_EQ(p.dblHighThreshold, 123.45);
+    EXPECT_EQ(p.lngPoint, 2);
+    EXPECT_EQ(reportedErrors.size(), 1);
+    EXPECT_TRUE(port.frames.isEmpty());
 }
 
 } // namespace

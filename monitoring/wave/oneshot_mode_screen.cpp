@@ -51,7 +51,7 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
     return true;
 }
 
-void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::Amplifier& amp,
+void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::SettingsAccess& amp,
                               shell::GraphControlFailureReport* graphFailures)
 {
     static std::optional<OneShotModeScreen> oneShot;

@@ -7,10 +7,9 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/shell/graph_control_failure.h"
-#include "link/amplifier.h"
-#include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -269,7 +268,7 @@ void FrmGrpApp::formActivate()
     m_fInitFlg = false;
 }
 
-bool FrmGrpApp::GraphAppInit(lnk::Amplifier& amp)
+bool FrmGrpApp::GraphAppInit(lnk::SettingsAccess& amp)
 {
     try {
         if (!loaded())
@@ -286,7 +285,7 @@ bool FrmGrpApp::GraphAppInit(lnk::Amplifier& amp)
     }
 }
 
-bool FrmGrpApp::subOneShotHakeiYobi(lnk::Amplifier& amp)
+bool FrmGrpApp::subOneShotHakeiYobi(lnk::SettingsAccess& amp)
 {
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
@@ -306,7 +305,7 @@ bool FrmGrpApp::subOneShotHakeiYobi(lnk::Amplifier& amp)
     return loadOneShotFile(amp, path);
 }
 
-bool FrmGrpApp::loadOneShotFile(lnk::Amplifier& amp, const QString& path)
+bool FrmGrpApp::loadOneShotFile(lnk::SettingsAccess& amp, const QString& path)
 {
     const wave::FileLines text = wave::readWaveFileLines(path, 1 + 1000 + oneshot::kMaxLines);
     if (text.refusal != wave::LinesRefusal::None) {
@@ -327,7 +326,7 @@ bool FrmGrpApp::loadOneShotFile(lnk::Amplifier& amp, const QString& path)
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
-        subRescaleOnPointChange(amp, static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
+        amp.rescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
     file_ = read.file;
     const oneshot::Header& h = file_.header;
     centre_ = h.centre;

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace lnk {
-class Amplifier;
+class SettingsAccess;
 }
 namespace ctl {
 class CommandButton;
@@ -60,11 +60,11 @@ public:
 
     // Loads the data of gIntAppSource and draws them; true on success. A file of other
     // decimals (offline) rescales the settings of amp's current channel.
-    bool GraphAppInit(lnk::Amplifier& amp);
+    bool GraphAppInit(lnk::SettingsAccess& amp);
     // Asks for a one-shot file, reads and checks it; true when loaded.
-    bool subOneShotHakeiYobi(lnk::Amplifier& amp);
+    bool subOneShotHakeiYobi(lnk::SettingsAccess& amp);
     // Reads the file at path (the part after the file dialog); true when loaded.
-    bool loadOneShotFile(lnk::Amplifier& amp, const QString& path);
+    bool loadOneShotFile(lnk::SettingsAccess& amp, const QString& path);
 
     bool m_fRet = false;
     bool m_fInitFlg = false;

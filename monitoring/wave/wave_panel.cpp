@@ -12,7 +12,7 @@
 #include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
-                     wave::LoadSteps& load, mon::GraphService& graph, lnk::Amplifier& amp)
+                     wave::LoadSteps& load, mon::GraphService& graph, lnk::SettingsAccess& amp)
     : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
@@ -47,7 +47,7 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
 }
 
 FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
-                                 mon::GraphService& graph, lnk::Amplifier& amp)
+                                 mon::GraphService& graph, lnk::SettingsAccess& amp)
 {
     return new FrmGrpSub(mainWindow, save, shown, load, graph, amp);
 }

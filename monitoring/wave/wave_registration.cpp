@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::Amplifier& amp,
+void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::SettingsAccess& amp,
                                shell::MainWindowReach& mainWindow)
 {
     static std::optional<ProgramWaveSteps> steps;

@@ -10,11 +10,10 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
-#include "link/amplifier.h"
-#include "link/defaults.h"
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -286,7 +285,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
     }
 }
 
-bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
+bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
 {
     mon::GraphSettings& gs = graph.model().settings;
     panelState.oneShotPath.clear();
@@ -350,7 +349,7 @@ bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::Grap
     return true;
 }
 
-bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
                   mon::GraphService& graph, bool clearingAgreed)
 {
     mon::GraphSettings& gs = graph.model().settings;
@@ -368,7 +367,7 @@ bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path,
                 return false;
             clearingAgreed = true;
         }
-        subRescaleOnPointChange(amp, static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+        amp.rescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = graph.model().run.sensorPanel;
     auto clearLive = [&graph] {

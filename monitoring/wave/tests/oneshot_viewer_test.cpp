@@ -169,6 +169,27 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("0ms"));
 }
 
+// Offline, a file of other decimals (FIG 4 under code 3) moves the settings of the
+// amplifier the viewer is handed to the file's decimal point (factor 10 to 1: the
+// amplifier's integers stay), without a word to the amplifier: the one box is the
+// question before the file.
+TEST_P(OneShotViewerTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOffline)
+{
+    gTypParamImage.lngPoint = 3;
+    gTypParamImage.dblPointFactor = 10;
+    gTypParamImage.dblHighThreshold = 123.45;
+    gTypParamImage.lngLo = 25;
+    FrmGrpApp viewer(shown, services.graph());
+    boxes.answer(plat::MbYes);
+    dialogs.answerFile(file);
+    ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
+    EXPECT_EQ(gTypParamImage.lngPoint, 4);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 1);
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 1234.5);
+    EXPECT_EQ(gTypParamImage.lngLo, 250);
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
 // The centre dialog of the viewer: a value out of range or with too many decimals gives
 // way to the centre in force; an empty or non-numeric text stays for correction.
 TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)

@@ -578,6 +578,40 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
     }
 }
 
+// Offline, a file of other decimals moves the settings of the amplifier the load is
+// handed from the current decimal point to the file's (code 4, factor 1, to code 3,
+// factor 10: the amplifier's integers stay), without a word to the amplifier: the one
+// question is whether the live data may go.
+TEST_F(WaveLoadTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOffline)
+{
+    QString file = savedDat(0);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    ASSERT_TRUE(bytes.contains("FIG,4"));
+    bytes.replace("FIG,4", "FIG,3");
+    file = path("decimals.dat");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    gLngOnline = 0;
+    gTypParamImage.lngPoint = 4;
+    gTypParamImage.dblPointFactor = 1;
+    gTypParamImage.dblHighThreshold = 12345;
+    gTypParamImage.lngLo = 250;
+    dialogs.answerFile(file);
+    boxes.answer(plat::MbYes);   // 523: the live data is cleared
+    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
+    EXPECT_EQ(gTypParamImage.lngPoint, 3);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 10);
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 1234.5);
+    EXPECT_EQ(gTypParamImage.lngLo, 25);
+    ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().last().text.toStdString();
+    EXPECT_TRUE(shownMessage(523));
+}
+
 TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
 {
     const QString file = savedDat(0);
