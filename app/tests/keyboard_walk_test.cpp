@@ -1058,6 +1058,47 @@ TEST_P(KeyboardWalk, GraphPanelsShowTheWindowInUseAfterEverySwitch)
     EXPECT_EQ(end.ends, 0);
 }
 
+// The channel panel of the settings screen identifies the model of the current channel
+// (its "D5" read, then its "D4" read) each time the settings screen is chosen, whether it
+// is opened or was left open behind another screen; no other screen reads them.
+TEST_P(KeyboardWalk, ChoosingTheSettingsScreenIdentifiesTheCurrentChannel)
+{
+    const auto identifications = [](const QStringList& commands) {
+        const QString ch = QStringLiteral("%1").arg(gIntCurCh, 4, 16, QLatin1Char('0')).toUpper();
+        int count = 0;
+        for (qsizetype i = 0; i + 1 < commands.size(); ++i)
+            if (commands[i].startsWith(QStringLiteral("0101D5") + ch) && commands[i + 1].startsWith(QStringLiteral("0101D4") + ch))
+                ++count;
+        return count;
+    };
+    const struct {
+        const char* what;
+        QList<Qt::Key> before;   // shortcuts pressed first
+        Qt::Key key;             // the shortcut whose traffic is looked at
+        bool identifies;
+    } cases[] = {
+        {"Settings opened from Main", {}, Qt::Key_3, true},
+        {"Settings left open behind Logging, chosen again", {Qt::Key_3, Qt::Key_4}, Qt::Key_3, true},
+        {"Settings chosen again from Graph", {Qt::Key_3, Qt::Key_2}, Qt::Key_3, true},
+        {"Main from Settings", {Qt::Key_3}, Qt::Key_1, false},
+        {"Logging from Settings", {Qt::Key_3}, Qt::Key_4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(Qt::Key_1, Qt::ControlModifier);
+        for (const Qt::Key key : c.before)
+            press(key, Qt::ControlModifier);
+        const int from = commandCount();
+        press(c.key, Qt::ControlModifier);
+        const QStringList sent = commandsSince(from);
+        if (c.identifies)
+            EXPECT_GE(identifications(sent), 1) << sent.join(QLatin1Char(' ')).toStdString();
+        else
+            EXPECT_EQ(identifications(sent), 0) << sent.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
 // The last run ended on the logging screen alone: the start opens it, and Main is
 // reached for the first time by Ctrl+1.
 class KeyboardWalkFromLogging : public KeyboardWalk {

@@ -13,16 +13,25 @@ int& holds()
     return count;
 }
 
+FocusHold*& innermost()
+{
+    static FocusHold* hold = nullptr;
+    return hold;
+}
+
 } // namespace
 
 // A sub-window takes the focus only when it is enabled itself: the frames are marked
 // disabled for the hold (their own flag alone, so that no control inside changes its
 // state or its look), and a window added to the area meanwhile is marked as it comes.
-FocusHold::FocusHold(QMdiArea* area) : area_(area)
+FocusHold::FocusHold(QMdiArea* area) : area_(area), outer_(innermost())
 {
     ++holds();
+    innermost() = this;
     if (!area)
         return;
+    if (QMdiSubWindow* active = area->activeSubWindow())
+        activatedLast_ = active->widget();
     for (QMdiSubWindow* window : area->subWindowList())
         hold(window);
     area->viewport()->installEventFilter(this);
@@ -31,6 +40,7 @@ FocusHold::FocusHold(QMdiArea* area) : area_(area)
 FocusHold::~FocusHold()
 {
     --holds();
+    innermost() = outer_;
     if (area_)
         area_->viewport()->removeEventFilter(this);
     // setEnabled(true) also gives a control made inside a held frame (which took the
@@ -41,6 +51,15 @@ FocusHold::~FocusHold()
 }
 
 bool FocusHold::active() { return holds() > 0; }
+
+bool FocusHold::takesActivation(QWidget* window)
+{
+    FocusHold* hold = innermost();
+    if (!hold || !window || window == hold->activatedLast_)
+        return false;
+    hold->activatedLast_ = window;
+    return true;
+}
 
 bool FocusHold::eventFilter(QObject* watched, QEvent* event)
 {

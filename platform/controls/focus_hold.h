@@ -15,6 +15,12 @@ namespace ctl {
 // where it was, and gives it once, to the control it chooses, after the hold has ended.
 // A window asked to be activated during the hold is not; the control given the focus
 // afterwards activates its own window. The hold moves no focus itself.
+//
+// The work a window does when it is activated still runs in the order of the code: a
+// hidden window shown, or a window asked to be activated, during the hold runs its
+// Activate handler then, as it would have been activated, unless it is the window that
+// was so activated last (at first: the window active when the hold began). The active
+// window stays the one it was; no Deactivate runs.
 class FocusHold : public QObject {
 public:
     explicit FocusHold(QMdiArea* area);
@@ -24,6 +30,9 @@ public:
 
     // Whether a hold is on.
     static bool active();
+    // Whether a window of the held area, shown or asked to be activated now, runs its
+    // Activate handler (it becomes the window activated last). False without a hold.
+    static bool takesActivation(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +42,8 @@ private:
 
     QPointer<QMdiArea> area_;
     QList<QPointer<QMdiSubWindow>> held_;
+    QPointer<QWidget> activatedLast_;
+    FocusHold* outer_ = nullptr;
 };
 
 } // namespace ctl

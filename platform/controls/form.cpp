@@ -351,9 +351,12 @@ void Form::show()
     if (!loaded_)
         return;   // Load unloaded the form again
     if (sub_) {
+        const bool wasHidden = !visible();
         QWidget::show();
         sub_->show();
         sub_->raise();
+        if (wasHidden)
+            activatedWhileHeld();
     } else {
         QWidget::show();
     }
@@ -622,6 +625,7 @@ void Form::activate()
         // It comes to the front; the control given the focus when the hold ends makes
         // its own window the active one.
         sub_->raise();
+        activatedWhileHeld();
         return;
     }
     if (sub_ && mdiParent_) {
@@ -631,6 +635,15 @@ void Form::activate()
         activateWindow();
         raise();
     }
+}
+
+// Shown or activated while a screen change holds the keyboard: the window's Activate
+// work runs as its activation would have run it, the active window staying as it was.
+void Form::activatedWhileHeld()
+{
+    if (!sub_ || !mdiParent_ || !loaded_ || !visible() || !FocusHold::takesActivation(this))
+        return;
+    onActivate();
 }
 
 bool Form::isActiveForm() const { return active_; }

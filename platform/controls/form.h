@@ -132,6 +132,7 @@ private:
     QWidget* frameWidget() const;   // the window that carries the outer frame
     void ensureSubWindow();
     void fireActivate(bool active);
+    void activatedWhileHeld();
     void applyWindowFlags();
     bool fixedBorder() const;
     void sizeFrame(QWidget* w, int width, int height);

@@ -1,4 +1,5 @@
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_error.h"
@@ -157,6 +158,54 @@ TEST(MdiMainForm, ChildrenLiveInTheAreaWithStatesAndActivation)
     b->hide();
     EXPECT_FALSE(b->visible());
     EXPECT_TRUE(b->loaded());
+}
+
+// While a hold keeps the keyboard still, the children shown (from hidden) or asked to be
+// activated run their Activate work in that order, once for each change, without taking
+// the keyboard and without becoming the active child: the one active before stays so,
+// with no Deactivate. A child already shown, or the one so activated last, runs nothing.
+TEST(MdiMainForm, UnderAFocusHoldShownChildrenRunTheirActivateWithoutTakingTheKeyboard)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    main.resize(800, 600);
+    QStringList events;
+    auto* screen = new Form(QStringLiteral("frmDigMain"), &main);
+    auto* button = new QPushButton(QStringLiteral("Edit"), screen);
+    const auto child = [&](const char* name) {
+        auto* form = new Form(QString::fromLatin1(name), &main);
+        form->onActivate = [&events, form] { events << form->name() + QStringLiteral(".Activate"); };
+        form->onDeactivate = [&events, form] { events << form->name() + QStringLiteral(".Deactivate"); };
+        return form;
+    };
+    screen->onActivate = [&] { events << QStringLiteral("frmDigMain.Activate"); };
+    screen->onDeactivate = [&] { events << QStringLiteral("frmDigMain.Deactivate"); };
+    Form* header = child("frmCommon");
+    Form* cfg = child("frmCfg");
+    Form* sub = child("frmCfgSub");
+    main.show();
+    QApplication::setActiveWindow(&main);
+    screen->show();
+    screen->activate();
+    button->setFocus();
+    sub->show();
+    screen->activate();
+    ASSERT_EQ(main.activeForm(), screen);
+    events.clear();
+    {
+        FocusHold hold(main.area());
+        cfg->show();      // hidden before: activated
+        header->show();   // hidden before: activated
+        header->show();   // already shown: nothing
+        sub->show();      // already shown: nothing
+        header->activate();   // the one activated last: nothing
+        cfg->activate();
+        screen->activate();   // the active one, but another was activated since
+    }
+    EXPECT_EQ(events, (QStringList{"frmCfg.Activate", "frmCommon.Activate", "frmCfg.Activate", "frmDigMain.Activate"}));
+    EXPECT_EQ(main.activeForm(), screen);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    // Once the hold has ended, nothing runs its work for it.
+    EXPECT_FALSE(FocusHold::takesActivation(cfg));
 }
 
 // Setting the normal state keeps a child's place and size, shown or hidden, also when it
