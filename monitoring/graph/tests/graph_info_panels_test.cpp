@@ -4,6 +4,7 @@
 #include "test_support/graph_screen_support.h"
 #include "platform/controls/grid.h"
 #include "frame/core/language_library.h"
+#include "frame/core/own_strings.h"
 #include "platform/testsupport/scoped_env.h"
 
 #include <gtest/gtest.h>
@@ -183,14 +184,29 @@ TEST_F(GraphInfoPanels, WaveTableNamesOutputColourAndUnit)
         const ctl::Grid* g = scale->grid;
         ASSERT_EQ(g->rows(), 4);
         ASSERT_EQ(g->cols(), 4);
-        EXPECT_EQ(rowTexts(g, 0), (QStringList{QStringLiteral("Wave"), fnkLoadAppString(2), QStringLiteral("Colors"),
-                                               QStringLiteral("Unit")}));
+        EXPECT_EQ(rowTexts(g, 0), row({"Wave", "CH", "Colors", "Unit"}));
         EXPECT_EQ(rowTexts(g, 1), c.first);
         EXPECT_EQ(rowTexts(g, 2), c.second);
         EXPECT_EQ(rowTexts(g, 3), c.third);
         EXPECT_EQ(g->cellForeColorAt(3, 2), 0x00FF00);
         EXPECT_NEAR(g->colWidthTwips(2), 1200, 15);
     }
+}
+
+// The headers of both tables are the same literal texts in a Japanese and an English run
+// ("CH" is the program's own text 2 in both halves of its string table).
+TEST_F(GraphInfoPanels, TableHeadersAreTheSameInBothLanguages)
+{
+    model.settings.gIntDrawMode = 1;
+    for (const int offset : {0, 10000}) {
+        SCOPED_TRACE(offset == 0 ? "Japanese" : "English");
+        gIntResOffset = offset;
+        mon::setWaveGrid(model);
+        mon::setCursorGrid(model);
+        EXPECT_EQ(rowTexts(scale->grid, 0), row({"Wave", "CH", "Colors", "Unit"}));
+        EXPECT_EQ(rowTexts(cursor->grid, 0), row({"Graph", "Cursor", "Time(ms)", "Wave0", "Wave1"}));
+    }
+    core::resetOwnStrings();
 }
 
 TEST(GraphInfoColours, TraceColourTable)

@@ -320,6 +320,20 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     EXPECT_EQ(model.run.gAryStartScaleYTop[0], 150);
 }
 
+// The graph's part of a switch to the graph screen: the trigger mode sends the time base,
+// then every one of the five windows, placed from the last to the first, re-applies the
+// display and sends it again, whether the window is in use or not: six frames, nothing else.
+TEST_F(GraphWindows, SwitchSendsTheTimeBaseForTheTriggerModeAndOnceForEachWindow)
+{
+    gBytScreenMode = 2;
+    mon::GraphModeScreen graphMode(screen);
+    graphMode.prepare();
+    for (int number = kGrpWindowCount - 1; number >= 0; --number)
+        graphMode.windowPlaced(number);
+    EXPECT_EQ(sim->commands(), std::vector<std::string>(6, "300580000023"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnRequest)
 {
     shell::activeGraphNumber = 0;
