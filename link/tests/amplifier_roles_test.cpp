@@ -195,6 +195,7 @@ TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
     EXPECT_EQ(port.commands().last(), "0101D30003000001");
     ASSERT_GE(point.reply.size(), 2u);
     EXPECT_EQ(point.reply.back(), 0x03);
+}
 
 // The one call the wave files and the one-shot viewer make of the settings role: a file
 // of other decimals, loaded offline, moves the image's levels to the file's decimal point

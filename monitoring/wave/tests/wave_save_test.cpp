@@ -154,6 +154,7 @@ protected:
     mon::GraphSettings& gs = services.graph().model().settings;
     // Its rings and their counters, which a save writes and a load fills.
     mon::GraphBuffers& rings = services.graph().model().buffers();
+    mon::GraphRunState& run = services.graph().model().run;
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
