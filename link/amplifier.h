@@ -152,10 +152,6 @@ public:
     QString startGraph(int value) override;
     Answer readRangeArea(const QString& area, int channel) override;
 
-    // --- The wave files and the one-shot viewer ---
-
-    // --- The start-up and the shell ---
-
     // What the start-ups and the updater need of the serial line: the port while it is
     // open (gObjComm; null while closed), and the link-busy flag (gIntLinkBusy) cleared
     // before the first command.

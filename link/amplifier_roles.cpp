@@ -249,8 +249,4 @@ Answer Amplifier::readRangeArea(const QString& area, int channel)
     return fnkReadArea(*this, area, channel, 1);
 }
 
-// --- The wave files and the one-shot viewer ---
-
-// --- The start-up and the shell ---
-
 } // namespace lnk

@@ -70,10 +70,6 @@ public:
     virtual QString setGraphWaveCount(int waveCount) = 0;
     virtual QString startGraph(int value) = 0;
 
-    // --- The wave files and the one-shot viewer ---
-
-    // --- The start-up and the shell ---
-
 protected:
     ~LiveReads() = default;
 };

@@ -96,10 +96,6 @@ public:
     // end "D1" or the lower end "D2" (fnkReadArea).
     virtual Answer readRangeArea(const QString& area, int channel) = 0;
 
-    // --- The wave files and the one-shot viewer ---
-
-    // --- The start-up and the shell ---
-
 protected:
     ~SettingsAccess() = default;
 };
