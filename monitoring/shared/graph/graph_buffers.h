@@ -88,7 +88,7 @@ void clearBuffers(GraphModel& model);
 
 } // namespace mon
 
-// Zeroes the rings, blocks and counters (start-up, and test fixtures).
+// Zeroes the model's rings, blocks and counters (start-up, and test fixtures).
 namespace mon {
 void resetGraphBuffers(GraphModel& model);
 } // namespace mon

@@ -120,7 +120,8 @@ namespace mon {
 void resetGraphAtStartup(GraphModel& model);
 } // namespace mon
 
-// Every global above back to its start value.
+// The model's run state and axes back to their start values, and the shared side-window
+// flag lowered.
 namespace mon {
 void resetGraphState(GraphModel& model);
 } // namespace mon
