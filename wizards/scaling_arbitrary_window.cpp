@@ -75,12 +75,13 @@ FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
         if (i == 0) {
             LabelA1Cmnt = noteA;
             LabelB1Cmnt = noteB;
-            ctl::Label* inverse = addLabel(QStringLiteral("Label17"), QString(), 450, 20, 120, 18, -1, frame);
+            // The inverse choice stands right of the B1 note's longest line.
+            ctl::Label* inverse = addLabel(QStringLiteral("Label17"), QString(), 476, 20, 100, 18, -1, frame);
             const char* captions[] = {"ON", "OFF"};
             for (int k = 0; k < 2; ++k) {
                 ctl::OptionButton* b = optInverse.add(k, QString::fromLatin1(captions[k]), frame);
                 ctl::nameByLabel(b, b, inverse);   // "ON (INVERSE)"
-                ctl::setGeometryTwips(b, 450 * kPx, (44 + 26 * k) * kPx, 120 * kPx, 22 * kPx);
+                ctl::setGeometryTwips(b, 476 * kPx, (44 + 26 * k) * kPx, 100 * kPx, 22 * kPx);
             }
         } else {
             LabelA2Cmnt = noteA;

@@ -1,8 +1,9 @@
-#include "app/tests/text_fit_test_support.h"
+#include "test_support/text_fit.h"
 
 #include "platform/controls/form.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/tab_strip.h"
+#include "test_support/title_bar_room.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,12 +14,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -161,8 +165,27 @@ QRect buttonTextRoom(const QAbstractButton* button)
     return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(frame, 0, -frame, 0);
 }
 
+// Where the style draws the indicator of a check box or an option button, in the
+// button's own coordinates; empty for other buttons.
+QRect indicatorRect(const QAbstractButton* button)
+{
+    const bool check = qobject_cast<const QCheckBox*>(button);
+    if (!check && !qobject_cast<const QRadioButton*>(button))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                           &option, button);
+}
+
 QString buttonMisfit(const QAbstractButton* button)
 {
+    // The indicator is drawn whole inside the button.
+    if (const QRect indicator = indicatorRect(button); !indicator.isEmpty() && !button->rect().contains(indicator))
+        return QStringLiteral("its indicator (%1 px high) is cut in a button %2 px high")
+            .arg(indicator.height())
+            .arg(button->height());
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         const QSize hint = tool->sizeHint();
         if (hint.width() > tool->width())
@@ -243,6 +266,23 @@ QRect frameCaptionRect(const QGroupBox* box)
     return QRect(room.left(), top, metrics.horizontalAdvance(text), bottom - top);
 }
 
+// The rectangle of a group box's border line, in the box's own coordinates; empty when it
+// draws none.
+QRect frameBorderRect(const QGroupBox* box)
+{
+    if (box->isFlat())
+        return {};
+    if (const auto* frame = qobject_cast<const ctl::Frame*>(box); frame && frame->borderStyle() == 0)
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+}
+
 // Where the text of a control shows, in its own coordinates: the ink of a label's lines,
 // a check box's or option button's caption beside its indicator, a push button's bevel,
 // a frame's caption, the whole of a box the user types or picks in. Empty for a control
@@ -270,16 +310,21 @@ QRect textArea(const QWidget* control)
     if (qobject_cast<const QToolButton*>(control))
         return {};
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        // A push button draws its bevel over whatever lies under it.
+        if (const auto* push = qobject_cast<const QPushButton*>(button); push && !push->isFlat())
+            return button->rect();
         const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        const QRect indicator = indicatorRect(button);
         if (text.isEmpty())
-            return {};
+            return indicator;
         const QFontMetrics metrics(button->font());
         const QRect room = buttonTextRoom(button);
         const QStringList lines = captionLines(text);
         // A push button centres its caption in its bevel.
         const bool beside = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
         return placedText(button, room, widestLine(metrics, text), inkRows(metrics, lines, room, Qt::AlignVCenter),
-                          beside ? Qt::AlignLeft : Qt::AlignHCenter);
+                          beside ? Qt::AlignLeft : Qt::AlignHCenter)
+            .united(indicator);
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(control))
         return frameCaptionRect(box);
@@ -332,6 +377,35 @@ void findOverlaps(QWidget* window, const std::function<void(const QWidget*, cons
                                          .arg(common.y()));
             }
         if (const auto* box = qobject_cast<const QGroupBox*>(container)) {
+            // The border line is drawn over whatever crosses it: every control stands
+            // inside it, clear of the line.
+            if (const QRect border = frameBorderRect(box); !border.isEmpty()) {
+                const QRect inside = border.adjusted(1, 1, -1, -1);
+                for (const auto& [child, area] : areas) {
+                    if (!area.intersects(border) || inside.contains(area))
+                        continue;
+                    QStringList sides;
+                    if (area.top() < inside.top())
+                        sides << QStringLiteral("top");
+                    if (area.bottom() > inside.bottom())
+                        sides << QStringLiteral("bottom");
+                    if (area.left() < inside.left())
+                        sides << QStringLiteral("left");
+                    if (area.right() > inside.right())
+                        sides << QStringLiteral("right");
+                    note(child, QStringLiteral("the %1 border of %2 runs through it (its %3 x %4 px at %5,%6, the "
+                                               "frame's inside %7 x %8 px at %9,%10)")
+                                    .arg(sides.join(QLatin1Char('/')), box->objectName())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(inside.width())
+                                    .arg(inside.height())
+                                    .arg(inside.x())
+                                    .arg(inside.y()));
+                }
+            }
             const QRect caption = frameCaptionRect(box);
             if (caption.isEmpty())
                 continue;
@@ -351,6 +425,48 @@ void findOverlaps(QWidget* window, const std::function<void(const QWidget*, cons
                 }
         }
     }
+}
+
+// Why the title of a window is cut, or an empty text: a window of its own shows it in the
+// desktop's title bar, a window inside the main window's area in the bar the style draws.
+QString titleMisfit(const QWidget* window)
+{
+    const auto* form = qobject_cast<const ctl::Form*>(window);
+    if (form && form->isMdiChild()) {
+        const QMdiSubWindow* sub = form->subWindow();
+        if (!sub || sub->isHidden() || sub->isMaximized() || sub->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+            form->windowTitle().isEmpty())
+            return {};
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.text = form->windowTitle();
+        option.titleBarFlags = sub->windowFlags();
+        option.subControls = QStyle::SC_All;
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
+        option.rect = QRect(0, 0, sub->width(), height);
+        const QRect room = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, sub);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int width = QFontMetrics(font).horizontalAdvance(form->windowTitle());
+        // A window collapsed to its frame (a digital display without outputs) has no
+        // title bar room at all: there is no title to cut.
+        if (room.width() > 0 && width > room.width())
+            return QStringLiteral("the title is %1 px wide in a title bar with %2 px for it").arg(width).arg(room.width());
+        return {};
+    }
+    if (!window->isWindow() || window->windowTitle().isEmpty())
+        return {};
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) || (flags & Qt::WindowType_Mask) == Qt::Popup ||
+        (flags & Qt::WindowType_Mask) == Qt::ToolTip || (flags & Qt::WindowType_Mask) == Qt::SplashScreen)
+        return {};
+    const int needed = testsupport::desktopTitleBarWidth(window->windowTitle());
+    const int width = window->frameGeometry().width();
+    if (needed > width)
+        return QStringLiteral("the desktop's title bar needs %1 px for the title, the window is %2 px wide")
+            .arg(needed)
+            .arg(width);
+    return {};
 }
 
 // The text a control shows, for a report.
@@ -375,6 +491,8 @@ QString shownText(const QWidget* control)
 QStringList misfits(QWidget* window)
 {
     QStringList out;
+    if (const QString why = titleMisfit(window); !why.isEmpty())
+        out << window->objectName() + QStringLiteral(" \"") + oneLine(window->windowTitle()) + QStringLiteral("\": ") + why;
     auto note = [&](const QWidget* control, const QString& text, const QString& why) {
         if (!why.isEmpty())
             out << windowOf(control) + QLatin1Char('.') + control->objectName() + QStringLiteral(" \"") + oneLine(text) + QStringLiteral("\": ") + why;
