@@ -38,7 +38,7 @@ constexpr int kListWidening = 600;
 // The threshold tab's teaching frame shows a teaching's status on two lines beside the
 // Teach button, and its frames start their rows below their captions: the window is that
 // much taller than its design.
-constexpr int kTeachingRoom = 345;
+constexpr int kTeachingRoom = 375;
 constexpr int kBlinkRounds = 8;
 // Room of a list row above and below its line, and the grid line between cells, in pixels.
 constexpr int kRowPadding = 4;

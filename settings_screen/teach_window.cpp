@@ -180,9 +180,10 @@ TeachView::TeachView(FrmCfgSensor& w, TeachHost& host, lnk::SettingsAccess& acce
     window.lblUnit->setParent(Frame2);
     place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);
     cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1480, 980, 800, 340);
-    // The status of a teaching stands beside the Teach button, on two lines.
+    // The status of a teaching stands beside the Teach button, on two lines (a line as
+    // the label lays it out is a pixel higher than a row).
     constexpr int teachTop = firstRow + 3 * kRow + 540 + 60;
-    constexpr int statusHeight = 2 * kRow;
+    constexpr int statusHeight = 540;
     Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2610, 2940,
                    teachTop + statusHeight + 60);
     for (int i = 0; i < 3; ++i)

@@ -29,7 +29,9 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -57,46 +59,86 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
-// The height of n lines of the font: the line spacing between them, a line's height for
-// the last one.
-int linesHeight(const QFontMetrics& metrics, int lines)
+// One line of text as a label or a button lays it out: its height and ascent (the
+// highest of the faces its characters take, a fallback face for characters the font
+// lacks included; the layout rounds them up, so a line may be a pixel higher than the
+// font's metrics say) and the ink of its characters about its baseline.
+struct LaidLine {
+    int height = 0;
+    int ascent = 0;
+    QRect ink;
+};
+
+LaidLine layLine(const QFont& font, const QString& text)
 {
-    return (lines - 1) * metrics.lineSpacing() + metrics.height();
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    LaidLine laid;
+    laid.ascent = std::max(metrics.ascent(), static_cast<int>(std::ceil(line.ascent())));
+    laid.height = std::max(metrics.height(), static_cast<int>(std::ceil(line.height())));
+    laid.ink = text.isEmpty() ? QRect() : metrics.tightBoundingRect(text);
+    return laid;
+}
+
+// The height of a block of lines: each line's height, the font's leading between them.
+int linesHeight(const QFont& font, const QStringList& lines)
+{
+    int height = 0;
+    for (const QString& line : lines)
+        height += layLine(font, line).height;
+    return height + std::max(0, QFontMetrics(font).leading()) * std::max(0, static_cast<int>(lines.size()) - 1);
+}
+
+// The lines a word-wrapped text takes in a block of the given height.
+int wrappedLines(const QFont& font, const QString& text, int blockHeight)
+{
+    const int line = layLine(font, text).height + std::max(0, QFontMetrics(font).leading());
+    return std::max(1, (blockHeight + line / 2) / line);
 }
 
 // The rows the ink of a block of lines takes when the block stands in the room as the
 // alignment puts it (top and bottom, relative to the control).
-std::pair<int, int> inkRows(const QFontMetrics& metrics, const QStringList& lines, const QRect& room,
-                            Qt::Alignment alignment)
+std::pair<int, int> inkRows(const QFont& font, const QStringList& lines, const QRect& room, Qt::Alignment alignment)
 {
-    const int count = static_cast<int>(lines.size());
-    const int block = linesHeight(metrics, count);
+    const int block = linesHeight(font, lines);
     int top = room.top() + (room.height() - block) / 2;
     if (alignment & Qt::AlignTop)
         top = room.top();
     else if (alignment & Qt::AlignBottom)
         top = room.bottom() + 1 - block;
-    int inkAbove = 0;
-    int inkBelow = 0;
-    for (const QString& line : lines) {
-        const QRect ink = metrics.tightBoundingRect(line);
-        inkAbove = std::min(inkAbove, ink.top());
-        inkBelow = std::max(inkBelow, ink.bottom() + 1);
+    const int leading = std::max(0, QFontMetrics(font).leading());
+    int inkTop = std::numeric_limits<int>::max();
+    int inkBottom = std::numeric_limits<int>::min();
+    int lineTop = top;
+    for (const QString& text : lines) {
+        const LaidLine line = layLine(font, text);
+        const int baseline = lineTop + line.ascent;
+        if (!line.ink.isEmpty()) {
+            inkTop = std::min(inkTop, baseline + line.ink.top());
+            inkBottom = std::max(inkBottom, baseline + line.ink.bottom() + 1);
+        }
+        lineTop += line.height + leading;
     }
-    return {top + metrics.ascent() + inkAbove, top + (count - 1) * metrics.lineSpacing() + metrics.ascent() + inkBelow};
+    if (inkTop > inkBottom)
+        return {top, top};
+    return {inkTop, inkBottom};
 }
 
 // Whether the ink of a block of lines stays inside the control when the block stands in
 // the room as the alignment puts it: the font's height holds blank room above and below
 // the glyphs, which the control's edge may cut without cutting the text.
-QString inkMisfit(const QFontMetrics& metrics, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
+QString inkMisfit(const QFont& font, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
                   int controlHeight)
 {
-    const auto [inkTop, inkBottom] = inkRows(metrics, lines, room, alignment);
+    const auto [inkTop, inkBottom] = inkRows(font, lines, room, alignment);
     if (inkTop < 0 || inkBottom > controlHeight)
         return QStringLiteral("%1 line(s) need %2 px, the control is %3 px high")
             .arg(lines.size())
-            .arg(linesHeight(metrics, static_cast<int>(lines.size())))
+            .arg(linesHeight(font, lines))
             .arg(controlHeight);
     return {};
 }
@@ -138,7 +180,7 @@ QString labelMisfit(const QLabel* label)
                                                   Qt::TextWordWrap | int(label->alignment()), label->text());
         if (needed.width() > room.width())
             return QStringLiteral("a word wider than the label (%1 > %2 px)").arg(needed.width()).arg(room.width());
-        const int wrapped = 1 + std::max(0, (needed.height() - metrics.height()) / metrics.lineSpacing());
+        const int wrapped = wrappedLines(label->font(), label->text(), needed.height());
         while (lines.size() < wrapped)
             lines << lines.constLast();
     } else {
@@ -146,7 +188,7 @@ QString labelMisfit(const QLabel* label)
         if (width > room.width())
             return QStringLiteral("%1 > %2 px wide").arg(width).arg(room.width());
     }
-    return inkMisfit(metrics, lines, room, label->alignment(), label->height());
+    return inkMisfit(label->font(), lines, room, label->alignment(), label->height());
 }
 
 // The room the style leaves a button's caption: beside the indicator of a check box or
@@ -198,7 +240,7 @@ QString buttonMisfit(const QAbstractButton* button)
     const int width = widestLine(metrics, text);
     if (width > room.width())
         return QStringLiteral("%1 > %2 px wide").arg(width).arg(room.width());
-    return inkMisfit(metrics, captionLines(text), room, Qt::AlignVCenter, button->height());
+    return inkMisfit(button->font(), captionLines(text), room, Qt::AlignVCenter, button->height());
 }
 
 // The name of the window a control shows in: the nearest form or window above it (the
@@ -262,7 +304,7 @@ QRect frameCaptionRect(const QGroupBox* box)
     // The ink of the caption inside the room the style gives it.
     const QFontMetrics metrics(box->font());
     const QString text = QString(box->title()).remove(QLatin1Char('&'));
-    const auto [top, bottom] = inkRows(metrics, {text}, room, Qt::AlignVCenter);
+    const auto [top, bottom] = inkRows(box->font(), {text}, room, Qt::AlignVCenter);
     return QRect(room.left(), top, metrics.horizontalAdvance(text), bottom - top);
 }
 
@@ -301,11 +343,11 @@ QRect textArea(const QWidget* control)
             const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                                       Qt::TextWordWrap | int(label->alignment()), label->text());
             width = needed.width();
-            const int wrapped = 1 + std::max(0, (needed.height() - metrics.height()) / metrics.lineSpacing());
+            const int wrapped = wrappedLines(label->font(), label->text(), needed.height());
             while (lines.size() < wrapped)
                 lines << lines.constLast();
         }
-        return placedText(label, room, width, inkRows(metrics, lines, room, label->alignment()), label->alignment());
+        return placedText(label, room, width, inkRows(label->font(), lines, room, label->alignment()), label->alignment());
     }
     if (qobject_cast<const QToolButton*>(control))
         return {};
@@ -322,7 +364,7 @@ QRect textArea(const QWidget* control)
         const QStringList lines = captionLines(text);
         // A push button centres its caption in its bevel.
         const bool beside = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
-        return placedText(button, room, widestLine(metrics, text), inkRows(metrics, lines, room, Qt::AlignVCenter),
+        return placedText(button, room, widestLine(metrics, text), inkRows(button->font(), lines, room, Qt::AlignVCenter),
                           beside ? Qt::AlignLeft : Qt::AlignHCenter)
             .united(indicator);
     }
@@ -555,7 +597,7 @@ QStringList misfits(QWidget* window)
                     lines << item->text().mid(line.textStart(), line.textLength());
                 }
                 layout.endLayout();
-                const QString why = inkMisfit(metrics, lines, room, Qt::AlignVCenter, cell.height());
+                const QString why = inkMisfit(font, lines, room, Qt::AlignVCenter, cell.height());
                 if (!why.isEmpty())
                     note(grid, item->text(), QStringLiteral("cell %1,%2: ").arg(r).arg(c) + why);
             }
@@ -602,7 +644,7 @@ QStringList misfits(QWidget* window)
             if (width > room)
                 why = QStringLiteral("%1 > %2 px wide").arg(width).arg(room);
             else
-                why = inkMisfit(metrics, captionLines(shown), QRect(0, 0, tab.width(), tab.height()), Qt::AlignVCenter,
+                why = inkMisfit(bar->font(), captionLines(shown), QRect(0, 0, tab.width(), tab.height()), Qt::AlignVCenter,
                                 tab.height());
             if (!why.isEmpty())
                 note(bar, shown, QStringLiteral("tab %1: ").arg(i) + why);

@@ -51,10 +51,11 @@ FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
         ctl::setGeometryTwips(frame, 12 * kPx, pl.top * kPx, 586 * kPx, 124 * kPx);
         ctl::Label* headA = addLabel(QString::fromLatin1(pl.headA), QString(), 40, 20, 180, 18, -1, frame);
         ctl::Label* headB = addLabel(QString::fromLatin1(pl.headB), QString(), 250, 20, 180, 18, -1, frame);
+        // The notes hold two lines of the interface font, as a label lays them out.
         ctl::Label* noteA = addLabel(i == 0 ? QStringLiteral("LabelA1Cmnt") : QStringLiteral("LabelA2Cmnt"), QString(),
-                                     40, 40, 200, 34, -1, frame);
+                                     40, 40, 200, 38, -1, frame);
         ctl::Label* noteB = addLabel(i == 0 ? QStringLiteral("LabelB1Cmnt") : QStringLiteral("LabelB2Cmnt"), QString(),
-                                     250, 40, 320, 34, -1, frame);
+                                     250, 40, 320, 38, -1, frame);
         addLabel(QString::fromLatin1(pl.nameA), QString(), 10, 84, 28, 20, i == 0 ? 0 : -1, frame);
         addLabel(QString::fromLatin1(pl.nameB), QString(), 220, 84, 28, 20, -1, frame);
         txtA[i] = new ctl::TextBox(QStringLiteral("txtA"), frame);

@@ -22,6 +22,9 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/teach_window.h"
 #include "wizards/scaling_windows.h"
+#include "frame/shell/version_dialog.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include <QAbstractButton>
 #include <QSet>
@@ -210,7 +213,53 @@ TEST_P(RunTimeTextsFit, ScalingWindowsShowTheirNotesWhole)
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
+// The centre point's input dialog of the graph and of the logging screen: the range of
+// the amplifier's display at its widest, in the decimals of the coarsest and the finest
+// vertical scale.
+TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
+{
+    gTypParamImage.dblValueMin = -19999;
+    gTypParamImage.dblValueMax = 99999;
+    for (const OwnWindow& entry : ownWindows()) {
+        if (QLatin1String(entry.name) != QLatin1String("frmDialog"))
+            continue;
+        for (const int scale : {0, 24}) {
+            for (const char* target : {"lbl_Offset", "lbl_LoggingOffset"}) {
+                std::unique_ptr<QWidget> window(entry.make());
+                auto* dialog = dynamic_cast<FrmDialog*>(window.get());
+                ASSERT_NE(dialog, nullptr);
+                dialog->load();
+                dialog->graph().model().settings.gAryScaleY.fill(scale);
+                mon::prepareCentreInput(*dialog, QString::fromLatin1(target));
+                dialog->show();
+                look(dialog, QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
+                dialog->unload();
+            }
+        }
+    }
+    EXPECT_GT(checked.size(), 3);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The version dialog of a system of sixteen amplifiers, each with its version.
+TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
+{
+    gLngOnline = 1;
+    gDblChCount = 16;
+    gAryAmpVersion.assign(17, QStringLiteral("1.500"));
+    gAryAmpBaseVersion.assign(17, QStringLiteral("1.000"));
+    gStrUnitVersion = QStringLiteral("1.500");
+    FrmVersion dialog;
+    dialog.load();
+    dialog.fill();
+    dialog.show();
+    look(&dialog, QStringLiteral("frmVersion of 16 amplifiers"));
+    dialog.unload();
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, RunTimeTextsFit, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Japanese"; });
 
 } // namespace
+
