@@ -23,6 +23,14 @@
 #include "settings_screen/teach_window.h"
 #include "wizards/scaling_windows.h"
 #include "frame/shell/version_dialog.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/logging/log_run.h"
+#include "monitoring/logging/log_run_window.h"
+#include "monitoring/logging/log_screen.h"
+#include "monitoring/logging/log_screen_model.h"
+#include "monitoring/logging/log_stop_time.h"
+#include "monitoring/logging/log_values.h"
+#include "test_support/program_graph_model.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/monitoring_services.h"
 
@@ -255,6 +263,58 @@ TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
     dialog.show();
     look(&dialog, QStringLiteral("frmVersion of 16 amplifiers"));
     dialog.unload();
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The vertical scale labels of a graph window and of the logging run's trend at their
+// widest: a centre at either end of a display range with the finest and the coarsest
+// scale; the trend with every sampling and time scale the logging screen offers, its end
+// condition at the longest stop time.
+TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
+{
+    mon::GraphModel& graph = testsupport::programGraphModel();
+    struct Scale {
+        double centre;
+        int index;
+    };
+    const Scale scales[] = {{-19999.5, 24}, {99999.5, 24}, {-19999.5, 0}, {99999.5, 0}};
+    // The graph window where the graph screen shows it.
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    QCoreApplication::sendPostedEvents();
+    auto* window = dynamic_cast<FrmGrpA*>(shell::screenWindow(QStringLiteral("frmGrp_A#0")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    shell::activeGraphNumber = 0;
+    for (const Scale& scale : scales) {
+        graph.settings.gAryOffSet.fill(scale.centre);
+        graph.settings.gAryScaleY.fill(scale.index);
+        window->showScaleLabels();
+        look(window, QStringLiteral("frmGrp_A centred on %1, scale %2").arg(scale.centre).arg(scale.index));
+    }
+
+    auto* log = dynamic_cast<FrmLog*>(shell::screenWindow(QStringLiteral("frmLog")));
+    ASSERT_NE(log, nullptr);
+    log->load();
+    FrmLogGrp run;
+    run.load();
+    run.unitText = log->lblOffsetmm->text().isEmpty() ? fncFenwickLoadResString(200) : log->lblOffsetmm->text();
+    run.limitText = log->optLimit.item(1)->text() + QStringLiteral("  ") + logstoptime::labelText(99 * 3600 + 59 * 60 + 59);
+    for (const QString& sampling : logscreen::samplingEntries()) {
+        for (const QString& scaleX : logscreen::scaleEntries(logvalues::secondsOfText(sampling))) {
+            for (const Scale& scale : scales) {
+                graph.settings.gAryOffSet.fill(scale.centre);
+                graph.settings.gAryScaleY.fill(scale.index);
+                // Measured without showing it: the run starts when the window is activated.
+                run.LogGrpInitSet(logrun::EndAtTime, 0, sampling, scaleX, amp(), graph);
+                look(&run, QStringLiteral("frmLogGrp sampling %1, scale %2, centred on %3, scale %4")
+                               .arg(sampling, scaleX)
+                               .arg(scale.centre)
+                               .arg(scale.index));
+            }
+        }
+    }
+    run.unload();
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
