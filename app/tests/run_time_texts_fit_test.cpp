@@ -22,7 +22,10 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/teach_window.h"
 #include "wizards/scaling_windows.h"
+#include "texts/form_texts.h"
 #include "frame/shell/version_dialog.h"
+#include "frame/shell/progress_window.h"
+#include "frame/core/own_strings.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/logging/log_run.h"
 #include "monitoring/logging/log_run_window.h"
@@ -315,6 +318,34 @@ TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
         }
     }
     run.unload();
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The progress window with each title and description the program gives it (the start,
+// the end, the initialisation, the bank transfers) and its percentage at its widest.
+TEST_P(RunTimeTextsFit, ProgressWindowShowsEveryStepWhole)
+{
+    const QString title = fnkLoadAppString(1);
+    const std::pair<QString, QString> steps[] = {
+        {title, QStringLiteral("Now Loading...")},
+        {fncFenwickLoadResString(msg::kPleaseWait), QStringLiteral("Now Saving...")},
+        {title, QStringLiteral("Ending  ") + title + QStringLiteral(" ...")},
+        {fncFenwickLoadResString(2004), fncFenwickLoadResString(2005)},
+        {fncFenwickLoadResString(msg::kWritingBanks), QStringLiteral("Now Setting...")},
+        {fncFenwickLoadResString(msg::kWritingBanksAgain), QStringLiteral("Now Setting...")},
+    };
+    // The program's own progress window, as the start, the end and the transfers show it.
+    FrmLoging& progress = frmLoging();
+    subSetFormTexts(QStringLiteral("frmLoging"));
+    for (const auto& [caption, content] : steps) {
+        progress.setWindowTitle(caption);
+        progress.lblNaiyou->setText(content);
+        progress.lblParsent->setText(QStringLiteral("100"));
+        progress.show();
+        look(&progress, QStringLiteral("frmLoging \"%1\" \"%2\"").arg(caption, content));
+        progress.hide();
+    }
+    shell::unloadProgressWindow();
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
