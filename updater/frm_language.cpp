@@ -11,6 +11,8 @@ FrmLanguage::FrmLanguage(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral(
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
+    // Closed by the system, it keeps the preliminary choice, as its hidden Cancel does.
+    setDesktopCloseUnloads(true);
     setClientSize(this, 4680, 3090);
     fraLanguage = new ctl::Frame(QStringLiteral("fraLanguage"), QStringLiteral("Select Language"), this);
     ctl::setGeometryTwips(fraLanguage, 360, 240, 3960, 1560);

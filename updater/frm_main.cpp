@@ -66,6 +66,8 @@ FrmMain::FrmMain(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmMain
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
+    // Every way of closing it ends the program (its unload steps say how).
+    setDesktopCloseUnloads(true);
     setClientSize(this, 5475, 3300);
 
     lblPresent = heading(QStringLiteral("lblPresent"), this);
