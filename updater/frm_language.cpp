@@ -5,6 +5,8 @@
 #include "updater/updater_globals.h"
 #include "updater/window_support.h"
 
+#include <QKeyEvent>
+
 namespace upd {
 
 FrmLanguage::FrmLanguage(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmLanguage")), amp_(amp)
@@ -65,6 +67,17 @@ void FrmLanguage::cmdOK_Click()
         gLngLangIndex = selected;
     hide();
     unload();
+}
+
+void FrmLanguage::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the window as every way but OK does: the preliminary choice stays (the
+    // Cancel that would take the key is hidden).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel->onClick();
+        return;
+    }
+    ctl::Form::keyPressEvent(event);
 }
 
 void showLanguageWindow(lnk::FirmwareTransfer& amp)
