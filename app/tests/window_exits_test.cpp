@@ -17,6 +17,7 @@
 #include "frame/shell/folder_dialog.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/progress_window.h"
+#include "frame/shell/screen_registry.h"
 #include "frame/shell/shell_reset.h"
 #include "frame/shell/version_dialog.h"
 #include "frame/startup/startup_dialog.h"
@@ -30,6 +31,7 @@
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/digital/digital_reset.h"
 #include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_time_dialog.h"
@@ -41,12 +43,17 @@
 #include "monitoring/wave/wave_reset.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 #include "platform/message_box.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_files/list_window.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/teach_panel.h"
+#include "settings_screen/teach_window.h"
 #include "test_support/program_graph_model.h"
 #include "wizards/analog_points_window.h"
 #include "wizards/analog_trim_window.h"
@@ -54,6 +61,7 @@
 #include "wizards/scaling_common.h"
 #include "wizards/scaling_windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -500,6 +508,48 @@ TEST_P(WindowExits, TheFieldAWindowOpensOnSelectsItsText)
             open(e);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// A docked panel closed by its title bar while it runs something only it can end (the
+// graph panel's recording, the teaching panel's two-point teaching waiting for its second
+// point) stays, so that its Stop or its second Teach can still end it: the toolbar and
+// menus held meanwhile would otherwise leave no way back to it.
+TEST_P(WindowExits, ADockedPanelStaysWhileWhatItRunsGoesOn)
+{
+    QTest::keyClick(main, Qt::Key_2, Qt::ControlModifier);
+    auto* sensor = dynamic_cast<FrmGrpSensor*>(shell::screenWindow(QStringLiteral("frmGrpSensor")));
+    ASSERT_NE(sensor, nullptr);
+    ASSERT_TRUE(sensor->visible());
+    sensor->imgStart(0)->onClick();
+    ASSERT_TRUE(sensor->imgStart(1)->isVisible()) << "the recording did not start";
+    sensor->subWindow()->close();
+    EXPECT_TRUE(sensor->visible()) << "the graph panel closed while it records";
+    sensor->imgStart(1)->onClick();
+    EXPECT_TRUE(sensor->imgStart(0)->isVisible());
+    // Stopped, it closes as a panel does.
+    sensor->subWindow()->close();
+    EXPECT_FALSE(sensor->visible());
+
+    QTest::keyClick(main, Qt::Key_3, Qt::ControlModifier);
+    auto* teaching = dynamic_cast<FrmCfgSensor*>(shell::screenWindow(QStringLiteral("frmCfgSensor")));
+    ASSERT_NE(teaching, nullptr);
+    ASSERT_TRUE(teaching->visible());
+    teaching->tabSensor->setSelectedIndex(2);
+    for (QAbstractButton* b : teaching->findChildren<QAbstractButton*>())
+        if (b->accessibleDescription() == QLatin1String("optTeach(1)"))
+            b->click();
+    cfgscr::TeachPanel* panel = cfgscr::teachPanelOf(*teaching);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->mode(), cfgscr::TeachMode::TwoPoint);
+    QPushButton* teach = buttonOf(teaching, QStringLiteral("cmdTeach"));
+    ASSERT_NE(teach, nullptr);
+    teach->click();
+    ASSERT_EQ(panel->state(), cfgscr::TeachState::WaitingSecond);
+    teaching->subWindow()->close();
+    EXPECT_TRUE(teaching->visible()) << "the teaching panel closed while its teaching waits for the second point";
+    teach->click();
+    EXPECT_EQ(panel->state(), cfgscr::TeachState::Idle);
+    EXPECT_TRUE(yes.texts.filter(fncFenwickLoadResString(1631)).size() == 1) << yes.texts.join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowExits, ::testing::Values("ENGLISH", "JAPANESE"),
