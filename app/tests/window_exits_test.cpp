@@ -7,7 +7,7 @@
 // the desktop's close.
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
-#include "app/tests/detection_test_support.h"
+#include "app/tests/program_run_fixture.h"
 #include "app/tests/quiet_settings_files_services.h"
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file_globals.h"
@@ -80,21 +80,6 @@
 
 namespace {
 
-// Answers every box with its positive button and keeps the texts.
-class YesBoxes : public plat::MessageBoxService {
-public:
-    int show(const plat::MessageBoxRequest& request) override
-    {
-        texts << request.text;
-        switch (request.buttons) {
-        case plat::MbButtons::YesNo: return plat::MbYes;
-        case plat::MbButtons::RetryCancel: return plat::MbRetry;
-        default: return plat::MbOk;
-        }
-    }
-    QStringList texts;
-};
-
 enum class Way { Own, Escape, Desktop, WhileOpen };
 
 const char* wayName(Way way)
@@ -138,51 +123,15 @@ bool changes(const std::string& command)
     return true;
 }
 
-class WindowExits : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
+class WindowExits : public detecttest::ProgramRun, public ::testing::WithParamInterface<const char*> {
 protected:
+    // One amplifier of each type, channel 1 to 7 in type order.
+    ampsim::SystemConfig systemConfig() const override { return testsupport::unitOf({0, 1, 2, 3, 4, 5, 6}); }
+    QByteArray language() const override { return GetParam(); }
     void SetUp() override
     {
-        DetectionFixture::SetUp();
-        const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
-            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
-        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
-            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
-                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
-        }
-        QFile ini(path("Setting.INI"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + GetParam() + "\r\n");
-        ini.close();
-        documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
-        runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
-        plat::setMessageBoxService(&yes);
-        ctl::setFileDialogService(&files);
-        // One amplifier of each type, channel 1 to 7 in type order.
-        sim = std::make_unique<testsupport::EmulatorOnPort>(testsupport::unitOf({0, 1, 2, 3, 4, 5, 6}), 1);
-        ASSERT_TRUE(sim->started()) << sim->error();
-        startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
-        start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
-        start->load();
-        ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
-                main = w;
-        ASSERT_NE(main, nullptr);
+        ProgramRun::SetUp();
         yes.texts.clear();
-    }
-    void TearDown() override
-    {
-        ctl::resetFileDialogService();
-        plat::setMessageBoxService(&boxes);
-        shell::resetShellLibrary();
-        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
-        mon::resetWaveLibrary();
-        mon::resetLoggingLibrary();
-        mon::resetDigitalLibrary();
-        DetectionFixture::TearDown();
     }
 
     // The amplifier on channel ch is the current one, its settings read as a channel
@@ -379,13 +328,6 @@ protected:
         return problems;
     }
 
-    std::unique_ptr<startup_test::ScopedEnv> documents;
-    std::unique_ptr<startup_test::ScopedEnv> runtime;
-    std::unique_ptr<ProgramStartupSteps> steps;
-    std::unique_ptr<FrmStartUp> start;
-    QWidget* main = nullptr;
-    YesBoxes yes;
-    ctl::ScriptedFileDialogs files;
 };
 
 // A global left as it was by the way out (the window's Cancel keeps what it edits).
