@@ -158,14 +158,14 @@ bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int
 {
     if (!online())
         return true;
-    const int before = written ? *written : 0;
+    // Counted as each write goes through: a lost line's box tells the count under way.
+    int none = 0;
+    int& count = written ? *written : none;
+    const int before = count;
     while (!lnk::endRequested) {
         // A retry writes the area again from the wind control.
-        int done = before;
-        const bool ok = writeAreaOnce(amp, setting, area, done);
-        if (written)
-            *written = done;
-        if (ok)
+        count = before;
+        if (writeAreaOnce(amp, setting, area, count))
             return true;
         if (!retryAfterFailure(amp))
             return false;
