@@ -245,6 +245,9 @@ core::FileDamage cutWrittenFile(const QStringList& lines, bool endsWithLineEnd)
     const qsizetype next = lines.size();
     if (endsWithLineEnd && next < written.size() && (written[next].isEmpty() || written[next].startsWith(QLatin1Char('['))))
         return {core::FileDamage::LacksSections, next + 1 < written.size() ? written[next + 1] : written[next]};
+    // A cut inside a key or a value line: named as a cut inside that line.
+    if (!endsWithLineEnd && !lines.last().startsWith(QLatin1Char('[')) && !lines.last().trimmed().isEmpty())
+        return {core::FileDamage::EndsInsideLine, lines.last().left(40)};
     return {core::FileDamage::EndsInsideSection, section};
 }
 

@@ -488,7 +488,10 @@ TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
         {"before [LOGGING]", before("[LOGGING]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[LOGGING]"},
         {"before [POSITION]", before("[POSITION]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[POSITION]"},
         {"inside [POSITION]", before("Dig.WindowState="), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
-        {"inside the last line", whole.left(whole.size() - 3), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
+        {"inside the last line", whole.left(whole.size() - 3),
+         fncFenwickLoadResString(msg::kDamageEndsInsideLine)
+             + QString::fromLatin1(whole.left(whole.size() - 3).mid(whole.left(whole.size() - 3).lastIndexOf('\n') + 1))},
+        {"inside a key's name", before("Dig.WindowState=") + "Dig.Win", fncFenwickLoadResString(msg::kDamageEndsInsideLine) + "Dig.Win"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -117,7 +117,7 @@ bool settingSectionWhole(const plat::IniText::Section& section)
 // keys; a cut leaves the sections before it whole, the one it falls in short and none
 // after it. Only a file that shows more than a user writes by hand (the serial
 // settings, the language, the display choices, a few folders) is taken for written: one
-// with [FOLDER] whole, or with three of the four sections.
+// with [FOLDER] whole, or with [FOLDER] among three of the four sections.
 core::FileDamage settingCutInAnyOrder(const plat::IniText& text)
 {
     std::vector<const plat::IniText::Section*> own;
@@ -130,9 +130,10 @@ core::FileDamage settingCutInAnyOrder(const plat::IniText& text)
         if (written)
             own.push_back(&section);
     }
-    const bool shows = own.size() >= 3 || std::any_of(own.begin(), own.end(), [](const plat::IniText::Section* s) {
-                           return sameKey(s->name, "FOLDER") && settingSectionWhole(*s);
-                       });
+    const auto folder = std::find_if(own.begin(), own.end(), [](const plat::IniText::Section* s) {
+        return sameKey(s->name, "FOLDER");
+    });
+    const bool shows = folder != own.end() && (own.size() >= 3 || settingSectionWhole(**folder));
     if (!shows)
         return {};
     for (size_t i = 0; i + 1 < own.size(); ++i)

@@ -325,7 +325,7 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
         QByteArray bytes;
         QString reason;
     } files[] = {
-        {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideSection)},
+        {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideLine)},
         {"cut and filled with NULs", filled, settingstest::messageText(msg::kDamageNulCharacters) + QStringLiteral("3001")},
         // Cut at a line end: it ends with its line end, but before what the writer
         // always writes after it.
@@ -337,8 +337,10 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
          settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area5]")},
         {"cut inside the last area", bytes.left(bytes.lastIndexOf("Calc") ),
          settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+        {"cut inside a key's name", bytes.left(bytes.lastIndexOf("Calc") + 3),
+         settingstest::messageText(msg::kDamageEndsInsideLine) + QStringLiteral("Cal")},
         {"cut before the last line end", bytes.left(bytes.size() - 2),
-         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+         settingstest::messageText(msg::kDamageEndsInsideLine) + QStringLiteral("Time(High) =   60")},
         {"cut after the wind control", bytes.left(bytes.indexOf("WindControl=   ") + 18),
          settingstest::messageText(msg::kDamageLacksSections) + QStringLiteral("[Area1]")},
     };

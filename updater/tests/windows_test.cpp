@@ -266,8 +266,10 @@ TEST_F(Windows, ACutTypeIniIsNamedAndEndsAtTheMainWindowsLoad)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);
         f.close();
+        // Each case is a run of its own.
         ends_ = 0;
         boxes_.clear();
+        resetMessages();
         FrmStartUp startUp(amp(), noLanguageWindow_);
         startUp.load();
         EXPECT_EQ(ends_, 1);
