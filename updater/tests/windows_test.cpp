@@ -243,6 +243,44 @@ TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("INI file does not exist.")});
 }
 
+// A table cut short would give the unit a name cut in two: it is named with what shows
+// the cut, and the updater ends as without the file.
+TEST_F(Windows, ACutTypeIniIsNamedAndEndsAtTheMainWindowsLoad)
+{
+    QFile delivered(programPath(QStringLiteral("TYPE.INI")));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    const QByteArray whole = delivered.readAll();
+    delivered.close();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"inside its last line", whole.left(whole.size() - 3), QStringLiteral("It ends inside a line: CU=KS-C")},
+        {"before its last section", whole.left(whole.indexOf("[IFU_DEFINE]")),
+         QStringLiteral("It lacks the section: [IFU_DEFINE]")},
+    };
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(programPath(QStringLiteral("TYPE.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        // Each case is a run of its own.
+        ends_ = 0;
+        boxes_.clear();
+        resetMessages();
+        FrmStartUp startUp(amp(), noLanguageWindow_);
+        startUp.load();
+        EXPECT_EQ(ends_, 1);
+        ASSERT_EQ(boxTexts().size(), 1);
+        EXPECT_EQ(boxTexts()[0], QStringLiteral("TYPE.INI is damaged and was not used. Install the program again to mend it:\n")
+                                     + QDir::toNativeSeparators(programPath(QStringLiteral("TYPE.INI"))) + QLatin1Char('\n')
+                                     + c.reason);
+    }
+}
+
 TEST_F(Windows, TargetChoiceGreysTheOtherRowAndCloseWaitsForTheTransfer)
 {
     gLngLangIndex = 1;
