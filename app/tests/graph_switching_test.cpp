@@ -640,8 +640,8 @@ protected:
 };
 
 // A window the user dragged lower (still inside the area) or sized keeps its place and
-// size through Graph Option closed without a change, and a Start and Stop: the program
-// changes no window the user placed while the room stays the same.
+// size through Graph Option closed without a change, once and again: the program changes
+// no window the user placed while the room stays the same.
 TEST_F(GraphRoomTest, AWindowTheUserPlacedKeepsItsSizeThroughGraphOption)
 {
     const struct {
@@ -666,6 +666,8 @@ TEST_F(GraphRoomTest, AWindowTheUserPlacedKeepsItsSizeThroughGraphOption)
         closeGraphOption();
         EXPECT_TRUE(boxes.shown().isEmpty());
         EXPECT_EQ(placeOf(w), dragged) << "after Graph Option";
+        closeGraphOption();
+        EXPECT_EQ(placeOf(w), dragged) << "after Graph Option again";
         for (int n = 0; n < c.windows; ++n)
             if (n != c.dragged) {
                 EXPECT_TRUE(shell::graphWindow(n)->visible());

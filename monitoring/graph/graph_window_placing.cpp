@@ -145,6 +145,7 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
                                    : placedWindowCount != count ? mon::WindowPlacing::SetChanged
                                                                 : mon::WindowPlacing::Kept;
     std::vector<std::optional<QRect>> current(static_cast<size_t>(count));
+    std::array<bool, kGrpWindowCount> userPlaced{};
     for (int n = 0; n < count; ++n) {
         FrmGrpA* w = mon::grpWindow(n);
         if (!w || w->windowState() != ctl::kVbNormal)
@@ -154,8 +155,10 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
         // A window the user moved or sized since the last placing keeps its place and size
         // while the room is the same (the layout changes only when the user changes it).
         const QRect& placed = placedWindows[static_cast<size_t>(n)];
-        if (why == mon::WindowPlacing::Kept && free == placedFree && !placed.isNull() && now != placed)
+        if (why == mon::WindowPlacing::Kept && free == placedFree && !placed.isNull() && now != placed) {
+            userPlaced[static_cast<size_t>(n)] = true;
             continue;
+        }
         current[static_cast<size_t>(n)] = noStoredPlace ? QRect() : now;
     }
     const std::vector<std::optional<QRect>> places = mon::placesOfWindows(current, free, why);
@@ -174,6 +177,9 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     placedWindowCount = count;
     placedFree = free;
     for (int n = 0; n < kGrpWindowCount; ++n) {
+        // A window the user placed stays the user's until the room changes.
+        if (userPlaced[static_cast<size_t>(n)])
+            continue;
         FrmGrpA* w = mon::grpWindow(n);
         placedWindows[static_cast<size_t>(n)] =
             w && n < count && w->windowState() == ctl::kVbNormal
