@@ -510,6 +510,28 @@ const std::vector<StartFailureCase>& startFailureCases()
 
 class StartFailureTest : public StartupDetectionTest, public ::testing::WithParamInterface<size_t> {};
 
+// The boxes of the start, answered in order from the case's answers. The box that says the
+// graph control could not be created (the tests register none) belongs to no failure of
+// the start: it is answered and not recorded.
+class StartBoxes final : public plat::MessageBoxService {
+public:
+    explicit StartBoxes(const QList<int>& answers) : answers_(answers) { plat::setMessageBoxService(this); }
+    ~StartBoxes() override { plat::setMessageBoxService(nullptr); }
+    StartBoxes(const StartBoxes&) = delete;
+    StartBoxes& operator=(const StartBoxes&) = delete;
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        if (request.text.startsWith(fncFenwickLoadResString(30102)))
+            return plat::MbOk;
+        shown.append(request);
+        return answers_.isEmpty() ? request.defaultButton == 2 ? plat::MbNo : plat::MbOk : answers_.takeFirst();
+    }
+    QList<plat::MessageBoxRequest> shown;
+
+private:
+    QList<int> answers_;
+};
+
 TEST_P(StartFailureTest, TellsTheFailureAndEndsWithItsStatus)
 {
     const StartFailureCase& c = startFailureCases().at(GetParam());
@@ -518,43 +540,47 @@ TEST_P(StartFailureTest, TellsTheFailureAndEndsWithItsStatus)
     if (c.noModelTable)
         writeTypeIni("");
     if (c.zeroedConfiguration) {
-        QFile config(path("AppConfigENG.ini"));
-        const qint64 size = config.size();
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write(QByteArray(size, '\0'));
+        for (const char* name : {"AppConfigENG.ini", "AppConfigJPN.ini"}) {
+            QFile config(path(name));
+            const qint64 size = config.size();
+            ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QByteArray(size, '\0'));
+        }
     }
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels.assign(static_cast<size_t>(c.channels), ampsim::defaultChannel(6));
     config.unitStatus = c.unitStatus;
     config.faults = c.faults;
     emulatorOn(1, config);
-    for (int answer : c.answers)
-        boxes.answer(answer);
+    StartBoxes start(c.answers);
     runStart({});
 
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(core::exitStatus(), c.status);
     // The end freed the language library: the run's texts once more.
     ASSERT_TRUE(startup_test::loadLanguage(true));
-    const QList<plat::MessageBoxRequest> shown = boxes.shown();
-    ASSERT_EQ(shown.size(), static_cast<qsizetype>(c.messages.size()));
+    const QList<plat::MessageBoxRequest> shown = start.shown;
+    QStringList texts;
+    for (const plat::MessageBoxRequest& box : shown)
+        texts << box.text;
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(c.messages.size())) << texts.join(QStringLiteral(" | ")).toStdString();
     for (size_t i = 0; i < c.messages.size(); ++i) {
         const long id = c.messages[i];
         const QString text = id == 9903 ? fnkLoadAppString(9903) : fncFenwickLoadResString(id);
         ASSERT_FALSE(text.isEmpty()) << id;
-        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].text.contains(text)) << shown[static_cast<qsizetype>(i)].text;
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].text.contains(text)) << shown[static_cast<qsizetype>(i)].text.toStdString();
     }
     // A box that ends the start says so.
     const QString ends = fnkLoadAppString(1) + fncFenwickLoadResString(326);
     const plat::MessageBoxRequest& last = shown.last();
     if (c.status != 0 && c.messages.back() != 420 && c.messages.back() != 30006) {
-        EXPECT_TRUE(last.text.endsWith(ends)) << last.text;
+        EXPECT_TRUE(last.text.endsWith(ends)) << last.text.toStdString();
     }
     if (c.command) {
         const QString reason = c.code ? fncFenwickLoadResString(msg::kAnswerToCommand).arg(QLatin1String(c.command),
                                                                                            QLatin1String(c.code))
                                       : fncFenwickLoadResString(msg::kReplyMalformed).arg(QLatin1String(c.command));
-        EXPECT_TRUE(last.text.contains(QStringLiteral("\n") + reason + QStringLiteral("\n"))) << last.text;
+        EXPECT_TRUE(last.text.contains(QStringLiteral("\n") + reason + QStringLiteral("\n"))) << last.text.toStdString();
     }
 }
 

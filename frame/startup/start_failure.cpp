@@ -1,5 +1,6 @@
 #include "frame/startup/start_failure.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "lang/message_ids.h"
