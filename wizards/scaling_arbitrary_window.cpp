@@ -105,14 +105,6 @@ FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
         cmdJikkou[mode]->onClick = [this, mode] { core::guarded([this, mode] { execute(mode); }); };
     cmdModoru->onClick = [this] { follow(logic.back()); };
     cmdTojiru->onClick = [this] { follow(logic.close()); };
-    // A window manager may show a close box although the window asks for none: closing
-    // the window is its Close, which gives the image back the decimal codes it had.
-    onQueryUnload = [this](int& cancel, int unloadMode) {
-        if (unloadMode != ctl::kVbFormControlMenu)
-            return;
-        cancel = 1;
-        cmdTojiru->onClick();
-    };
 }
 
 FrmScaling3::~FrmScaling3() = default;

@@ -447,7 +447,7 @@ struct StartFailureCase {
     int channels = 1;
     const char* unitStatus = "00";
     const char* ampCountMax = nullptr;
-    bool noModelTable = false;
+    bool modelNotListed = false;
     bool zeroedConfiguration = false;
 };
 
@@ -526,8 +526,8 @@ TEST_P(StartFailureTest, TellsTheFailureAndEndsWithItsStatus)
     const StartFailureCase& c = startFailureCases().at(GetParam());
     if (c.ampCountMax)
         setAmpCountMax(c.ampCountMax);
-    if (c.noModelTable)
-        writeTypeIni("");
+    if (c.modelNotListed)
+        writeTypeIni("7F=0,Other,KQ-MV9\n");
     if (c.zeroedConfiguration) {
         for (const char* name : {"AppConfigENG.ini", "AppConfigJPN.ini"}) {
             QFile config(path(name));

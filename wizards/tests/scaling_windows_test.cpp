@@ -148,7 +148,7 @@ TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
 }
 
 // The desktop's request to close the arbitrary-input window (a close box its window
-// manager shows though the window asks for none) is its Close: the wizard ends and the
+// manager shows though the window asks for none) presses its Close: the wizard ends and the
 // image keeps the decimal codes it had when the window opened.
 TEST_F(ScalingWindowsTest, ClosingTheArbitraryInputWindowIsItsClose)
 {
@@ -160,6 +160,8 @@ TEST_F(ScalingWindowsTest, ClosingTheArbitraryInputWindowIsItsClose)
     window.load();
     ASSERT_TRUE(window.loaded());
     EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);
+    // The desktop offers its close on the window it shows.
+    window.show();
     sim->clearLog();
     window.close();
     EXPECT_FALSE(window.loaded());
