@@ -18,8 +18,10 @@ public:
     // hidden in between (a screen switch hides the settings screen's side windows and
     // shows them again only after the screen has been entered).
     virtual void enableShownScreens(bool enabled);
-    // The settings window and the interface-unit window, shown or not, once made.
-    virtual void enableSettingsScreens(bool enabled);
+    // The screens a graph run locks: the settings window, the interface-unit window and
+    // the logging screen (its Start would end the graph's recording), shown or not, once
+    // made.
+    virtual void enableScreensBesideGraph(bool enabled);
 
 private:
     QList<QPointer<QWidget>> locked_;
