@@ -84,22 +84,6 @@ protected:
         WindowTextsFixture::TearDown();
     }
 
-    // Measures the window as it stands: each problem once, with the state it showed in.
-    void look(QWidget* window, const QString& state)
-    {
-        QCoreApplication::sendPostedEvents();
-        checked << state;
-        bool found = false;
-        for (const QString& problem : textfit::misfits(window) + textfit::overlaps(window))
-            if (!seen.contains(problem)) {
-                seen.insert(problem);
-                problems << state + QStringLiteral(": ") + problem;
-                found = true;
-            }
-        if (found || qEnvironmentVariableIsSet("QEL_SHOT_ALL"))
-            savePicture(state, window);
-    }
-
     template <class W>
     static W* control(QWidget* window, const QString& description)
     {
@@ -128,7 +112,6 @@ protected:
         gLngOnline = 0;
     }
 
-    QSet<QString> seen;
     LookingBoxes looking;
 };
 

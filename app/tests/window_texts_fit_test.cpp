@@ -51,6 +51,11 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
         ASSERT_NE(form, nullptr) << name.toStdString();
         checkWindow(name, form, [form] { form->load(); }, false);
     }
+    // The registered window with no text routine of its own: the digital display's
+    // side panel.
+    ctl::Form* editPanel = shell::screenWindow(QStringLiteral("frmDigEditSub"));
+    ASSERT_NE(editPanel, nullptr);
+    checkWindow(QStringLiteral("frmDigEditSub"), editPanel, [editPanel] { editPanel->load(); }, false);
     std::vector<std::unique_ptr<QWidget>> own;
     for (const OwnWindow& entry : ownWindows()) {
         const QString name = QString::fromLatin1(entry.name);
@@ -129,7 +134,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
         subSwitchScreen(mode, 0);
         QCoreApplication::sendPostedEvents();
         savePicture(QStringLiteral("screen %1%2").arg(mode).arg(online ? QStringLiteral(" online") : QString()), main);
-        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0"), QStringLiteral("frmDigEditSub")}) {
             if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
                 continue;
             ctl::Form* form = shell::screenIfCreated(name);

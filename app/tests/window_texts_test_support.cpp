@@ -257,6 +257,21 @@ void WindowTextsFixture::checkWindow(const QString& name, QWidget* window, const
         own->hide();
 }
 
+void WindowTextsFixture::look(QWidget* window, const QString& state)
+{
+    QCoreApplication::sendPostedEvents();
+    checked << state;
+    bool found = false;
+    for (const QString& problem : misfits(window) + overlaps(window))
+        if (!seen.contains(problem)) {
+            seen.insert(problem);
+            problems << state + QStringLiteral(": ") + problem;
+            found = true;
+        }
+    if (found || qEnvironmentVariableIsSet("QEL_SHOT_ALL"))
+        savePicture(state, window);
+}
+
 void WindowTextsFixture::savePicture(const QString& name, QWidget* window) const
 {
     const QString folder = qEnvironmentVariable("QEL_SHOT_DIR");

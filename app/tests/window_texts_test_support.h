@@ -6,6 +6,7 @@
 // Label ini sections, captions that fit, texts that run into each other).
 #include "test_support/main_window_test_support.h"
 
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -49,6 +50,10 @@ protected:
     // A window the screen switch places (laidOut false) is measured for texts running
     // into each other where the switch shows it.
     void checkWindow(const QString& name, QWidget* window, const std::function<void()>& load, bool laidOut = true);
+    // Measures a window in use as it stands: each problem once, noted with the state it
+    // showed in (and a picture of it with QEL_SHOT_DIR set; of every state with
+    // QEL_SHOT_ALL too).
+    void look(QWidget* window, const QString& state);
     // With QEL_SHOT_DIR set, a picture of each window checked, for looking at it.
     void savePicture(const QString& name, QWidget* window) const;
     // The window's Label section exists and each of its lines names the window or one of
@@ -59,6 +64,7 @@ protected:
     bool english = false;
     QStringList problems;
     QStringList checked;
+    QSet<QString> seen;
 };
 
 } // namespace wintexts

@@ -26,6 +26,8 @@ FrmStartUpDialog::FrmStartUpDialog(QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Could not connect with sensor amplifier."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    // A pixel round the sentence: the brackets of its last line reach below the line.
+    Label1->setMargin(1);
     layout->addWidget(Label1);
     auto* buttons = new QHBoxLayout;
     const auto makeButton = [&](const char* name, const char* caption, void (FrmStartUpDialog::*click)()) {

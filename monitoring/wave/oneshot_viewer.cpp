@@ -55,7 +55,11 @@ void oneshot::resetViewerGlobals()
 
 namespace {
 
-constexpr int kPlotLeft = 64;
+// The scale labels left of the plot hold a value of ten characters ("-19999.005");
+// the window is wider by as much as the plot moved right.
+constexpr int kPlotLeft = 90;
+constexpr int kWindowWidth = 739;
+constexpr int kWindowHeight = 515;
 constexpr int kPlotTop = 24;
 constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 300;
@@ -96,7 +100,7 @@ FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::Gr
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
-    setFixedSize(713, 515);
+    setFixedSize(kWindowWidth, kWindowHeight);
 
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
@@ -225,8 +229,8 @@ void FrmGrpApp::formLoad()
     scaleX_ = gs.gLngScaleX >= 5 ? gs.gLngScaleX : 3;
     scrollGrp->setValue(1);
     setWindowState(ctl::kVbNormal);
-    setWidth(713 * 15.0);
-    setHeight(515 * 15.0);
+    setWidth(kWindowWidth * 15.0);
+    setHeight(kWindowHeight * 15.0);
     // In the middle of the desktop's work area, clear of its panels and menu bar.
     centerOnScreen();
     subRefreshApp();

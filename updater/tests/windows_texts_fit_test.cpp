@@ -85,6 +85,20 @@ TEST_P(SondrelTextsFit, EveryWindowShowsItsLongestTextsWhole)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// The start-up window's port panel, as it stays when the port of the settings has no
+// device: the port list, its captions and buttons.
+TEST_P(SondrelTextsFit, PortPanelShowsItsTextsWhole)
+{
+    plat::testsupport::ScopedEnv missing("QEL_COM1", "/dev/no-such-port");
+    FrmStartUp startUp(amp(), noLanguageWindow_);
+    startUp.load();
+    ASSERT_TRUE(startUp.panelShown());
+    startUp.show();
+    look(&startUp, QStringLiteral("frmStartUp with its port panel"));
+    startUp.hide();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SondrelTextsFit, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Japanese"; });
 
