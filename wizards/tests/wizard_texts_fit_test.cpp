@@ -109,9 +109,11 @@ TEST_P(WizardTextsFit, AdjustmentWindowsShowEveryTextWhole)
         }
         gIntOpenDialogs = 0;
     }
-    // The two-point and the linearity window open for at least one type each.
-    EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [](const QString& s) { return s.startsWith("frmMonitor"); }));
-    EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [](const QString& s) { return s.startsWith("frmRiniaProof"); }));
+    // Each window opens for at least one type.
+    for (const char* name : {"frmMonitor", "frmRiniaMode", "frmRiniaProof"})
+        EXPECT_TRUE(std::any_of(checked.begin(), checked.end(),
+                                [name](const QString& s) { return s.startsWith(QLatin1String(name)); }))
+            << name << " never opened: " << checked.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
