@@ -359,7 +359,7 @@ TEST_F(BankPanelTest, CopyBankConfigSetsCopiesSetZeroIntoOneAndTwo)
 TEST_F(BankPanelTest, NamesComeBackFromTheBankFilesOrAreRefusedWhereEntered)
 {
     const QString lastFile = dir.filePath(QStringLiteral("LastBankConfigENG.ini"));
-    const QString files = messageText(msg::kTheBankConfigurationFiles);
+    const QString files = settingstest::messageText(msg::kTheBankConfigurationFiles);
     // The end writes the last bank configuration; the next start reads it.
     const auto endAndStartAgain = [&] {
         QString name = lastFile;
