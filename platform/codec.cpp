@@ -189,6 +189,21 @@ int ansiLength(const QString& text)
     return static_cast<int>(toAnsi(text).size());
 }
 
+QString firstCharacterNotInAnsi(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        if (text[i].unicode() >= 0x80) {
+            const QString one = text.mid(i, len);
+            if (fromAnsi(toAnsi(one)) != one)
+                return one;
+        }
+        i += len;
+    }
+    return {};
+}
+
 QString ansiLeft(const QString& text, int maxBytes)
 {
     if (maxBytes <= 0)

@@ -12,6 +12,10 @@ QString fromAnsi(const QByteArray& bytes);      // invalid sequences become U+FF
 // filled again and again, such as the last reply of the line).
 void fromAnsi(QByteArrayView bytes, QString& into);
 int ansiLength(const QString& text);            // length in CP932 bytes
+// The first character of text that a CP932 file cannot give back as it was: one that
+// has no CP932 form ("é", "€"), or one that comes back as another ("¥" as a backslash, "—" as
+// "―"). Empty when the whole text survives the round trip.
+QString firstCharacterNotInAnsi(const QString& text);
 // The longest prefix of text of at most maxBytes CP932 bytes; never splits a
 // double-byte character.
 QString ansiLeft(const QString& text, int maxBytes);

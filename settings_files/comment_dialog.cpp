@@ -1,5 +1,6 @@
 #include "settings_files/comment_dialog.h"
 
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/language_library.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
@@ -8,6 +9,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_support.h"
+#include "lang/message_ids.h"
 
 #include <QFont>
 #include <memory>
@@ -62,6 +64,11 @@ void FrmComment::formLoad()
 void FrmComment::okClick()
 {
     if (optComment.value(1)) {
+        // The comment goes into the settings file, a CP932 file.
+        if (!core::fitsAnsiFile(txtComment->text(), fncFenwickLoadResString(msg::kTheSettingsFile))) {
+            txtComment->setFocus();
+            return;
+        }
         gStrComment = core::commentBlock(txtComment->text());
         gIntCommentChoice = CommentAdded;
     } else {

@@ -1,5 +1,6 @@
 #include "settings_files/list_window.h"
 
+#include "frame/core/user_numbers.h"
 #include "link/settings_access.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
@@ -319,7 +320,7 @@ void showSettingList(lnk::SettingsAccess& settings, int t, SettingsScreenWindows
         markRowOfType(t, r, 0);
     ListContext context;
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
-    context.decimal = regionalDecimal();
+    context.decimal = core::userDecimal();
     if (!settings.readAllSettings()) {
         endProgram(messages);
         return;

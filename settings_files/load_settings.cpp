@@ -2,6 +2,7 @@
 #include "frame/core/reason_texts.h"
 
 #include "frame/core/file_damage.h"
+#include "frame/core/user_numbers.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -97,7 +98,7 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
     compare.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
                           ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
                           : 0;
-    compare.decimal = regionalDecimal();
+    compare.decimal = core::userDecimal();   // the screens' decimal character, not the file's
     const CompareTable rows = fillCompareRows(t, lines, gTypParamImage, compare);
     dialogs.showComparison(rows, path);
     return LoadOutcome::Shown;

@@ -1,5 +1,6 @@
 #include "settings_files/value_texts.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -130,7 +131,7 @@ QString fnkDistanceMeasurementText(int32_t code) { return lookup(kDistanceMeasur
 QString fnkTriggerDirectionText(int32_t code) { return lookup(kTriggerDirection, code); }
 QString fnkCleanStandardText(int32_t code) { return lookup(kCleanStandard, code); }
 QString fnkTargetClassText(int32_t code) { return lookup(kTargetClass, code); }
-QString fnkThreshSelectText(int32_t code) { return lookup(kThreshSelect, code); }
+QString fnkThreshSelectText(int32_t code) { return core::shownNumbersIn(lookup(kThreshSelect, code)); }
 QString fnkCalcFunctionText(int32_t code) { return lookup(kCalcFunction, code); }
 QString fnkTimerFunctionText(int32_t code) { return lookup(kTimerFunction, code); }
 QString fnkGainSelectText(int32_t code) { return lookup(kGainSelect, code); }
@@ -144,7 +145,7 @@ QString fnkSubdisplayTextType2(int32_t code) { return lookup(kSubdisplay2, code)
 QString fnkSubdisplayTextType3(int32_t code) { return lookup(kSubdisplay3, code); }
 QString fnkSubdisplayTextType4(int32_t code) { return lookup(kSubdisplay4, code); }
 QString fnkSubdisplayTextType5(int32_t code) { return lookup(kSubdisplay5, code); }
-QString fnkSubdisplayTextType6(int32_t code) { return lookup(kSubdisplay6, code); }
+QString fnkSubdisplayTextType6(int32_t code) { return subdisplayText(6, code); }
 QString fnkHoldText(int32_t code) { return holdText(code, currentAmpType()); }
 QString fnkTriggerText(int32_t code) { return triggerText(code, currentAmpType()); }
 
@@ -154,7 +155,7 @@ QString subdisplayText(int ampType, int32_t code)
                                               &kSubdisplay4, &kSubdisplay5, &kSubdisplay6};
     if (!lnk::isAmpType(ampType))
         return {};
-    return lookup(*tables[ampType], code);
+    return core::shownNumbersIn(lookup(*tables[ampType], code));
 }
 
 // The hold codes' texts per type (the texts of codes 3 and 4 trade places on types 0

@@ -1,5 +1,6 @@
 #include "settings_screen/bank_name_dialog.h"
 
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/messages.h"
 #include "settings_screen/bank_panel_model.h"
 #include "platform/controls/command_button.h"
@@ -38,6 +39,11 @@ FrmBankNameChange::FrmBankNameChange()
     };
     cmdOK->onClick = [this] {
         if (m_lMode == 0 && !bank::BankPanelModel::acceptsGroupName(txtBankName->text())) {
+            txtBankName->setFocus();
+            return;
+        }
+        // The names are kept in the bank configuration files, which are CP932 files.
+        if (!core::fitsAnsiFile(txtBankName->text(), fncFenwickLoadResString(msg::kTheBankConfigurationFiles))) {
             txtBankName->setFocus();
             return;
         }

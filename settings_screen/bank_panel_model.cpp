@@ -3,11 +3,13 @@
 #include "frame/config/app_config.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/config_read_check.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/own_strings.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
+#include "frame/core/user_numbers.h"
 #include "frame/config/view_file.h"
 #include "frame/shell/progress_window.h"
 #include "link/bank_transfer.h"
@@ -49,6 +51,13 @@ int bankCount()
 QString dialogFolder()
 {
     return plat::folderExists(gStrBankFolder) ? gStrBankFolder : plat::programDir();
+}
+
+// The group name comes from the bank file's name and is kept in the bank configuration
+// files (CP932): a name they cannot hold is refused before anything is written or read.
+bool groupNameFits(const QString& name)
+{
+    return core::fitsAnsiFile(name, fncFenwickLoadResString(msg::kTheBankConfigurationFiles));
 }
 
 void setGroupNameEverywhere(const QString& name)
@@ -114,7 +123,7 @@ PanelView BankPanelModel::updateData()
     if (current >= 0 && current < v.bankNames.size())
         v.selected = current;
     m_lBankIndex = v.selected;
-    v.processTime = plat::vbStr(rec.lngProcTime / 10.0);
+    v.processTime = core::shownNumber(rec.lngProcTime / 10.0);
     return v;
 }
 
@@ -233,6 +242,8 @@ void BankPanelModel::exportTo(lnk::SettingsAccess& amp, const QString& path)
         fnkMessageBoxText(text, vbCritical);
         return;
     }
+    if (!groupNameFits(name))
+        return;
     if (path.contains(QLatin1String("/.ini")) || path.contains(QLatin1String("\\.ini"))) {
         fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
@@ -255,6 +266,8 @@ void BankPanelModel::exportTo(lnk::SettingsAccess& amp, const QString& path)
 
 void BankPanelModel::importFrom(lnk::SettingsAccess& amp, const QString& path)
 {
+    if (!groupNameFits(groupNameOfFile(path)))
+        return;
     if (fnkCheckImportAmpCount(path) == 0)
         return;
     subCopyConfig02();

@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
+#include "frame/core/user_numbers.h"
 #include "link/link_state.h"
 #include "platform/message_box.h"
 #include "platform/vb_number.h"
@@ -109,7 +110,7 @@ long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int3
     const double lo = minimum / divisor;
     const double hi = maximum / divisor;
     if (v < lo || v > hi) {
-        fnkMessageBox(msg::kEnterAValueFrom, vbExclamation, plat::vbStr(lo), plat::vbStr(hi));
+        fnkMessageBox(msg::kEnterAValueFrom, vbExclamation, core::shownNumber(lo), core::shownNumber(hi));
         return 0;
     }
     if (decimals(v) > decimals(hi)) {

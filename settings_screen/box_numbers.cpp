@@ -1,30 +1,22 @@
 #include "settings_screen/box_numbers.h"
 
-#include "frame/core/globals_text.h"
-#include "platform/vb_error.h"
-#include "platform/vb_number.h"
+#include "frame/core/user_numbers.h"
 
 namespace cfgscr {
 
 QString boxText(double value)
 {
-    return plat::vbStr(value);
+    return core::shownNumber(value);
 }
 
 bool isBoxNumber(const QString& text)
 {
-    const QChar decimal = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
-    return plat::vbIsNumeric(text, decimal);
+    return core::isTypedNumber(text);
 }
 
 double boxNumber(const QString& text)
 {
-    if (!isBoxNumber(text))
-        throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    QString plain = text;
-    if (!gStrDecimal.isEmpty() && gStrDecimal != QLatin1String("."))
-        plain.replace(gStrDecimal.at(0), QLatin1Char('.'));
-    return plat::vbVal(plain);
+    return core::typedNumber(text);
 }
 
 } // namespace cfgscr

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers as the settings window's text boxes show and read them: the text of a value,
-// whether a typed text is a number (with the program's decimal character), and its value.
+// whether a typed text is a number, and its value; both with the user's decimal character.
 #include <QString>
 
 namespace cfgscr {

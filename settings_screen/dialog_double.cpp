@@ -1,7 +1,7 @@
 #include "settings_screen/dialog_double.h"
 
 #include "frame/config/app_config.h"
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "link/link_state.h"
 #include "link/settings_access.h"
 #include "platform/vb_error.h"
@@ -37,8 +37,7 @@ double shownStored(const DialogDouble& d, int field)
 
 int DialogDouble::decimalsOf(const QString& text)
 {
-    const QChar decimal = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
-    const int at = text.indexOf(decimal);
+    const int at = text.indexOf(core::userDecimal());
     return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
 }
 

@@ -1,7 +1,7 @@
 #include "settings_screen/field_checks.h"
 
 #include "frame/core/common_helpers.h"
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 
@@ -33,14 +33,19 @@ int decimalsOfCode(long code)
     return code >= 0 && code <= 4 ? static_cast<int>(4 - code) : -1;
 }
 
+QString codeText(double value, long code)
+{
+    return core::shownText(fnkFormatByPoint(value, code));
+}
+
 FieldRange plainRange(double min, double max)
 {
-    return FieldRange{min, max, plat::vbStr(min), plat::vbStr(max), true};
+    return FieldRange{min, max, core::shownNumber(min), core::shownNumber(max), true};
 }
 
 FieldRange codeRange(double min, double max, long code)
 {
-    return FieldRange{min, max, fnkFormatByPoint(min, code), fnkFormatByPoint(max, code), true};
+    return FieldRange{min, max, codeText(min, code), codeText(max, code), true};
 }
 
 std::optional<CheckFailure> standardCheck(const QString& box, const QString& text, const FieldRange& range,
@@ -64,7 +69,7 @@ std::optional<CheckFailure> wholeCheck(const QString& box, const QString& text, 
         return fieldFailure(box, 435);
     if (!CfgModel::isNumber(text))
         return fieldFailure(box, 436);
-    if (!gStrDecimal.isEmpty() && text.contains(gStrDecimal))
+    if (text.contains(core::userDecimal()))
         return fieldFailure(box, 437);
     const double v = CfgModel::number(text);
     if (range.hasRange && (v < range.min || v > range.max))
@@ -96,7 +101,7 @@ std::optional<CheckFailure> thicknessCheck(const QString& box, const QString& te
     const double lo = lnk::divideByFactor(0, f);
     const double hi = lnk::divideByFactor(59999, f);
     if (v < lo || v > hi)
-        return fieldFailure(box, 464, fnkFormatByPoint(lo, c), fnkFormatByPoint(hi, c));
+        return fieldFailure(box, 464, codeText(lo, c), codeText(hi, c));
     code = c;
     factor = fnkPointFactor(c) != 0 ? fnkPointFactor(c) : f;
     return std::nullopt;

@@ -20,6 +20,8 @@ struct FieldRange {
 // The failure of a field with its message and insertions.
 CheckFailure fieldFailure(const QString& box, long id, const QString& insert1 = {}, const QString& insert2 = {});
 
+// A value formatted with a decimal code (fnkFormatByPoint) as boxes and messages show it.
+QString codeText(double value, long code);
 // Bounds shown as plain numbers / formatted with a decimal code.
 FieldRange plainRange(double min, double max);
 FieldRange codeRange(double min, double max, long code);

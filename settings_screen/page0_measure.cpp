@@ -2,6 +2,7 @@
 // differentiation, comparison and cutters, the hidden two-sensor operation, scale turn
 // over and span, average, measuring time and standard.
 #include "frame/core/common_helpers.h"
+#include "frame/core/user_numbers.h"
 #include "lang/message_ids.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -17,6 +18,14 @@
 namespace cfgscr {
 
 // Page 0: layout() is subLayoutTab0, write() fnkWriteTab0, store() fnkStoreTab0.
+namespace {
+// The thickness as its box shows it: five digits, the user's decimal character.
+QString thickText(const typParamImage& im)
+{
+    return core::shownText(fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+}
+} // namespace
+
 class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);
@@ -250,7 +259,7 @@ void MeasurePage::layout()
         o(ctls::optEnzan).select(im.lngCalculationFunction);
         if (lnk::ampTypeRow(ty).measureThickness) {
             TextState& thick = t(ctls::txtEnzanThick);
-            thick.text = fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
+            thick.text = thickText(im);
             thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
         }
     }
@@ -452,14 +461,14 @@ void MeasurePage::clickEnzan(int i)
 {
     const typParamImage& im = img();
     if (i == 3)
-        fill(ctls::txtEnzanThick.str(), fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+        fill(ctls::txtEnzanThick.str(), thickText(im));
     else
         clearBox(ctls::txtEnzanThick.str());
     const int ty = type();
     const int r = kMeasurePage.of(ty).calculationRow;
     mark(r, i != im.lngCalculationFunction);
     if (i == 3)
-        mark(r + 1, t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+        mark(r + 1, t(ctls::txtEnzanThick).text != thickText(im));
 }
 
 void CfgModel::averageClicked()
@@ -519,7 +528,7 @@ std::optional<CheckFailure> MeasurePage::check()
         double factor = im.dblThickFactor;
         auto f = thicknessCheck(ctls::txtEnzanThick.str(), t(ctls::txtEnzanThick).text, code, factor);
         if (f)
-            return restoreWith(f, fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+            return restoreWith(f, thickText(im));
         im.lngThickPoint = static_cast<int32_t>(code);
         im.dblThickFactor = factor;
         return std::nullopt;
@@ -610,7 +619,7 @@ bool MeasurePage::changed() const
             changed = optionDiffers(e, v);
         if (e.isSelected(3))
             changed = changed
-                      || t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
+                      || t(ctls::txtEnzanThick).text != thickText(im);
         return changed;
     };
     bool changed = false;

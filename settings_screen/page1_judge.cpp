@@ -275,7 +275,7 @@ std::optional<CheckFailure> JudgePage::check()
         const int32_t code = hysteresisDecimalCode(ty, im);
         const double limit = hysteresisLimit(ty, im);
         FieldRange range = plainRange(0, limit);
-        range.maxText = fnkFormatByPoint(limit, code);
+        range.maxText = codeText(limit, code);
         if ((f = standardCheck(ctls::txtHisu.str(), t(ctls::txtHisu).text, range, decimalsOfCode(code)))) {
             f->restore = true;
             f->restoreText = numText(hysteresisOf(im));

@@ -1,6 +1,7 @@
 // Page 8 of the settings window: the distance group of amplifier type 4 and the wind
 // group of the air-particle amplifier.
 
+#include "frame/core/user_numbers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/box_numbers.h"
@@ -51,10 +52,10 @@ int indexOr0(const OptionGroup& g)
     return g.selected() < 0 ? 0 : g.selected();
 }
 
-// The distance texts read as their leading number with a point as decimal character.
+// The distance texts read as their leading number, with the user's decimal character.
 double leadingNumber(const QString& text)
 {
-    return plat::vbVal(text);
+    return plat::vbVal(core::pointText(text));
 }
 
 } // namespace

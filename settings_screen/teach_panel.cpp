@@ -8,6 +8,7 @@
 #include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 
 namespace cfgscr {
@@ -227,7 +228,7 @@ TeachPanel::RangeTexts TeachPanel::rangeTexts(ThresholdTarget t) const
         high = 19999 / f;
         break;
     }
-    return {fnkFormatByPoint(low, code), fnkFormatByPoint(high, code), fnkFormatByPoint(1 / f, code)};
+    return {codeText(low, code), codeText(high, code), codeText(1 / f, code)};
 }
 
 void TeachPanel::showTargetInput(ThresholdTarget t)
@@ -235,8 +236,8 @@ void TeachPanel::showTargetInput(ThresholdTarget t)
     const typParamImage& im = gTypParamImage;
     const long code = directCode();
     switch (t) {
-    case ThresholdTarget::High: valueText = fnkFormatByPoint(im.dblHighThreshold, code); break;
-    case ThresholdTarget::Low: valueText = fnkFormatByPoint(im.dblLowThreshold, code); break;
+    case ThresholdTarget::High: valueText = codeText(im.dblHighThreshold, code); break;
+    case ThresholdTarget::Low: valueText = codeText(im.dblLowThreshold, code); break;
     case ThresholdTarget::Tolerance: valueText = QStringLiteral("0"); break;
     }
     const RangeTexts range = rangeTexts(t);

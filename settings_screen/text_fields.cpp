@@ -2,6 +2,7 @@
 // validating it compares its text with the image and marks the box's row of the Current
 // Settings list; an unusable text is replaced by the image value. No range is tested
 // here: that comes with the apply.
+#include "frame/core/user_numbers.h"
 #include "link/param_image.h"
 #include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
@@ -129,7 +130,7 @@ void leave(const BoxRule& r, TextState& b, const typParamImage& im, const std::f
     if (r.leave == OnLeave::None)
         return;
     if (r.leave == OnLeave::LeadingNumber) {
-        mark(plat::vbVal(b.text) != value);
+        mark(plat::vbVal(core::pointText(b.text)) != value);
         return;
     }
     const bool numeric = CfgModel::isNumber(b.text);

@@ -1,5 +1,6 @@
 #include "texts/form_text_scheme.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/own_strings.h"
@@ -81,6 +82,11 @@ void windowFont(QWidget* window, FontMark mark)
 QString t(long id)
 {
     return fncFenwickLoadResString(id);
+}
+
+QString tn(long id)
+{
+    return core::shownNumbersIn(fncFenwickLoadResString(id));
 }
 
 QString own(int id)

@@ -34,6 +34,8 @@ void windowFont(QWidget* window, FontMark font);
 
 // Language text / own text.
 QString t(long id);
+// A language text that shows a number ("0.3 um"), with the user's decimal character.
+QString tn(long id);
 QString own(int id);
 
 } // namespace formtext

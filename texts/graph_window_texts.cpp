@@ -177,7 +177,7 @@ void subSetFormTexts_frmGrpOption()
         caption(w, "optDrawTarget", t(11708), FontNameSize, 0);
         caption(w, "optDrawTarget", t(11709), FontNameSize, 1);
         for (int i = 0; i < kParticleTextCount; ++i)
-            caption(w, "optParticleType", t(kParticleTextFirst + i), FontNameSize, i);
+            caption(w, "optParticleType", tn(kParticleTextFirst + i), FontNameSize, i);
         caption(w, "optGraphType", t(11715), FontNameSize, 0);
         caption(w, "optGraphType", t(11716), FontNameSize, 1);
         caption(w, "lblOutNo", t(11707), FontNameSize);

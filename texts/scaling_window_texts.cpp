@@ -166,7 +166,7 @@ void subSetFormTexts_frmScalingDialog()
         caption(w, "cmbOk", t(201), FontName);
         caption(w, "Label1", t(2401), FontName);
         caption(w, "Label3", t(2402), FontName);
-        caption(w, "Label5", t(2403), FontName);
+        caption(w, "Label5", tn(2403), FontName);
         font(w, "txtSetTo", FontName);
         font(w, "txtValue", FontName);
     });

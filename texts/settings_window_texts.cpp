@@ -52,11 +52,12 @@ void apply(QWidget* w, std::initializer_list<Cap> caps)
         caption(w, c.name, t(c.id), c.font, c.index);
 }
 
-// Captions of an option array, indexes given with their texts.
-void options(QWidget* w, const char* name, std::initializer_list<std::pair<int, long>> items)
+// Captions of an option array, indexes given with their texts; captions that name a size
+// show its number with the user's decimal character.
+void options(QWidget* w, const char* name, std::initializer_list<std::pair<int, long>> items, bool numbers = false)
 {
     for (const auto& [index, id] : items)
-        caption(w, name, t(id), FontNameSize, index);
+        caption(w, name, numbers ? tn(id) : t(id), FontNameSize, index);
 }
 
 void fontsOnly(QWidget* w, std::initializer_list<const char*> names)
@@ -132,7 +133,7 @@ void page1(QWidget* w)
     font(w, "lblSetNum", FontNameSize);
     options(w, "optTimersel", {{0, 1083}, {1, 1084}, {2, 1085}, {3, 1086}});
     options(w, "optHisokutei", {{0, 1054}, {1, 1055}});
-    options(w, "optThreshSel", {{0, 992}, {1, 993}, {2, 994}});
+    options(w, "optThreshSel", {{0, 992}, {1, 993}, {2, 994}}, true);
 }
 
 void page2(QWidget* w, int type)
@@ -174,7 +175,7 @@ void pages3to9(QWidget* w)
     options(w, "optSubDig3", {{0, 1078}, {1, 2163}, {2, 1090}});
     options(w, "optSubDig4", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {5, 913}, {6, 914}, {7, 915}, {8, 916}});
     options(w, "optSubDig5", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {6, 915}});
-    options(w, "optSubDig6", {{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}});
+    options(w, "optSubDig6", {{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}}, true);
     apply(w, {{"Frame8", -1, 1030, FontNameSize}, {"Frame15", -1, 1020, FontNameSize}, {"optLock", 0, 1071, FontNameSize},
               {"optLock", 4, 1075, FontNameSize}, {"Label3", -1, 1032, FontNameSize}, {"Frame24", -1, 1032, FontNameSize},
               {"Frame9", -1, 1031, FontNameSize}, {"Frame10", -1, 1015, FontNameSize},

@@ -1,5 +1,6 @@
 #include "wizards/analog_points.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
 #include "link/param_image.h"
@@ -29,7 +30,7 @@ QString t(long id)
 
 QString plain(double value)
 {
-    return plat::vbStr(value);
+    return core::shownNumber(value);
 }
 
 int roundedClamp(double value, int low, int high)
@@ -181,8 +182,8 @@ std::optional<PointsFailure> AnalogPoints::check() const
         const double low = lowestDisplay();
         const double high = highestDisplay();
         if (v < low || v > high || !fitsMagnitude(v * source.factor))
-            return PointsFailure{i, 464, fnkFormatByPoint(low, source.pointCode),
-                                 fnkFormatByPoint(high, source.pointCode)};
+            return PointsFailure{i, 464, core::shownText(fnkFormatByPoint(low, source.pointCode)),
+                                 core::shownText(fnkFormatByPoint(high, source.pointCode))};
     }
     const QString unit = outputUnit(kind) + QStringLiteral(" ");
     for (int i = 0; i < 2; ++i) {

@@ -1,4 +1,5 @@
 #include "wizards/analog_trim.h"
+#include "frame/core/user_numbers.h"
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
@@ -30,7 +31,7 @@ const QString kTrimReplyOk = QStringLiteral("0000");
 
 QString plainNumber(double value)
 {
-    return plat::vbStr(value);
+    return core::shownNumber(value);
 }
 
 // The image keeps what the amplifier holds.

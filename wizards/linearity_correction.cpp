@@ -1,4 +1,5 @@
 #include "wizards/linearity_correction.h"
+#include "frame/core/user_numbers.h"
 #include "wizards/wizard_link.h"
 
 #include "frame/core/language_library.h"
@@ -92,7 +93,7 @@ void LinearityCorrection::load()
         reportFailedCommand();
         return;
     }
-    rangeText = plat::vbStr(range / rangeFactorOfCode(static_cast<long>(code)))
+    rangeText = core::shownNumber(range / rangeFactorOfCode(static_cast<long>(code)))
                 + fncFenwickLoadResString(msg::kMillimetres);
     if (!readTaughtFlags())
         return;

@@ -1,5 +1,6 @@
 #include "wizards/scaling_arbitrary.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
 #include "link/link_codes.h"
@@ -84,14 +85,14 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
 QString ArbitraryScaling::noteA() const
 {
     const long code = gTypParamImage.lngScalingSubPoint;
-    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(low_, code)
-           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(high_, code);
+    return fncFenwickLoadResString(msg::kRangePrefix) + core::shownText(fnkFormatByPointFixed(low_, code))
+           + fncFenwickLoadResString(msg::kRangeTo) + core::shownText(fnkFormatByPointFixed(high_, code));
 }
 
 QString ArbitraryScaling::noteB2() const
 {
-    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(kShownLowest, 4)
-           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(kShownHighest, 4);
+    return fncFenwickLoadResString(msg::kRangePrefix) + core::shownText(fnkFormatByPointFixed(kShownLowest, 4))
+           + fncFenwickLoadResString(msg::kRangeTo) + core::shownText(fnkFormatByPointFixed(kShownHighest, 4));
 }
 
 QString ArbitraryScaling::noteB1() const
@@ -102,7 +103,7 @@ QString ArbitraryScaling::noteB1() const
 WizardMessage ArbitraryScaling::measuredRangeMessage() const
 {
     const long code = gTypParamImage.lngScalingSubPoint;
-    return {msg::kScalingEnterAValueFrom, fnkFormatByPoint(low_, code), fnkFormatByPoint(high_, code), {}};
+    return {msg::kScalingEnterAValueFrom, core::shownText(fnkFormatByPoint(low_, code)), core::shownText(fnkFormatByPoint(high_, code)), {}};
 }
 
 std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::measuredCheck(const QString& text, Box box,
@@ -127,7 +128,7 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::scalingCheck(con
         return CheckFailure{{msg::kEntryNotInValidForm}, box};
     const double value = typedNumber(text);
     if (value < kShownLowest / factor || value > kShownHighest / factor)
-        return CheckFailure{{msg::kScalingEnterAValueFrom, plat::vbStr(kShownLowest), plat::vbStr(kShownHighest),
+        return CheckFailure{{msg::kScalingEnterAValueFrom, core::shownNumber(kShownLowest), core::shownNumber(kShownHighest),
                              fncFenwickLoadResString(msg::kScalingFitsFiveDigits)},
                             box};
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "wizards/scaling_common.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
@@ -34,7 +35,7 @@ QString flagText(ScalingHost& host, int16_t flag)
 // The range of the grids as value / factor followed by the unit text.
 QString rangeText(double deviceValue, double factor, const QString& unit)
 {
-    return plat::vbStr(factor == 0 ? deviceValue : deviceValue / factor) + unit;
+    return core::shownNumber(factor == 0 ? deviceValue : deviceValue / factor) + unit;
 }
 
 } // namespace
@@ -116,8 +117,8 @@ QString writeScalingWord(lnk::SettingsAccess& access, const QString& code, doubl
 WizardMessage doneMessage()
 {
     const QString unit = scalingUnitText();
-    return {msg::kScalingSet, plat::vbStr(gTypParamImage.dblRangeMax) + unit,
-            plat::vbStr(gTypParamImage.dblRangeMin) + unit, {}};
+    return {msg::kScalingSet, core::shownNumber(gTypParamImage.dblRangeMax) + unit,
+            core::shownNumber(gTypParamImage.dblRangeMin) + unit, {}};
 }
 
 int scalingFlagRow()

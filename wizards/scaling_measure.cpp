@@ -1,5 +1,6 @@
 #include "wizards/scaling_measure.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -78,11 +79,11 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
     const double value = typedNumber(text);
     if (value < kShownMin / factor || value > kShownMax / factor) {
         if (target == ValueTarget::FirstPoint)
-            check.message = WizardMessage{msg::kScalingEnterAValueFrom, fnkFormatByPoint(p.dblRangeMin, p.lngPoint),
-                                          fnkFormatByPoint(p.dblRangeMax, p.lngPoint), {}};
+            check.message = WizardMessage{msg::kScalingEnterAValueFrom, core::shownText(fnkFormatByPoint(p.dblRangeMin, p.lngPoint)),
+                                          core::shownText(fnkFormatByPoint(p.dblRangeMax, p.lngPoint)), {}};
         else
-            check.message = WizardMessage{msg::kScalingEnterAValueFrom, fnkFormatByPoint(kShownMin / factor, code),
-                                          fnkFormatByPoint(kShownMax / factor, code), {}};
+            check.message = WizardMessage{msg::kScalingEnterAValueFrom, core::shownText(fnkFormatByPoint(kShownMin / factor, code)),
+                                          core::shownText(fnkFormatByPoint(kShownMax / factor, code)), {}};
         return check;
     }
     p.lngScalingPoint = static_cast<int32_t>(code);
@@ -134,7 +135,7 @@ void FirstPointScaling::restoreCode()
 
 QString FirstPointScaling::inputText() const
 {
-    return fnkFormatByPointFixed(session_.firstValue, gTypParamImage.lngScalingPoint);
+    return core::shownText(fnkFormatByPointFixed(session_.firstValue, gTypParamImage.lngScalingPoint));
 }
 
 void FirstPointScaling::beginInput()
@@ -234,7 +235,7 @@ void SecondPointScaling::open()
 
 QString SecondPointScaling::inputText() const
 {
-    return fnkFormatByPointFixed(session_.secondValue, gTypParamImage.lngScalingPoint);
+    return core::shownText(fnkFormatByPointFixed(session_.secondValue, gTypParamImage.lngScalingPoint));
 }
 
 QString SecondPointScaling::prohibitionNote() const

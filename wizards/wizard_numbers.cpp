@@ -1,6 +1,6 @@
 #include "wizards/wizard_numbers.h"
 
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "platform/vb_number.h"
 
 #include <cmath>
@@ -9,21 +9,17 @@ namespace wiz {
 
 QChar typedDecimal()
 {
-    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
+    return core::userDecimal();
 }
 
 bool isTypedNumber(const QString& text)
 {
-    return plat::vbIsNumeric(text, typedDecimal());
+    return core::isTypedNumber(text);
 }
 
 double typedNumber(const QString& text)
 {
-    if (!isTypedNumber(text))
-        return 0;
-    QString plain = text;
-    plain.replace(typedDecimal(), QLatin1Char('.'));
-    return plat::vbVal(plain);
+    return isTypedNumber(text) ? core::typedNumber(text) : 0;
 }
 
 bool hasDecimalCharacter(const QString& text)

@@ -12,6 +12,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "platform/codec.h"
 #include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -111,13 +112,18 @@ std::optional<int> integerOf(const QString& value)
     return *number;
 }
 
-QString folderValue(const QString& key, const QString& defaultName)
+// The [FOLDER] keys of the four data folders and their default folders' names.
+const char* const kFolderKeys[] = {"LogingData", "SettingData", "GraphData", "IFUData"};
+const char* const kDefaultFolderNames[] = {"Log_Data", "Setting_Data", "Graph_Data", "IFU_Data"};
+
+QString folderValue(int index)
 {
     // A folder path is taken whole: a cut path would name another folder.
+    const QString key = QString::fromLatin1(kFolderKeys[index]);
     const QString value = settingIniUnread() ? QString() : core::readIniFolder(kFolder, key, cfg::settingIniPath());
     if (!value.isEmpty())
         return value;   // used unchanged, even when it does not exist
-    const QString folder = plat::joinPath(cfg::defaultDataBaseFolder(), defaultName);
+    const QString folder = cfg::defaultDataFolder(index);
     if (!plat::folderExists(folder))
         plat::makeFolders(folder);   // a folder that cannot be made is left silently
     return folder;
@@ -133,6 +139,19 @@ QString cfg::settingIniPath()
 QString cfg::defaultDataBaseFolder()
 {
     return plat::joinPath(plat::joinPath(plat::documentsDir(), QStringLiteral("Tavik")), QStringLiteral("QelMonitor"));
+}
+
+QString cfg::defaultDataFolder(int index)
+{
+    if (index < 0 || index > 3)
+        return {};
+    return plat::joinPath(defaultDataBaseFolder(), QString::fromLatin1(kDefaultFolderNames[index]));
+}
+
+bool cfg::isDefaultDataFolder(int index, const QString& folder)
+{
+    const QString own = defaultDataFolder(index);
+    return !own.isEmpty() && !folder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(own);
 }
 
 int fnkReadSettingIni()
@@ -173,10 +192,10 @@ int fnkReadSettingIni()
         const std::optional<int> com = integerOf(readValue(kIfu, QStringLiteral("COM")));
         gIntComPort = (com && *com >= 1 && *com <= 16) ? *com : 1;
 
-        gStrLogFolder = folderValue(QStringLiteral("LogingData"), QStringLiteral("Log_Data"));
-        gStrSettingFolder = folderValue(QStringLiteral("SettingData"), QStringLiteral("Setting_Data"));
-        gStrGraphFolder = folderValue(QStringLiteral("GraphData"), QStringLiteral("Graph_Data"));
-        gStrIfuFolder = folderValue(QStringLiteral("IFUData"), QStringLiteral("IFU_Data"));
+        gStrLogFolder = folderValue(0);
+        gStrSettingFolder = folderValue(1);
+        gStrGraphFolder = folderValue(2);
+        gStrIfuFolder = folderValue(3);
 
         // Values that are not numbers take their defaults.
         const QString intensityText = readValue(kMain, QStringLiteral("Intensity")).trimmed();
@@ -227,6 +246,13 @@ int fnkWriteSettingIni(const SettingIniValues& v)
 {
     try {
         const auto number = [](long n) { return plat::vbStr(static_cast<int64_t>(n)); };
+        // A default folder whose path the CP932 file cannot hold (a documents folder
+        // named with "é") is kept as an empty value: the next start takes the default
+        // again, where the path written would come back with "?" for the character.
+        const auto folder = [](int index, const QString& path) {
+            return cfg::isDefaultDataFolder(index, path) && !plat::firstCharacterNotInAnsi(path).isEmpty() ? QString()
+                                                                                                           : path;
+        };
         const struct {
             const QString& section;
             QString key;
@@ -234,10 +260,10 @@ int fnkWriteSettingIni(const SettingIniValues& v)
         } keys[] = {
             {kIfu, QStringLiteral("BPS"), v.baudRate},
             {kIfu, QStringLiteral("COM"), number(v.comPort)},
-            {kFolder, QStringLiteral("LogingData"), v.logFolder},
-            {kFolder, QStringLiteral("SettingData"), v.settingFolder},
-            {kFolder, QStringLiteral("GraphData"), v.graphFolder},
-            {kFolder, QStringLiteral("IFUData"), v.ifuFolder},
+            {kFolder, QStringLiteral("LogingData"), folder(0, v.logFolder)},
+            {kFolder, QStringLiteral("SettingData"), folder(1, v.settingFolder)},
+            {kFolder, QStringLiteral("GraphData"), folder(2, v.graphFolder)},
+            {kFolder, QStringLiteral("IFUData"), folder(3, v.ifuFolder)},
             {kFolder, QStringLiteral("OneShotData"), v.oneShotFolder},
             {kFolder, QStringLiteral("BankData"), v.bankFolder},
             {kMain, QStringLiteral("Intensity"), number(v.intensity)},

@@ -25,6 +25,11 @@ namespace cfg {
 QString settingIniPath();
 // The base of the default data folders: <documents>/Tavik/QelMonitor.
 QString defaultDataBaseFolder();
+// The default folder of data folder index (0 logging, 1 settings, 2 graph, 3 interface
+// unit): the base followed by Log_Data, Setting_Data, Graph_Data or IFU_Data.
+QString defaultDataFolder(int index);
+// Whether folder is the default folder of that index.
+bool isDefaultDataFolder(int index, const QString& folder);
 } // namespace cfg
 
 // Reads every key (missing keys get their defaults, default folders are created when

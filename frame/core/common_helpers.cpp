@@ -2,7 +2,7 @@
 #include "frame/core/error_texts.h"
 #include "lang/message_ids.h"
 
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "frame/core/messages.h"
 #include "platform/clock.h"
 #include "platform/vb_error.h"
@@ -28,7 +28,7 @@ bool validCode(long code)
 
 QChar decimalChar()
 {
-    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
+    return core::userDecimal();
 }
 
 // The text of a value as the helpers see it: a number as its general text with the
@@ -109,8 +109,9 @@ QString stepValue(int direction, double limit, double value, long code, bool fix
         } else {
             result = v4 - 1 >= limit ? v4 - 1 : v4;
         }
-        return fixed ? fnkFormatByPointFixed(result, code)
-                     : plat::vbFormat(result, QString::fromLatin1(kTrimmedMasks[code]));
+        // A stepped value is always shown in a box: with the user's decimal character.
+        return core::shownText(fixed ? fnkFormatByPointFixed(result, code)
+                                     : plat::vbFormat(result, QString::fromLatin1(kTrimmedMasks[code])));
     } catch (const std::exception& e) {
         subReportError(e);
         return QString();

@@ -5,7 +5,8 @@
 //
 // A decimal-point code c (0 to 4) means 4 - c decimals. Texts typed by the user are
 // searched for the configured decimal character gStrDecimal; texts these helpers format
-// use ".".
+// use ".", except the stepped values, which go straight into a box and carry the user's
+// decimal character (core::shownText).
 #include "frame/core/system_time.h"
 
 #include <QString>
@@ -40,7 +41,8 @@ double roundDecimalNumber(double value, int mode, int n);
 // value moved by one unit of the last decimal of the code (0.0001 … 1), up (direction
 // 0) unless it would pass the upper limit, down (any other direction) unless it would
 // pass the lower limit; a step that would pass the limit leaves the value as it was.
-// The result has at most 4 - code decimals without trailing zeros ("#0.####" … "#0").
+// The result has at most 4 - code decimals without trailing zeros ("#0.####" … "#0"),
+// with the user's decimal character.
 QString fnkStepValueText(int direction, double limit, double value, long code);
 // The same stepping, the result in the fixed five-digit masks of fnkFormatByPointFixed.
 QString fnkStepValueTextFixed(int direction, double limit, double value, long code);

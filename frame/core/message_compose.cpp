@@ -1,5 +1,6 @@
 #include "frame/core/message_compose.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "lang/message_ids.h"
 
@@ -123,7 +124,7 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         break;
     case 461:
         // The field whose entry is refused, when the caller names it.
-        m.text = t(461) + (i1.isEmpty() ? QString() : kNl + t(msg::kFieldLabel) + i1) + kNl + t(462) + kNl + t(463);
+        m.text = t(461) + (i1.isEmpty() ? QString() : kNl + t(msg::kFieldLabel) + i1) + kNl + t(462) + kNl + core::shownNumbersIn(t(463));
         break;
     case 482:
         m.text = t(482) + kNl + t(483) + kNl + t(484) + QStringLiteral("\"");

@@ -1,6 +1,7 @@
 #include "frame/shell/configuration_dialog.h"
 
 #include "frame/config/app_config_files.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/write_refusal.h"
@@ -119,6 +120,16 @@ void FrmConfiguration::cmdOK_Click()
                 box->selectAllText();
                 box->setFocus();
                 return;
+            }
+            // SpecialCharacter.ini is a CP932 file: a character it cannot hold would come
+            // back as "?" at the next start.
+            for (ctl::TextBox* box : {txtDecimal, txtDelimit}) {
+                const QString chosen = box == txtDecimal ? decimal : delimiter;
+                if (!core::fitsAnsiFile(chosen, kSpecialCharFileName)) {
+                    box->selectAllText();
+                    box->setFocus();
+                    return;
+                }
             }
             if (fnkMessageBox(2656, vbYesNo | vbQuestion) == vbYes) {
                 const QString oldDecimal = gStrDecimal;

@@ -1,6 +1,7 @@
 #include "frame/shell/folder_dialog.h"
 
 #include "frame/config/label_ini.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
@@ -103,7 +104,11 @@ void FrmFolder::cmdOK_Click()
             ctl::TextBox* text = txtFolderName(i);
             if (!ctl::ownVisible(text))
                 continue;
-            if (!fnkValidFolder(text->text())) {
+            // Setting.INI is a CP932 file: a folder it cannot hold would name another
+            // folder at the next start. Only the default folder is kept another way.
+            if (!fnkValidFolder(text->text())
+                || (!cfg::isDefaultDataFolder(i, text->text())
+                    && !core::fitsAnsiFile(text->text(), QStringLiteral("Setting.INI")))) {
                 text->setSelStart(0);
                 text->setSelLength(static_cast<int>(text->text().size()));
                 text->setFocus();

@@ -4,6 +4,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
+#include "frame/core/user_numbers.h"
 #include "frame/core/file_damage.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -256,8 +257,8 @@ QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imag
     const double base = at < gAryAmpBaseVersion.size() ? plat::vbVal(gAryAmpBaseVersion[at]) : 0.0;
     return fncFenwickLoadResString(msg::kFirmwareChannelLine)
         .arg(plat::vbStr(static_cast<int64_t>(channel)), model,
-             shell::versionAboveBase(static_cast<double>(firmNumber) / 1000, base),
-             shell::versionAboveBase(plat::vbVal(shownVersion(imageVersion)), base));
+             core::shownText(shell::versionAboveBase(static_cast<double>(firmNumber) / 1000, base)),
+             core::shownText(shell::versionAboveBase(plat::vbVal(shownVersion(imageVersion)), base)));
 }
 
 // Message 505; Yes hands over to the updater and ends the program. The updater writes

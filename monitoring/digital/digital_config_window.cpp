@@ -1,5 +1,6 @@
 #include "monitoring/digital/digital_config_window.h"
 
+#include "frame/core/ansi_text_check.h"
 #include "frame/config/app_config.h"
 #include "frame/config/label_ini.h"
 #include "frame/core/control_text.h"
@@ -188,6 +189,20 @@ digital::SheetState FrmDigConfig::sheetState() const
     return state;
 }
 
+bool FrmDigConfig::labelsFit(const digital::SheetState& sheet)
+{
+    // The labels are kept in the view file, a CP932 file: a label it cannot hold is
+    // refused at its cell.
+    for (int r = 0; r < digital::kSheetRows; ++r) {
+        if (!core::fitsAnsiFile(sheet.rows[r].label, gStrObjectInfoLastFile)) {
+            spdDigConfig->setActiveCell(ColLabel, r + 1);
+            spdDigConfig->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void FrmDigConfig::cmdOk_Click()
 {
     okFlag_ = true;
@@ -213,11 +228,16 @@ bool FrmDigConfig::cmdClose_Click()
             fnkMessageBox(410, vbOKOnly);
             return false;
         case digital::CloseAction::Store:
+            if (!labelsFit(sheet))
+                return false;
             digital::storeSheet(sheet);
             break;
         case digital::CloseAction::AskToStore:
-            if (fnkMessageBox(324, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+            if (fnkMessageBox(324, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes) {
+                if (!labelsFit(sheet))
+                    return false;
                 digital::storeSheet(sheet);
+            }
             break;
         case digital::CloseAction::Close:
             break;

@@ -32,6 +32,9 @@ public:
     void CmdCancel_Click();
     // Closes the sheet unless it is invalid; true when it closed.
     bool cmdClose_Click();
+    // Whether the view file can keep every label; otherwise the message, and the first
+    // label it cannot keep becomes the active cell.
+    bool labelsFit(const digital::SheetState& sheet);
 
     // The sheet as it stands.
     digital::SheetState sheetState() const;

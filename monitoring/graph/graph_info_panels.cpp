@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_info_panels.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
@@ -44,7 +45,7 @@ void setWidths(ctl::Grid* grid, std::initializer_list<int> widths)
 
 QString timeText(double t)
 {
-    return plat::vbStr(t);
+    return core::shownNumber(t);
 }
 
 QString valueText(mon::GraphModel& model, double value, int wave)
@@ -52,7 +53,7 @@ QString valueText(mon::GraphModel& model, double value, int wave)
     if (mon::isNoValue(value))
         return QStringLiteral("E");
     const double factor = model.run.gAryWaveFactor[static_cast<size_t>(wave)];
-    return plat::vbStr(factor != 0 ? value / factor : value);
+    return core::shownNumber(factor != 0 ? value / factor : value);
 }
 
 QString differenceText(mon::GraphModel& model, double a, double b, int wave)
@@ -60,7 +61,7 @@ QString differenceText(mon::GraphModel& model, double a, double b, int wave)
     if (mon::isNoValue(a) || mon::isNoValue(b))
         return QStringLiteral("E");
     const double factor = model.run.gAryWaveFactor[static_cast<size_t>(wave)];
-    return plat::vbStr(factor != 0 ? (a - b) / factor : a - b);
+    return core::shownNumber(factor != 0 ? (a - b) / factor : a - b);
 }
 
 QString timeUnit()
@@ -104,7 +105,7 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
     g->setTextMatrix(2, 2, timeText(t2));
     g->setTextMatrix(3, 0, QStringLiteral("1"));
     g->setTextMatrix(3, 1, QStringLiteral("1 - 2"));
-    g->setTextMatrix(3, 2, plat::vbStr(plat::vbCCur(t1 - t2)));
+    g->setTextMatrix(3, 2, core::shownNumber(plat::vbCCur(t1 - t2)));
     for (int j = 0; j < n; ++j) {
         model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
         model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
@@ -144,7 +145,7 @@ void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
         const int r = 3 * j + 1;
         const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(model, a, j)},
                                                           {graphNo, QStringLiteral("2"), timeText(t2), valueText(model, b, j)},
-                                                          {graphNo, QStringLiteral("1 - 2"), plat::vbStr(plat::vbCCur(t1 - t2)),
+                                                          {graphNo, QStringLiteral("1 - 2"), core::shownNumber(plat::vbCCur(t1 - t2)),
                                                            differenceText(model, a, b, j)}}};
         for (int k = 0; k < 3; ++k)
             for (int c = 0; c < 4; ++c)

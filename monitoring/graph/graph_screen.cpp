@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_screen.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -199,8 +200,8 @@ void GraphScreen::refreshCursorLabels()
     forEachGrpWindow([this](FrmGrpA& w) {
         shell::activeGraphNumber = w.Form_No;
         if (FrmGrpSetting* panel = mon::grpSetting()) {
-            panel->lblValue(3)->setCaption(plat::vbStr(model_.axes.gAryCursor1[static_cast<size_t>(w.Form_No)]));
-            panel->lblValue(4)->setCaption(plat::vbStr(model_.axes.gAryCursor2[static_cast<size_t>(w.Form_No)]));
+            panel->lblValue(3)->setCaption(core::shownNumber(model_.axes.gAryCursor1[static_cast<size_t>(w.Form_No)]));
+            panel->lblValue(4)->setCaption(core::shownNumber(model_.axes.gAryCursor2[static_cast<size_t>(w.Form_No)]));
         }
     });
     shell::activeGraphNumber = active;
@@ -210,9 +211,9 @@ void GraphScreen::setPanelScaleTexts()
 {
     FrmGrpSetting* panel = mon::grpSetting();
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
-    const long textId = subDispScaleYLabel(model_);
-    const QString perDivision = fncFenwickLoadResString(textId);
-    const QString offset = plat::vbStr(model_.settings.gAryOffSet[w]);
+    subDispScaleYLabel(model_);
+    const QString perDivision = fnkScaleYText(model_.settings.gAryScaleY[w]);
+    const QString offset = core::shownNumber(model_.settings.gAryOffSet[w]);
     if (panel) {
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
@@ -449,7 +450,7 @@ void GraphScreen::subGrpAfter()
             setting->subSetWaveCnt();
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
-                plat::vbStr(model_.run.gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
+                core::shownNumber(model_.run.gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
         mon::setCursorGrid(model_);
         mon::setWaveGrid(model_);
         refreshCursorLabels();
@@ -480,14 +481,14 @@ void GraphScreen::subDispWaveSetting()
         fillMarkerValues(model_, wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
-            setting->lblValue(3)->setCaption(plat::vbStr(model_.axes.gAryMarkerValue[3]));
-            setting->lblValue(4)->setCaption(plat::vbStr(model_.axes.gAryMarkerValue[4]));
+            setting->lblValue(3)->setCaption(core::shownNumber(model_.axes.gAryMarkerValue[3]));
+            setting->lblValue(4)->setCaption(core::shownNumber(model_.axes.gAryMarkerValue[4]));
         }
         if (window && model_.settings.gAryTargetOut[static_cast<size_t>(n)] != -1) {
             window->placeMarker(0, model_.axes.gAryMarkerValue[0]);
             window->placeMarker(2, model_.axes.gAryMarkerValue[2]);
             if (setting)
-                setting->lblWaveoffset->setCaption(plat::vbStr(model_.run.gAryWaveOffset[static_cast<size_t>(n)]));
+                setting->lblWaveoffset->setCaption(core::shownNumber(model_.run.gAryWaveOffset[static_cast<size_t>(n)]));
         }
     });
 }
@@ -552,7 +553,7 @@ void GraphScreen::showScaleY(std::size_t window)
 void GraphScreen::centreEntered(std::size_t window, double centre)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
-        panel->lbl_Offset->setCaption(plat::vbStr(centre));
+        panel->lbl_Offset->setCaption(core::shownNumber(centre));
     model_.run.gAryStartOffSet[window] = centre;
     grpYscaleSet();
 }

@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_window.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/interface_state.h"
@@ -551,7 +552,7 @@ void FrmGrpA::placeMarker(int k, double value)
         }
     }
     mon::redrawWindow(model_, *this, 255);
-    lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + plat::vbStr(value));
+    lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + core::shownNumber(value));
 }
 
 FrmGrpA* mon::grpWindow(int n)

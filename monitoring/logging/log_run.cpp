@@ -25,6 +25,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Logging data aquired by Tavik Brisvane");
 
+// The scale texts of the header come from the screen's labels, which show the user's
+// decimal character; the file carries its rows' character, which gives way to the other
+// of "." and "," where it is the delimiter.
+QString inRowDecimal(QString shown)
+{
+    const QChar user = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
+    const QChar row = logvalues::rowDecimalChar(gStrDecimal, gStrDelimit);
+    if (user != row)
+        shown.replace(user, row);
+    return shown;
+}
+
 SYSTEMTIME timeRecord(const QTime& t)
 {
     SYSTEMTIME r;
@@ -87,12 +99,12 @@ void Run::writeHeader(clsWriteLog& writer, const QDate& date, const QTime& start
     clsWriteLog::Header hd;
     hd.headerTitle = kTitle;
     hd.intensityMode = QStringLiteral("INTENSITY MODE") + d + s_.header.intensityMode;
-    hd.offset = QStringLiteral("OFFSET") + d + s_.header.offset;
+    hd.offset = QStringLiteral("OFFSET") + d + inRowDecimal(s_.header.offset);
     hd.waveOffset = QStringLiteral("WAVE OFFSET") + d + QChar(0x3000);
     hd.widthScale = QStringLiteral("WIDTH SCALE") + d + s_.header.widthScale;
-    hd.heightScale = QStringLiteral("HEIGHT SCALE") + d + s_.header.heightScale;
-    hd.heightTop = QStringLiteral("HEIGHT TOP") + d + s_.header.heightTop;
-    hd.heightBot = QStringLiteral("HEIGHT BOT") + d + s_.header.heightBot;
+    hd.heightScale = QStringLiteral("HEIGHT SCALE") + d + inRowDecimal(s_.header.heightScale);
+    hd.heightTop = QStringLiteral("HEIGHT TOP") + d + inRowDecimal(s_.header.heightTop);
+    hd.heightBot = QStringLiteral("HEIGHT BOT") + d + inRowDecimal(s_.header.heightBot);
     hd.hold = QStringLiteral("HOLD") + d + QStringLiteral("-");
     hd.fig = QStringLiteral("FIG") + d + s_.header.fig;
     hd.unit = QStringLiteral("UNIT") + d + s_.header.unit;

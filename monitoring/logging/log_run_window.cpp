@@ -1,5 +1,6 @@
 #include "monitoring/logging/log_run_window.h"
 
+#include "frame/core/user_numbers.h"
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
 #include "frame/config/label_ini.h"
@@ -158,7 +159,7 @@ void FrmLogGrp::setScaleXLabels(double start)
 {
     const auto values = trend_.labels(start);
     for (int k = 0; k < 6; ++k) {
-        lblScaleX.item(k)->setText(plat::vbStr(values[static_cast<size_t>(k)]));
+        lblScaleX.item(k)->setText(core::shownNumber(values[static_cast<size_t>(k)]));
         lblUnitX.item(k)->setText(trend_.unitWord());
     }
 }

@@ -300,7 +300,7 @@ void FrmLog::showScaleY()
 {
     const size_t w = mon::activeGraphWindow();
     const mon::GraphSettings& graph = screenNeighbours_.graphModel().settings;
-    lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(graph.gAryScaleY[w])));
+    lblHeight->setText(fnkScaleYText(graph.gAryScaleY[w]));
     lbl_Offset->setText(fnkScaleLabelText(graph.gAryOffSet[w]));
 }
 

@@ -4,6 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/common_helpers.h"
+#include "frame/core/user_numbers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/shell/graph_control_failure.h"
@@ -357,15 +358,15 @@ bool FrmGrpApp::loadOneShotFile(lnk::SettingsAccess& amp, const QString& path)
 void FrmGrpApp::subRefreshApp()
 {
     lbl_Offset->setCaption(labelText(centre_));
-    lblHeight->setCaption(fncFenwickLoadResString(fnkScaleYTextId(scaleY_)));
+    lblHeight->setCaption(fnkScaleYText(scaleY_));
     grpYscaleSet();
     subSetAppTimeLabels();
     for (int i = 0; i < valueCursors_; ++i) {
-        lblValue(i)->setCaption(plat::vbStr(valueCursor_[static_cast<size_t>(i)]));
+        lblValue(i)->setCaption(core::shownNumber(valueCursor_[static_cast<size_t>(i)]));
         subDrawBorderaApp(i, valueCursor_[static_cast<size_t>(i)]);
     }
     for (int i = 0; i < timeCursors_; ++i) {
-        lblCurData(i)->setCaption(plat::vbStr(timeCursor_[static_cast<size_t>(i)]));
+        lblCurData(i)->setCaption(core::shownNumber(timeCursor_[static_cast<size_t>(i)]));
         placeTimeCursor(i);
     }
 }
@@ -401,7 +402,7 @@ void FrmGrpApp::setCentre(double value)
 void FrmGrpApp::grp_Height_UpDown(int direction)
 {
     scaleY_ = direction == 0 ? std::max(0, scaleY_ - 1) : std::min(kScaleYIndexMax, scaleY_ + 1);
-    lblHeight->setCaption(fncFenwickLoadResString(fnkScaleYTextId(scaleY_)));
+    lblHeight->setCaption(fnkScaleYText(scaleY_));
     grpYscaleSet();
     for (int i = 0; i < valueCursors_; ++i)
         subDrawBorderaApp(i, valueCursor_[static_cast<size_t>(i)]);
@@ -468,7 +469,7 @@ void FrmGrpApp::subDrawBorderaApp(int index, double value)
     }
     label->setToolTip(lblTani->caption() + fnkRoundDecimalText(value, 1, 5).toString()
                       + fncFenwickLoadResString(msg::kValueCursorSuffix));
-    lblValue(index)->setCaption(plat::vbStr(value));
+    lblValue(index)->setCaption(core::shownNumber(value));
 }
 
 double FrmGrpApp::fnkDataGetApp(double timeMs, int index)
@@ -494,7 +495,7 @@ void FrmGrpApp::placeTimeCursor(int index)
     if (last != first)
         label->move(static_cast<int>(kPlotLeft - label->width() + kPlotWidth * (1 - (last - time) / (last - first))),
                     label->y());
-    label->setToolTip(fncFenwickLoadResString(msg::kTimePrefix) + plat::vbStr(time));
+    label->setToolTip(fncFenwickLoadResString(msg::kTimePrefix) + core::shownNumber(time));
     if (qcom::IGraph* g = actGrp1())
         g->SetYLineColor(index, kBlue);
     fnkDataGetApp(time, index);
@@ -509,13 +510,13 @@ void FrmGrpApp::offsetInput()
     dialog.load();
     dialog.setCaption(fncFenwickLoadResString(msg::kCentrePointInput));
     const long code = fnkScaleYPointCode(scaleY_);
-    dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
-    dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
+    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, code)));
+    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, code)));
     dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(msg::kOneStepPrefix));
     dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(scaleY_));
     dialog.lblOffset(2)->setCaption(gTypParamImage.lngIntensityMode != 0 ? QString() : fncFenwickLoadResString(msg::kMillimetres));
     dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
-    dialog.txtValue->setText(plat::vbStr(centre_));
+    dialog.txtValue->setText(core::shownNumber(centre_));
     dialog.txtSetTo->setText(QStringLiteral("lbl_Offset_GrpApp"));
     // The viewer's centre: checked as the graph windows' centre, stored here.
     dialog.cmbOk->onClick = [this, &dialog] {
@@ -526,7 +527,7 @@ void FrmGrpApp::offsetInput()
         // of range or with too many decimals gives way to the centre in force.
         auto stay = [this, &dialog](bool restore) {
             if (restore)
-                dialog.txtValue->setText(plat::vbStr(centre_));
+                dialog.txtValue->setText(core::shownNumber(centre_));
             dialog.txtValue->setSelStart(0);
             dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
             dialog.txtValue->setFocus();
@@ -535,8 +536,8 @@ void FrmGrpApp::offsetInput()
         case mon::CentreEntry::Empty: fnkMessageBox(435, vbExclamation); return stay(false);
         case mon::CentreEntry::NotNumeric: fnkMessageBox(436, vbExclamation); return stay(false);
         case mon::CentreEntry::OutOfRange:
-            fnkMessageBox(439, vbExclamation, fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint),
-                          fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint));
+            fnkMessageBox(439, vbExclamation, core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint)),
+                          core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint)));
             return stay(true);
         case mon::CentreEntry::TooManyDecimals: fnkMessageBox(437, vbExclamation); return stay(true);
         case mon::CentreEntry::Unchanged: break;
@@ -586,13 +587,13 @@ void FrmGrpApp::dragTimeCursor(int index, int x, bool release)
     const double time = first + (left - kPlotLeft + 1) * (last - first) / kPlotWidth;
     label->move(left - label->width(), label->y());
     timeCursor_[static_cast<size_t>(index)] = time;
-    lblCurData(index)->setCaption(plat::vbStr(time));
+    lblCurData(index)->setCaption(core::shownNumber(time));
     fnkDataGetApp(time, index);
     if (!release)
         return;
     QApplication::beep();
     timeCursor_[static_cast<size_t>(index)] = core::roundDecimalNumber(time, 1, 3);
-    lblCurData(index)->setCaption(plat::vbStr(timeCursor_[static_cast<size_t>(index)]));
+    lblCurData(index)->setCaption(core::shownNumber(timeCursor_[static_cast<size_t>(index)]));
 }
 
 bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)

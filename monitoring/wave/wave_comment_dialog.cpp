@@ -2,6 +2,7 @@
 
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -134,6 +135,12 @@ void FrmWaveComment::okClick()
                                                            gIntWaveNumber, graph_.settings.gAryTargetOut, gStrDelimit);
     if (!answer.accepted) {
         fnkMessageBox(msg::kChooseAWaveToSave, vbExclamation);
+        return;
+    }
+    // The comment goes into the wave files, CP932 files.
+    if (answer.choice == CommentAdded
+        && !core::fitsAnsiFile(txtComment->text(), fncFenwickLoadResString(msg::kTheWaveFile))) {
+        txtComment->setFocus();
         return;
     }
     gStrComment = answer.comment;

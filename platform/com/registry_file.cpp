@@ -17,6 +17,7 @@ namespace qcom {
 namespace {
 
 const QString kHeader = QStringLiteral("REGEDIT4");
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 bool samePath(const QString& a, const QString& b)
 {
@@ -94,6 +95,10 @@ bool RegistryFile::load(const QString& path, plat::FailureReason* error)
         }
         return false;
     }
+    // A registry that names a path CP932 cannot hold is kept in UTF-8 behind its byte-order
+    // mark (see save).
+    if (read.bytes.startsWith(kUtf8Mark))
+        return parse(QString::fromUtf8(read.bytes.mid(3)), error);
     return parse(plat::fromAnsi(read.bytes), error);
 }
 
@@ -195,7 +200,13 @@ bool RegistryFile::save(const QString& path, QString* error) const
         if (error) *error = QStringLiteral("cannot create the folder of ") + path;
         return false;
     }
-    const plat::WriteResult written = plat::writeFileAtomically(path, plat::toAnsi(toText()));
+    // CP932 as ever; a registry that names what CP932 cannot give back (a program folder
+    // named with "é") is written in UTF-8 behind a byte-order mark, as the system registry
+    // it stands for keeps every character.
+    const QString text = toText();
+    const QByteArray bytes = plat::firstCharacterNotInAnsi(text).isEmpty() ? plat::toAnsi(text)
+                                                                           : QByteArray(kUtf8Mark) + text.toUtf8();
+    const plat::WriteResult written = plat::writeFileAtomically(path, bytes);
     if (!written && error) *error = written.reason;
     return bool(written);
 }

@@ -14,7 +14,13 @@
 #include "settings_files/list_window.h"
 #include "settings_files/settings_files_screen.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "test_support/code_page_samples.h"
 #include "test_support/startup_test_support.h"
+#include "frame/core/ansi_text_check.h"
+#include "frame/core/globals_text.h"
+#include "lang/message_ids.h"
+#include "platform/codec.h"
+#include <QRegularExpression>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -380,5 +386,118 @@ TEST_F(SettingsFileWindows, ALongItemTextWidensItsColumnAndTheWindow)
         gIntOpenDialogs = 0;
     }
 }
+
+// The comment of a settings file goes into the file (CP932): it comes back from the file
+// exactly, or the comment dialog refuses it with the message that names the character
+// and nothing is saved with it.
+TEST_F(SettingsFileWindows, TheCommentComesBackFromTheFileOrTheDialogRefusesIt)
+{
+    useType(1, 0);
+    fnkLoadDefaults(amp(), 1);
+    for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+        SCOPED_TRACE(c.toStdString());
+        const bool held = testsupport::heldByCodePage().contains(c);
+        const QString comment = QStringLiteral("Messung ") + c;
+        const QString path = dir.filePath(QStringLiteral("c.txt"));
+        QFile::remove(path);
+        boxes.shown.clear();
+        dialogs.answerFile(path);
+        bool refused = false;
+        whenShown<FrmComment>([&](FrmComment& f) {
+            f.optComment.select(1);
+            f.txtComment->setText(comment);
+            f.cmbOk->click();
+            refused = f.loaded();
+            if (refused)
+                f.cmbCancel->click();
+        });
+        runExportSettings(1, services());
+        EXPECT_EQ(refused, !held);
+        if (held) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(plat::fromAnsi(file.readLine()), QStringLiteral("#") + comment + QStringLiteral("\r\n"));
+            EXPECT_TRUE(boxes.shown.isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_EQ(boxes.shown, QStringList{core::notInAnsiFileText(c, T(msg::kTheSettingsFile))});
+        }
+    }
+}
+
+// The Setting List and the comparison of Load Settings, run once with "." and once with
+// "," as the decimal character chosen in Configuration: the values with decimals show the
+// chosen character; the file keeps the user's regional number format.
+class SettingsFileWindowsDecimal : public SettingsFileWindows, public ::testing::WithParamInterface<char> {
+protected:
+    void TearDown() override
+    {
+        core::resetTextGlobals();
+        SettingsFileWindows::TearDown();
+    }
+};
+
+TEST_P(SettingsFileWindowsDecimal, TheListAndTheComparisonShowTheChosenCharacter)
+{
+    const QChar decimal = QChar::fromLatin1(GetParam());
+    gStrDecimal = QString(decimal);
+    useType(1, 0);
+    fnkLoadDefaults(amp(), 1);
+    gTypParamImage.lngPoint = 2;
+    gTypParamImage.dblPointFactor = 100;
+    gTypParamImage.dblHighThreshold = 12.5;
+    gTypParamImage.dblLowThreshold = -0.25;
+    gTypParamImage.dblHysteresis = 0.05;
+    const QString high = QString(QStringLiteral("12.5")).replace(QLatin1Char('.'), decimal);
+    const QString low = QString(QStringLiteral("-0.25")).replace(QLatin1Char('.'), decimal);
+    const auto shows = [](const QStringList& texts, const QString& number) {
+        for (const QString& t : texts)
+            if (t.startsWith(number))
+                return true;
+        return false;
+    };
+    const auto noPoint = [&](const QStringList& texts) {
+        if (decimal == QLatin1Char('.'))
+            return;
+        static const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
+        for (const QString& t : texts)
+            EXPECT_FALSE(point.match(t).hasMatch()) << qPrintable(t);
+    };
+
+    runSettingList(1, services());
+    FrmIchiran* list = settingListWindow(1);
+    ASSERT_NE(list, nullptr);
+    QStringList listed;
+    for (int i : list->lblField.indexes())
+        listed << list->lblField(i)->caption();
+    EXPECT_TRUE(shows(listed, high)) << qPrintable(listed.join(QLatin1Char('|')));
+    EXPECT_TRUE(shows(listed, low)) << qPrintable(listed.join(QLatin1Char('|')));
+    noPoint(listed);
+    list->back->click();
+
+    const QString path = dir.filePath(QStringLiteral("d.txt"));
+    dialogs.answerFile(path);
+    whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
+    runExportSettings(1, services());
+    ASSERT_TRUE(QFile::exists(path));
+    dialogs.answerFile(path);
+    QStringList compared;
+    whenShown<FrmSetteiImp>([&](FrmSetteiImp& f) {
+        for (int i : f.lblField.indexes())
+            compared << f.lblField(i)->caption();
+        for (int i : f.lblChange.indexes())
+            compared << f.lblChange(i)->caption();
+        f.cmdModoru->click();
+    });
+    runImportSettings(1, services());
+    EXPECT_TRUE(shows(compared, high)) << qPrintable(compared.join(QLatin1Char('|')));
+    EXPECT_TRUE(shows(compared, low)) << qPrintable(compared.join(QLatin1Char('|')));
+    noPoint(compared);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, SettingsFileWindowsDecimal, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         });
 
 } // namespace

@@ -9,9 +9,13 @@
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
 #include "link/bank_transfer.h"
+#include "frame/core/ansi_text_check.h"
+#include "lang/message_ids.h"
+#include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_test_support.h"
+#include "test_support/code_page_samples.h"
 #include "test_support/plain_link.h"
 
 #include <QFile>
@@ -347,6 +351,80 @@ TEST_F(BankPanelTest, CopyBankConfigSetsCopiesSetZeroIntoOneAndTwo)
     EXPECT_EQ(gTypAppConfigCopy.strGroupName, QStringLiteral("Fresh"));
     EXPECT_EQ(gTypBankBackup[1].typUnit[8].lngPair[0][1], 42);
     EXPECT_EQ(fnkCompareConfig01(), 0);
+}
+
+// The bank names, the group name and the bank file's name go into the bank configuration
+// files (CP932): each comes back exactly from the file, or is refused where it is
+// entered with the message that names the character, and nothing is written or taken.
+TEST_F(BankPanelTest, NamesComeBackFromTheBankFilesOrAreRefusedWhereEntered)
+{
+    const QString lastFile = dir.filePath(QStringLiteral("LastBankConfigENG.ini"));
+    const QString files = settingstest::messageText(msg::kTheBankConfigurationFiles);
+    // The end writes the last bank configuration; the next start reads it.
+    const auto endAndStartAgain = [&] {
+        QString name = lastFile;
+        ASSERT_EQ(fnkWriteBankConfig(name, false), -1);
+        ASSERT_EQ(fnkLoadBankConfigSet(0, lastFile, false), -1);
+    };
+    const auto named = [](long mode, const QString& name) {
+        FrmBankNameChange dialog;
+        dialog.m_lMode = mode;
+        dialog.load();
+        dialog.txtBankName->setText(name);
+        dialog.cmdOK->onClick();
+        const bool taken = dialog.m_fRet;
+        dialog.unload();
+        return taken;
+    };
+    for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+        SCOPED_TRACE(c.toStdString());
+        const bool held = testsupport::heldByCodePage().contains(c);
+        const QString groupBefore = gTypAppConfig.strGroupName;
+        const QString bankBefore = gTypBank[1].strName;
+        const QString refusal = core::notInAnsiFileText(c, files);
+
+        boxes.clear();
+        const QString group = QStringLiteral("Linie") + c;
+        const bool groupTaken = named(0, group);
+        if (groupTaken)
+            bank::BankPanelModel::renameGroup(group);
+        const QString bankName = QStringLiteral("Nacht") + c;
+        const bool bankTaken = named(1, bankName);
+        if (bankTaken)
+            bank::BankPanelModel::renameBank(1, bankName);
+        EXPECT_EQ(groupTaken, held);
+        EXPECT_EQ(bankTaken, held);
+        endAndStartAgain();
+        EXPECT_EQ(gTypAppConfig.strGroupName, held ? group : groupBefore);
+        EXPECT_EQ(gTypBank[1].strName, held ? bankName : bankBefore);
+        if (!held) {
+            ASSERT_EQ(boxes.shown().size(), 2);
+            EXPECT_EQ(boxes.shown()[0].text, refusal);
+            EXPECT_EQ(boxes.shown()[1].text, refusal);
+        }
+
+        // A bank file's name becomes the group name, on export and on import.
+        boxes.clear();
+        const QString exported = dir.filePath(QStringLiteral("Export") + c + QStringLiteral(".ini"));
+        panel.exportTo(amplifier(), exported);
+        EXPECT_EQ(QFile::exists(exported), held);
+        endAndStartAgain();
+        EXPECT_EQ(gTypAppConfig.strGroupName == QStringLiteral("Export") + c, held);
+
+        const QString imported = dir.filePath(QStringLiteral("Import") + c + QStringLiteral(".ini"));
+        QString plain = dir.filePath(QStringLiteral("plain.ini"));
+        ASSERT_EQ(fnkWriteBankConfig(plain, false), -1);
+        QFile::remove(imported);
+        ASSERT_TRUE(QFile::copy(plain, imported));
+        panel.importFrom(amplifier(), imported);
+        endAndStartAgain();
+        EXPECT_EQ(gTypAppConfig.strGroupName == QStringLiteral("Import") + c, held);
+        if (!held) {
+            ASSERT_EQ(boxes.shown().size(), 2);
+            EXPECT_EQ(boxes.shown()[0].text, refusal);
+            EXPECT_EQ(boxes.shown()[1].text, refusal);
+        }
+    }
 }
 
 } // namespace

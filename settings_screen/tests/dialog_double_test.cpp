@@ -141,6 +141,42 @@ TEST_F(JudgeRowFixture, OfflineOkStoresChangedTargetsInBothSets)
     }
 }
 
+// The row's targets with decimals, once with "." and once with "," as the decimal
+// character chosen in Configuration: the fields and the bounds of message 439 show it,
+// OK on the untouched fields writes nothing, and a typed value with decimals is taken.
+TEST_F(JudgeRowFixture, TargetsShowAndTakeTheChosenDecimalCharacter)
+{
+    gTypCfgTable[0].typCategory[CatJudge].typRow[3].lngPair[1] = {1, 505};
+    gTypCfgTable[0].typCategory[CatJudge].typRow[3].lngPair[2] = {2, -5};
+    for (const char* decimal : {".", ","}) {
+        SCOPED_TRACE(decimal);
+        gStrDecimal = QString::fromLatin1(decimal);
+        const auto shown = [&](QString pointText) { return pointText.replace(QLatin1Char('.'), gStrDecimal); };
+        DialogDouble d = DialogDouble::ofJudgeRow(3);
+        EXPECT_EQ(d.text[0], shown("50.5"));
+        EXPECT_EQ(d.text[1], shown("-0.5"));
+        std::vector<std::pair<int, double>> sent;
+        const auto record = [&](int pair, double value) {
+            sent.emplace_back(pair, value);
+            return true;
+        };
+        EXPECT_FALSE(d.ok(record));
+        EXPECT_TRUE(sent.empty());
+
+        d.text[0] = shown("120.5");
+        const auto failure = d.ok(record);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->messageId, 439);
+        EXPECT_EQ(failure->insert1, shown("-99.9"));
+        EXPECT_EQ(failure->insert2, shown("99.9"));
+
+        d.text[0] = shown("60.5");
+        EXPECT_FALSE(d.ok(record));
+        EXPECT_EQ(sent, (std::vector<std::pair<int, double>>{{1, 605}}));
+    }
+    gStrDecimal = QStringLiteral(".");
+}
+
 } // namespace
 
 #if __has_include("tools/ampsim/ampsim.h")

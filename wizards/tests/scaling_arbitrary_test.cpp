@@ -205,6 +205,37 @@ TEST_F(ScalingArbitraryTest, BackAndCloseRestoreTheCodesOfTheImage)
     EXPECT_TRUE(changes(sent()).isEmpty());
 }
 
+// The arbitrary-input window run once with "." and once with "," as the decimal character
+// chosen in Configuration: the notes name the ranges with the chosen character, values
+// typed with it are checked and written as typed, one typed with the other character is
+// no number, and a refusal names its range with the chosen character.
+class ScalingArbitraryDecimal : public ScalingArbitraryTest, public ::testing::WithParamInterface<char> {
+protected:
+    QString shown(QString pointText) const { return pointText.replace(QLatin1Char('.'), QChar::fromLatin1(GetParam())); }
+};
+
+TEST_P(ScalingArbitraryDecimal, TheValuesAreTakenWithTheChosenCharacter)
+{
+    gStrDecimal = QString(QChar::fromLatin1(GetParam()));
+    openOn(1, {{0xC076, 20000}, {0xC077, -10000}});   // accepts -1.0000 .. 2.0000
+    gStrDecimal = QString(QChar::fromLatin1(GetParam()));
+    EXPECT_EQ(logic->noteA(), shown("-1.0000") + shown("2.0000"));
+    using F = ArbitraryScaling::CheckFailure;
+    const QString otherA1 = GetParam() == '.' ? QStringLiteral("0,5000") : QStringLiteral("0.5000");
+    EXPECT_EQ(logic->checkOnePoint({otherA1, shown("123.45"), "", ""}), (F{{460}, ArbitraryScaling::BoxA1}));
+    EXPECT_EQ(logic->checkOnePoint({shown("2.0001"), shown("123.45"), "", ""}),
+              (F{{464, shown("-1.0000"), shown("2.0000"), {}}, ArbitraryScaling::BoxA1}));
+    const Values v{shown("0.5000"), shown("-123.45"), "", ""};
+    EXPECT_FALSE(logic->checkOnePoint(v));
+    EXPECT_EQ(logic->execute(0, v, false).messages.at(0).id, 309);
+    EXPECT_EQ(changes(sent()), words("C025=-12345 C028=5000 C027=2 op41"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, ScalingArbitraryDecimal, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         });
+
 } // namespace
 
 #endif

@@ -244,6 +244,61 @@ TEST_F(ScalingMeasureTest, AFailedFinishEndsTheWizardWithTheImageReadBack)
     EXPECT_EQ(gTypParamImage.intScalingFlag, param(0x8010));
 }
 
+// The scaling value dialogs run once with "." and once with "," as the decimal character
+// chosen in Configuration: the text each dialog starts with is taken back as it stands, a
+// value typed with the chosen character is written as typed, one typed with the other
+// character is no number, and a refusal names its range with the chosen character.
+class ScalingMeasureDecimal : public ScalingMeasureTest, public ::testing::WithParamInterface<char> {
+protected:
+    QString shown(QString pointText) const { return pointText.replace(QLatin1Char('.'), QChar::fromLatin1(GetParam())); }
+    QString otherCharacter(QString pointText) const
+    {
+        return GetParam() == '.' ? pointText.replace(QLatin1Char('.'), QLatin1Char(',')) : pointText;
+    }
+};
+
+TEST_P(ScalingMeasureDecimal, TheDialogsTakeBackWhatTheyShow)
+{
+    openChannel(5);
+    gStrDecimal = QString(QChar::fromLatin1(GetParam()));
+    FirstPointScaling first(amp(), session);
+    WizardMessage refusal;
+    ASSERT_TRUE(first.open(refusal));
+    const QString firstStart = first.inputText();
+    EXPECT_EQ(firstStart, shown("0050.0"));
+    first.beginInput();
+    EXPECT_FALSE(checkScalingValue(ValueTarget::FirstPoint, firstStart).message) << qPrintable(firstStart);
+    const ValueCheck b1 = checkScalingValue(ValueTarget::FirstPoint, shown("100.25"));
+    first.endInput();
+    ASSERT_FALSE(b1.message);
+    EXPECT_DOUBLE_EQ(b1.value, 100.25);
+    first.accepted(b1.value);
+    EXPECT_EQ(first.inputText(), shown("100.25"));
+    sim->clearLog();
+    ASSERT_EQ(first.secondPoint(false).next, ScalingStep::SecondPoint);
+    EXPECT_EQ(changes(sent()), words("C025=10025 C027=2"));
+
+    SecondPointScaling second(amp(), session);
+    second.open();
+    const QString secondStart = second.inputText();
+    EXPECT_FALSE(secondStart.contains(GetParam() == '.' ? QLatin1Char(',') : QLatin1Char('.'))) << qPrintable(secondStart);
+    EXPECT_FALSE(checkScalingValue(ValueTarget::SecondPoint, secondStart).message) << qPrintable(secondStart);
+    EXPECT_EQ(checkScalingValue(ValueTarget::SecondPoint, otherCharacter("500.00")).message, WizardMessage{436});
+    EXPECT_EQ(checkScalingValue(ValueTarget::SecondPoint, shown("700.00")).message,
+              (WizardMessage{464, shown("-199.99"), shown("599.99"), {}}));
+    const ValueCheck b2 = checkScalingValue(ValueTarget::SecondPoint, shown("-100.50"));
+    ASSERT_FALSE(b2.message);
+    second.accepted(b2.value);
+    sim->clearLog();
+    EXPECT_EQ(second.ok().messages.at(0).id, 309);
+    EXPECT_EQ(changes(sent()), words("C026=-10050 op41"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, ScalingMeasureDecimal, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         });
+
 } // namespace
 
 #endif

@@ -1,10 +1,12 @@
 // The Data Folder, Configuration and Version dialogs, the help viewer and Save Display.
 #include "frame/core/reason_texts.h"
+#include "test_support/code_page_samples.h"
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
 #include "frame/shell/configuration_dialog.h"
 #include "frame/shell/folder_dialog.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
@@ -243,6 +245,133 @@ TEST_F(FolderTest, BrowseReplacesTheTextUnlessThePickerIsCancelled)
 }
 
 // ---- Version ------------------------------------------------------------------------
+
+// ---- Texts that go into Setting.INI and SpecialCharacter.ini (CP932 files) ---------
+
+// Each data folder, the decimal character and the delimiter, in both languages: what the
+// file holds comes back exactly at the next start; a character the file cannot give back
+// is refused where it is entered, with the message that names it and the file, and
+// nothing is taken.
+QString* folderGlobal(int index)
+{
+    static QString* const folders[] = {&gStrLogFolder, &gStrSettingFolder, &gStrGraphFolder, &gStrIfuFolder};
+    return folders[index];
+}
+
+class CodePageTexts : public FolderTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        FolderTest::SetUp();
+        ASSERT_TRUE(loadLanguage(GetParam()));
+        gLngEnglish = GetParam() ? 1 : 0;
+    }
+    // The next start's reading of Setting.INI after this run's end wrote it.
+    void endAndStartAgain()
+    {
+        fnkWriteSettingIni();
+        cfg::resetSettingIniGlobals();
+        ASSERT_EQ(fnkReadSettingIni(), -1);
+    }
+    bool refusedNaming(const QString& character, const QString& file) const
+    {
+        return boxes.shown().size() == 1 && boxes.shown()[0].text == core::notInAnsiFileText(character, file);
+    }
+};
+
+TEST_P(CodePageTexts, DataFoldersComeBackOrAreRefusedAtTheDialog)
+{
+    for (int index = 0; index < 4; ++index) {
+        for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+            SCOPED_TRACE(std::to_string(index) + " " + c.toStdString());
+            const bool held = testsupport::heldByCodePage().contains(c);
+            const QString folder = plat::joinPath(programDir.path(), QStringLiteral("Daten") + c);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString before = *folderGlobal(index);
+            boxes.clear();
+            FrmFolder dialog;
+            dialog.load();
+            dialog.fillFromGlobals();
+            dialog.txtFolderName(index)->setText(folder);
+            boxes.answer(plat::MbOk);
+            dialog.cmdOK_Click();
+            if (held) {
+                EXPECT_TRUE(boxes.shown().isEmpty());
+                EXPECT_FALSE(dialog.loaded());
+                endAndStartAgain();
+                EXPECT_EQ(*folderGlobal(index), folder);
+            } else {
+                EXPECT_TRUE(refusedNaming(c, QStringLiteral("Setting.INI")));
+                EXPECT_TRUE(dialog.loaded());
+                EXPECT_EQ(*folderGlobal(index), before);
+                dialog.cmbCancel_Click();
+            }
+        }
+    }
+}
+
+// A documents folder whose name the file cannot hold: the default folders work at every
+// start, and the Data Folder dialog takes them as they are.
+TEST_P(CodePageTexts, DefaultFoldersUnderADocumentsFolderTheFileCannotNameWorkAtEveryStart)
+{
+    const QString documents = plat::joinPath(programDir.path(), QString::fromUtf8("Documentsé"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents);
+    QFile::remove(cfg::settingIniPath());
+    cfg::resetSettingIniGlobals();
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_EQ(*folderGlobal(index), cfg::defaultDataFolder(index));
+            EXPECT_TRUE(QFileInfo(*folderGlobal(index)).isDir());
+        }
+        FrmFolder dialog;
+        dialog.load();
+        dialog.fillFromGlobals();
+        dialog.cmdOK_Click();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_FALSE(dialog.loaded());
+        endAndStartAgain();
+    }
+}
+
+TEST_P(CodePageTexts, TheDecimalCharacterAndTheDelimiterComeBackOrAreRefused)
+{
+    for (bool decimalBox : {true, false}) {
+        for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+            SCOPED_TRACE((decimalBox ? "decimal " : "delimiter ") + c.toStdString());
+            if (c == QLatin1String("x") && !decimalBox)
+                continue;
+            const bool held = testsupport::heldByCodePage().contains(c);
+            QFile::remove(specialCharFile());
+            boxes.clear();
+            FrmConfiguration dialog;
+            dialog.load();
+            (decimalBox ? dialog.txtDecimal : dialog.txtDelimit)->setText(c);
+            boxes.answer(plat::MbYes);
+            boxes.answer(plat::MbOk);
+            dialog.cmdOK_Click();
+            if (held) {
+                EXPECT_FALSE(dialog.loaded());
+                ASSERT_EQ(fnkReadSpecialChar(kSpecialCharFileName), -1);
+                EXPECT_EQ(decimalBox ? gStrDecimal : gStrDelimit, c);
+            } else {
+                EXPECT_TRUE(refusedNaming(c, kSpecialCharFileName));
+                EXPECT_TRUE(dialog.loaded());
+                EXPECT_FALSE(QFile::exists(specialCharFile()));
+                dialog.cmdCancel_Click();
+            }
+            gStrDecimal = QStringLiteral(".");
+            gStrDelimit = QStringLiteral(",");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CodePageTexts, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "English" : "Japanese");
+                         });
 
 TEST_F(DialogTest, VersionLinesShowEachChannelAboveItsBase)
 {

@@ -3,6 +3,8 @@
 // close, the output selection's OK with nothing ticked, and the mode screen's resume.
 #include "frame/config/app_config.h"
 #include "frame/config/config_reset.h"
+#include "frame/core/ansi_text_check.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
@@ -28,6 +30,8 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/sheet.h"
 #include "platform/message_box.h"
+#include "platform/testsupport/scoped_env.h"
+#include "test_support/code_page_samples.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -409,6 +413,46 @@ TEST_F(DigitalWindowsTest, TheFirstLayoutIsOneItsSheetTakes)
         EXPECT_EQ(gAryDigOut, (std::array<int, kDigCellCount>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     }
     cfg::clearViewFieldTables();
+}
+
+// The labels of the cells go into the view file (CP932): each comes back from the file
+// exactly, or the sheet refuses it with the message that names the character, stays
+// open at the label's cell and stores nothing.
+TEST_F(DigitalWindowsTest, LabelsComeBackFromTheViewFileOrTheSheetRefusesThem)
+{
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    ASSERT_TRUE(core::loadResLibraryFor(true));
+    QTemporaryDir dir;
+    const QString viewFile = dir.filePath(QStringLiteral("ObjectInfoLast.ini"));
+    cfg::clearViewFieldTables();
+    cfg::registerViewFieldTable(mon::digitalViewFields());
+    for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+        SCOPED_TRACE(c.toStdString());
+        const bool held = testsupport::heldByCodePage().contains(c);
+        const QString label = QStringLiteral("Dicke ") + c;
+        boxes.clear();
+        FrmDigConfig sheet;
+        sheet.load();
+        sheet.spdDigConfig->setText(5, 3, label);
+        boxes.answer(plat::MbOk);
+        sheet.cmdOk_Click();
+        EXPECT_EQ(sheet.loaded(), !held);
+        if (held) {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            fnkWriteViewFile(viewFile);
+            ASSERT_TRUE(boxes.shown().isEmpty());
+            gAryDigLabel[2].clear();
+            ASSERT_EQ(fnkLoadViewFile(viewFile), -1);
+            EXPECT_EQ(gAryDigLabel[2], label);
+        } else {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_EQ(boxes.shown()[0].text, core::notInAnsiFileText(c, gStrObjectInfoLastFile));
+            EXPECT_NE(gAryDigLabel[2], label);
+            sheet.unload();
+        }
+    }
+    cfg::clearViewFieldTables();
+    core::resetLanguageLibrary();
 }
 
 // Enter after typing a comment ends the cell's edit: the sheet stays open with the

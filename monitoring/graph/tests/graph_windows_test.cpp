@@ -8,6 +8,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
+#include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "monitoring/graph/graph_chart_widget.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
@@ -768,5 +769,67 @@ TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
     EXPECT_NE(place(1), moved);
     expectSideBySide(2);
 }
+
+// The graph screen's numbers, run once with "." and once with "," as the decimal
+// character chosen in Configuration: the scale labels, the step per division and the
+// centre show it; the centre dialog shows the centre and its range with it, takes the
+// value it shows back without a word, takes a typed value with it, and refuses one typed
+// with the other character as no number.
+class GraphWindowsDecimal : public GraphWindows, public ::testing::WithParamInterface<char> {
+protected:
+    void TearDown() override
+    {
+        core::resetTextGlobals();
+        GraphWindows::TearDown();
+    }
+    QString shown(QString pointText) const { return pointText.replace(QLatin1Char('.'), QChar::fromLatin1(GetParam())); }
+};
+
+TEST_P(GraphWindowsDecimal, ScaleLabelsAndTheCentreDialogShowAndTakeTheChosenCharacter)
+{
+    gStrDecimal = QString(QChar::fromLatin1(GetParam()));
+    shell::activeGraphNumber = 0;
+    gBytScreenMode = 2;
+    gTypParamImage.dblValueMin = -1000.5;
+    gTypParamImage.dblValueMax = 1000.5;
+    model.settings.gAryOffSet[0] = 12.5;
+    model.settings.gAryScaleY[0] = 18;   // step 0.05: two decimals, "0.5 /div"
+    screen.subReSetGrpDisplay(0);
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), shown("13.5"));
+    EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), shown("11.5"));
+    EXPECT_EQ(setting->lbl_Offset->caption(), shown("12.5"));
+    EXPECT_EQ(setting->lblHeight->caption(), shown(fncFenwickLoadResString(837)));
+
+    FrmDialog dialog(services.graph(), services.logging());
+    dialog.load();
+    mon::prepareCentreInput(dialog, QStringLiteral("lbl_Offset"));
+    EXPECT_EQ(dialog.lblMin->caption(), shown("-1000.50"));   // two decimals, as the scale
+    EXPECT_EQ(dialog.lblMax->caption(), shown("1000.50"));
+    EXPECT_EQ(dialog.txtValue->text(), shown("12.5"));
+    EXPECT_TRUE(dialog.accept());   // the value as shown: taken, nothing said
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(model.settings.gAryOffSet[0], 12.5);
+
+    FrmDialog typed(services.graph(), services.logging());
+    typed.load();
+    mon::prepareCentreInput(typed, QStringLiteral("lbl_Offset"));
+    typed.txtValue->setText(shown("-3.7"));
+    EXPECT_TRUE(typed.accept());
+    EXPECT_EQ(model.settings.gAryOffSet[0], -3.7);
+
+    FrmDialog other(services.graph(), services.logging());
+    other.load();
+    mon::prepareCentreInput(other, QStringLiteral("lbl_Offset"));
+    other.txtValue->setText(GetParam() == '.' ? QStringLiteral("4,1") : QStringLiteral("4.1"));
+    boxes.answer(plat::MbOk);
+    EXPECT_FALSE(other.accept());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(436));
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, GraphWindowsDecimal, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == '.' ? "Point" : "Comma");
+                         });
 
 } // namespace

@@ -471,19 +471,55 @@ TEST_F(LogRunTest, OutputsBeyondElevenAreLogged)
     EXPECT_EQ(lines[16], QByteArray("1,2026/2/3,0:0:0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,,,,,,,,,,\r"));
 }
 
-TEST_F(LogRunTest, TheDecimalCharacterNeverEqualsTheDelimiter)
+// The rows carry the decimal character chosen in Configuration, "." or ","; one equal to
+// the delimiter gives way to the other of the two. The header's scale texts, taken from
+// the screen's labels as they show them, carry the rows' character too.
+struct RowDecimalCase {
+    const char* decimal;
+    const char* delimiter;
+    const char* row;
+    const char* centreLine;
+};
+
+class LogRunDecimal : public LogRunTest, public ::testing::WithParamInterface<RowDecimalCase> {};
+
+TEST_P(LogRunDecimal, RowsCarryTheChosenDecimalCharacterUnlessItIsTheDelimiter)
 {
     startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
-    gStrDelimit = QStringLiteral(";");
-    gStrDecimal = QStringLiteral(";");
+    gStrDelimit = QString::fromLatin1(GetParam().delimiter);
+    gStrDecimal = QString::fromLatin1(GetParam().decimal);
     settings.outputs = {0};
     settings.isMeas = {-1, 0, 0};
     settings.point = 2;
     settings.endCondition = logrun::EndAtTime;
+    const QChar chosen = QLatin1Char(GetParam().decimal[0]);
+    const auto shown = [chosen](const char* pointText) {
+        return QString::fromLatin1(pointText).replace(QLatin1Char('.'), chosen);
+    };
+    settings.header.offset = shown("-12.25");
+    settings.header.heightScale = shown("0.5 /div");
+    settings.header.heightTop = shown("-10.25");
+    settings.header.heightBot = shown("-14.25");
     ticks = {{{1, 2, 150, 0, 0}}};
     runLog();
-    EXPECT_TRUE(fileBytes(settings.mainFile).contains("1;2026/2/3;0:0:0;1.50;;;;;;;;;;\r\n"));
+    const QByteArray bytes = fileBytes(settings.mainFile);
+    EXPECT_TRUE(bytes.contains(GetParam().row)) << bytes.toStdString();
+    const QByteArray d(GetParam().delimiter);
+    const QByteArray centre(GetParam().centreLine);
+    const QByteArray decimal = centre.mid(centre.indexOf('2') + 1, 1);
+    EXPECT_TRUE(bytes.contains("\r\nOFFSET" + d + centre + "\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nHEIGHT SCALE" + d + "0" + decimal + "5 /div\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nHEIGHT TOP" + d + "-10" + decimal + "25\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nHEIGHT BOT" + d + "-14" + decimal + "25\r\n")) << bytes.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DecimalAndDelimiter, LogRunDecimal,
+    ::testing::Values(RowDecimalCase{".", ",", "1,2026/2/3,0:0:0,1.50,,,,,,,,,,\r\n", "-12.25"},
+                      RowDecimalCase{",", ";", "1;2026/2/3;0:0:0;1,50;;;;;;;;;;\r\n", "-12,25"},
+                      RowDecimalCase{",", "\t", "1\t2026/2/3\t0:0:0\t1,50\t\t\t\t\t\t\t\t\t\t\r\n", "-12,25"},
+                      RowDecimalCase{";", ";", "1;2026/2/3;0:0:0;1.50;;;;;;;;;;\r\n", "-12.25"},
+                      RowDecimalCase{",", ",", "1,2026/2/3,0:0:0,1.50,,,,,,,,,,\r\n", "-12.25"}));
 
 // A line lost during a run is one fault: one question, whatever the number of ticks it
 // lasts; every tick of it gets a row of "-". A line that comes back and goes again is a

@@ -1,11 +1,13 @@
 // The logging screen's window: saving the copy of a run's file, the stop-time label with
 // its input button, and the unit of its trend and of the file a run started there writes.
+#include "frame/core/globals_text.h"
 #include "frame/core/reason_texts.h"
 #include "frame/config/app_config.h"
 #include "link/amplifier.h"
 #include "link/measure_reading.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_hooks.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
@@ -210,6 +212,24 @@ TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
     screen.optLimit_Click(0);
     EXPECT_FALSE(ctl::ownEnabled(screen.cmdInput.item(1)));
     gLngLogEndTime = 0;
+}
+
+// The logging screen's scale of its trend, once with "." and once with "," as the decimal
+// character chosen in Configuration: the step per division and the centre show it.
+TEST_F(LogScreenTest, TheTrendScaleShowsTheChosenDecimalCharacter)
+{
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
+    mon::GraphSettings& graph = services.graph().model().settings;
+    graph.gAryScaleY[mon::activeGraphWindow()] = 18;   // "0.5 /div"
+    graph.gAryOffSet[mon::activeGraphWindow()] = -12.25;
+    for (const char* decimal : {".", ","}) {
+        SCOPED_TRACE(decimal);
+        gStrDecimal = QString::fromLatin1(decimal);
+        screen.showScaleY();
+        EXPECT_EQ(screen.lblHeight->text(), QStringLiteral("0") + QLatin1String(decimal) + QStringLiteral("5 /div"));
+        EXPECT_EQ(screen.lbl_Offset->text(), QStringLiteral("-12") + QLatin1String(decimal) + QStringLiteral("25"));
+    }
+    core::resetTextGlobals();
 }
 
 TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)

@@ -1,6 +1,7 @@
 #include "monitoring/shared/graph/graph_dialogs.h"
 
 #include "frame/core/common_helpers.h"
+#include "frame/core/user_numbers.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
@@ -93,7 +94,7 @@ bool FrmDialog::accept()
             auto refuse = [&](long id, const QString& a = {}, const QString& b = {}) {
                 fnkMessageBox(id, vbOKOnly | vbExclamation, a, b);
                 if (restore || (id != 435 && id != 436))
-                    txtValue->setText(plat::vbStr(model.settings.gAryOffSet[i]));
+                    txtValue->setText(core::shownNumber(model.settings.gAryOffSet[i]));
                 txtValue->setSelStart(0);
                 txtValue->setSelLength(static_cast<int>(txtValue->text().size()));
                 txtValue->setFocus();
@@ -103,8 +104,8 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Empty: return refuse(435);
             case mon::CentreEntry::NotNumeric: return refuse(436);
             case mon::CentreEntry::OutOfRange:
-                return refuse(439, fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint),
-                              fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint));
+                return refuse(439, core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint)),
+                              core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint)));
             case mon::CentreEntry::TooManyDecimals: return refuse(437);
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
@@ -113,7 +114,7 @@ bool FrmDialog::accept()
                 if (target == QLatin1String("lbl_LoggingOffset")) {
                     subCalcScaleYTopBot(model);
                     graph_.showScaleY(i);
-                    logging_.showCentre(plat::vbStr(v));
+                    logging_.showCentre(core::shownNumber(v));
                 } else if (gBytScreenMode != 5) {
                     graph_.centreEntered(i, v);
                 }
@@ -135,8 +136,8 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
     const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const mon::GraphModel& model = dialog.graph().model();
     const long code = fnkScaleYPointCode(model.settings.gAryScaleY[i]);
-    dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
-    dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
+    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, code)));
+    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, code)));
     if (target == QLatin1String("lbl_LoggingOffset")) {
         // The logging screen names the step of one division beside the range.
         dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(1410));
@@ -144,7 +145,7 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
         dialog.lblOffset(2)->setCaption(QString());
         dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
     }
-    dialog.txtValue->setText(plat::vbStr(model.settings.gAryOffSet[i]));
+    dialog.txtValue->setText(core::shownNumber(model.settings.gAryOffSet[i]));
     dialog.txtValue->setSelStart(0);
     dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
     dialog.txtSetTo->setText(target);

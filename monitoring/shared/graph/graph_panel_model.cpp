@@ -1,6 +1,6 @@
 #include "monitoring/shared/graph/graph_panel_model.h"
 
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "link/param_image.h"
@@ -98,9 +98,8 @@ void measureScale(mon::GraphModel& model, int w)
 int decimalCount(double value)
 {
     const QString text = plat::vbStr(value);
-    const QString mark = gStrDecimal.isEmpty() ? QStringLiteral(".") : gStrDecimal;
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? 0 : static_cast<int>(text.size() - at - mark.size());
+    const qsizetype at = text.indexOf(QLatin1Char('.'));
+    return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
 }
 
 int allowedDecimals(int scaleIndex)
@@ -121,12 +120,9 @@ CentreEntry checkCentreEntry(const QString& text, double current, double minimum
 {
     if (text.isEmpty())
         return CentreEntry::Empty;
-    const QChar mark = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
-    if (!plat::vbIsNumeric(text, mark))
+    if (!core::isTypedNumber(text))
         return CentreEntry::NotNumeric;
-    QString plain = text;
-    plain.replace(mark, QLatin1Char('.'));
-    value = plat::vbVal(plain);
+    value = core::typedNumber(text);
     if (value == current)
         return CentreEntry::Unchanged;
     if (value < minimum || value > maximum)

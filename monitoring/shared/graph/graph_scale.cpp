@@ -4,7 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/core/common_helpers.h"
-#include "frame/core/globals_text.h"
+#include "frame/core/user_numbers.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -73,7 +73,12 @@ long fnkScaleYTextId(int index)
 
 QString fnkScaleYDivisionText(int index)
 {
-    return QString::fromLatin1(kLadder[static_cast<size_t>(held(index))].division);
+    return core::shownText(QString::fromLatin1(kLadder[static_cast<size_t>(held(index))].division));
+}
+
+QString fnkScaleYText(int index)
+{
+    return core::shownText(fncFenwickLoadResString(fnkScaleYTextId(index)));
 }
 
 long fnkScaleYPointCode(int index)
@@ -91,7 +96,7 @@ long fnkScaleYPointCode(int index)
 
 QString fnkScaleLabelText(double value)
 {
-    return plat::vbStr(mon::fourDecimals(value));
+    return core::shownNumber(mon::fourDecimals(value));
 }
 
 // ---- Default scale, rounding, labels, time axis --------------------------------------
@@ -113,12 +118,12 @@ bool codeWindow(long pointCode, CodeWindow& window)
     return true;
 }
 
-// Position (from 1) of the decimal character in the shortest text of a value, or the
-// text length + 1 without one.
+// Position (from 1) of the decimal point in the shortest text of a value, or the text
+// length + 1 without one.
 int decimalPosition(double value)
 {
     const QString text = plat::vbStr(value);
-    const qsizetype at = text.indexOf(gStrDecimal.isEmpty() ? QStringLiteral(".") : gStrDecimal);
+    const qsizetype at = text.indexOf(QLatin1Char('.'));
     return static_cast<int>(at >= 0 ? at + 1 : text.size() + 1);
 }
 
@@ -275,7 +280,7 @@ std::array<double, 6> mon::timeAxisMsLabels(mon::GraphModel& model, long scaleX,
 
 QString mon::timeLabelText(double value, const QString& unit)
 {
-    return plat::vbStr(mon::fourDecimals(value)) + unit;
+    return core::shownNumber(mon::fourDecimals(value)) + unit;
 }
 
 void mon::measureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets,

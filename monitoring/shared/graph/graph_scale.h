@@ -21,12 +21,15 @@ void fnkScaleYStep(const mon::GraphModel& model, double& step, double& digitFact
 double subCalcScaleYTopBot(mon::GraphModel& model);
 // Language text naming one division of an index (held within 0..24).
 long fnkScaleYTextId(int index);
+// That text ("0.5 /div") as the windows show it, with the user's decimal character.
+QString fnkScaleYText(int index);
 // The step of one division as a text ("50000" .. "0.0005"), held within 0..24.
 QString fnkScaleYDivisionText(int index);
 // Decimal code of centre values at an index: 3 for 15..17, 2 for 18..20, 1 for 21..23,
 // 0 for 24, else 4.
 long fnkScaleYPointCode(int index);
-// A label value: fixed-point with four decimals, then its shortest text.
+// A label value: fixed-point with four decimals, then its shortest text, with the user's
+// decimal character.
 QString fnkScaleLabelText(double value);
 
 // ---- Default scale, rounding, labels, time axis --------------------------------------

@@ -5,6 +5,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_model.h"
+#include "frame/core/ansi_text_check.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -28,6 +29,8 @@
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 #include "lang/message_ids.h"
+#include "platform/codec.h"
+#include "test_support/code_page_samples.h"
 #include "test_support/plain_link.h"
 
 #include <QFile>
@@ -122,6 +125,7 @@ protected:
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
     int16_t commentChoice = CommentAdded;
+    std::function<void()> commentDialog;   // set: the comment window itself answers
     QStringList captions, comments;
     // The comment window answers with the fixture's choice; captions and comments are
     // recorded.
@@ -131,6 +135,10 @@ protected:
         void finishLoad() override {}
         void askComment() override
         {
+            if (t_.commentDialog) {
+                t_.commentDialog();
+                return;
+            }
             gIntCommentChoice = t_.commentChoice;
             gStrComment = t_.commentChoice == CommentAdded ? core::commentBlock(QStringLiteral("ab\ncd")) : QString();
             panelState.SelectWaveData = QStringLiteral("0,");
@@ -176,6 +184,51 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
     EXPECT_EQ(captions, QStringList{path("run.csv")});
     EXPECT_EQ(comments, QStringList{QStringLiteral("#ab #cd")});
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The comment of a wave file goes into the file (CP932): it comes back from the file
+// exactly, or the comment window refuses it with the message that names the character,
+// and nothing is saved with it.
+TEST_F(WaveSaveTest, TheCommentComesBackFromTheFileOrTheWindowRefusesIt)
+{
+    for (const QString& c : testsupport::heldByCodePage() + testsupport::notHeldByCodePage()) {
+        SCOPED_TRACE(c.toStdString());
+        const bool held = testsupport::heldByCodePage().contains(c);
+        const QString comment = QStringLiteral("Messung ") + c;
+        const QString file = path("w.csv");
+        QFile::remove(file);
+        boxes.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(file);
+        bool refused = false;
+        commentDialog = [&] {
+            FrmWaveComment dialog(services.graph().model());
+            dialog.load();
+            dialog.optComment.select(1);
+            dialog.txtComment->setText(comment);
+            boxes.answer(plat::MbOk);
+            dialog.cmbOk->click();
+            refused = dialog.loaded();
+            if (refused) {
+                gIntCommentChoice = CommentCancelled;   // the user gives up
+                dialog.unload();
+            }
+            gIntOpenDialogs = 0;
+        };
+        saveWave(hooks, hooks, services.graph());
+        commentDialog = nullptr;
+        EXPECT_EQ(refused, !held);
+        if (held) {
+            const QStringList lines = plat::fromAnsi(savedBytes(file)).split(QStringLiteral("\r\n"));
+            ASSERT_GT(lines.size(), 1);
+            EXPECT_EQ(lines[1], QStringLiteral("#") + comment);
+            EXPECT_TRUE(boxes.shown().isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(file));
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_EQ(boxes.shown()[0].text, core::notInAnsiFileText(c, fncFenwickLoadResString(msg::kTheWaveFile)));
+        }
+    }
 }
 
 TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)

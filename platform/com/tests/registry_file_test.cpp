@@ -104,6 +104,31 @@ TEST(RegistryFile, FilesAreCp932WithCrLfAndForeignFilesAreRefused)
     EXPECT_EQ(error.parts[0].id, plat::ReasonId::NotRegistryFile);
 }
 
+// A library path with a character CP932 cannot give back (a program folder named with
+// "é" or "¥") comes back from the file as it was; a file of CP932 characters stays CP932.
+TEST(RegistryFile, APathTheCodePageCannotHoldComesBackAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.reg");
+    const struct {
+        const char* folder;
+        bool cp932;
+    } cases[] = {{"/opt/Qel\u00e9", false}, {"/opt/Qel\u00a5", false}, {"/opt/\u8a08\u6e2c", true}, {"/opt/Qel", true}};
+    for (const auto& c : cases) {
+        const QString library = QString::fromUtf8(c.folder) + QStringLiteral("/libQuillet.so");
+        SCOPED_TRACE(library.toStdString());
+        RegistryFile reg;
+        reg.setValue("HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32", {}, library);
+        ASSERT_TRUE(reg.save(path));
+        RegistryFile back;
+        ASSERT_TRUE(back.load(path));
+        EXPECT_EQ(back.value("HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32").value_or("?"), library);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(8) == QByteArray("REGEDIT4"), c.cp932);
+    }
+}
+
 TEST(RegistryFile, DefaultPathComesFromTheEnvironment)
 {
     const QByteArray before = qgetenv("QEL_REGISTRY");
