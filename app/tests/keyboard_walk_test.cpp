@@ -23,6 +23,7 @@
 #include "monitoring/wave/wave_reset.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
 #include "platform/controls/qt_message_box.h"
@@ -33,6 +34,8 @@
 #include "frame/shell/main_window_globals.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_settings.h"
+#include "test_support/focus_moves.h"
+#include "test_support/qt_print.h"
 #include "test_support/tab_round.h"
 #include "test_support/oneshot_test_file.h"
 #include "test_support/program_graph_model.h"
@@ -210,6 +213,21 @@ protected:
         });
         poll->start(50);
         return ran;
+    }
+    // F6 until the focus is on the bank panel; the last control on the way a user can
+    // use (the one of the screen used last), nullptr when the panel is never reached. (A
+    // window without a control of its own, the digital display, takes the focus itself.)
+    static QWidget* toBankPanel()
+    {
+        QWidget* used = QApplication::focusWidget();
+        for (int f6 = 0; f6 < 16; ++f6) {
+            press(Qt::Key_F6);
+            if (focusWindow() == QLatin1String("frmCfgBank"))
+                return used;
+            if (QWidget* now = QApplication::focusWidget(); ctl::isTabStop(now) && !qobject_cast<QMdiSubWindow*>(now))
+                used = now;
+        }
+        return nullptr;
     }
     static std::function<bool(QWidget*)> named(const QString& name)
     {
@@ -1095,6 +1113,143 @@ TEST_P(KeyboardWalk, ChoosingTheSettingsScreenIdentifiesTheCurrentChannel)
             EXPECT_GE(identifications(sent), 1) << sent.join(QLatin1Char(' ')).toStdString();
         else
             EXPECT_EQ(identifications(sent), 0) << sent.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// The bank panel stands beside every screen and is no screen's own: a screen chosen
+// again gives the keyboard back to the control of its own used last, never to the
+// panel's fold button, whoever put the keyboard there.
+TEST_P(KeyboardWalk, AScreenChosenAgainNeverComesBackToTheBankPanel)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_4, "frmLog", "cmdRun"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"},
+                   {Qt::Key_7, "frmIFUSetting", "cmdInitialize"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.window);
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        // F6 to the bank panel: the control of the screen used last is the one it left.
+        QWidget* used = toBankPanel();
+        ASSERT_NE(used, nullptr);
+        for (const Qt::Key away : {Qt::Key_3, screen.key == Qt::Key_4 ? Qt::Key_2 : Qt::Key_4}) {
+            press(away, Qt::ControlModifier);
+            press(screen.key, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::focusWidget(), used)
+                << "back from Ctrl+" << (away - Qt::Key_0) << ": on " << focusWindow().toStdString() << "."
+                << focusName().toStdString() << ", used last " << testsupport::FocusMoves::placeOf(used).toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// Folding the bank panel and opening it again (Enter on its fold button) lays the
+// screen's panels out again below it: each time the keyboard moves once, to the control
+// of the screen used last.
+TEST_P(KeyboardWalk, FoldingTheBankPanelGivesTheKeyboardOnceToTheScreen)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"},
+                   {Qt::Key_4, "frmLog", "cmdRun"}};
+    for (const auto& screen : screens) {
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        for (const char* fold : {"fold", "unfold"}) {
+            SCOPED_TRACE(std::string(screen.window) + " " + fold);
+            QWidget* used = toBankPanel();
+            ASSERT_NE(used, nullptr);
+            ASSERT_EQ(focusName(), QStringLiteral("Command1"));
+            const QString expected = testsupport::FocusMoves::placeOf(used);
+            testsupport::FocusMoves heard;
+            press(Qt::Key_Return);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(heard.moves(), QStringList{expected});
+            EXPECT_EQ(QApplication::focusWidget(), used) << focusWindow().toStdString() << "." << focusName().toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// What a screen reader hears of the keyboard for each action a user takes: the focus
+// moves once, straight to the control the action leads to (a run's Stop picture, the
+// graph's history bar when the run stops, the button that opened a dialog once it is
+// closed, the next window by F6), and not at all where it stays (a screen window sized
+// by the keys); never over the controls and windows hidden, shown and locked on the way.
+TEST_P(KeyboardWalk, EachActionMovesTheFocusOnceToWhereItLeads)
+{
+    const QString saved = folder.path() + QStringLiteral("/walk_log.csv");
+    struct Action {
+        const char* what;
+        Qt::Key screen;
+        const char* window;    // where the action starts ("" where the last one left it)
+        const char* control;
+        Qt::Key key;
+        const char* dialog;    // a window the key opens, closed by Esc ("" none)
+        QStringList moves;     // the controls the focus moves to after the key (after Esc in the dialog)
+    };
+    const std::vector<Action> actions = {
+        {"graph Start", Qt::Key_2, "frmGrpSensor", "imgStart(0)", Qt::Key_Space, "", {"frmGrpSensor.imgStart(1)"}},
+        {"graph Stop", Qt::Key_2, "", "", Qt::Key_Space, "", {"frmGrp_A.scrollGrp"}},
+        {"Graph Option closed by Esc", Qt::Key_2, "frmGrpSensor", "cmdGraphOption", Qt::Key_Return, "frmGrpOption",
+         {"frmGrpSensor.cmdGraphOption"}},
+        {"Main Display Settings closed by Esc", Qt::Key_1, "frmDigEditSub", "cmdEdit", Qt::Key_Return, "frmDigConfig",
+         {"frmDigEditSub.cmdEdit"}},
+        {"a logging run ended by Esc and saved", Qt::Key_4, "frmLog", "cmdRun", Qt::Key_Return, "frmLogGrp",
+         {"frmLog.cmdRun"}},
+        {"the logging screen maximised by Ctrl+F10", Qt::Key_4, "frmLog", "cmdRun", Qt::Key_F10, "", {}},
+        {"the logging screen restored by Ctrl+F10", Qt::Key_4, "", "", Qt::Key_F10, "", {}},
+        {"the logging screen maximised and restored by Ctrl+F5", Qt::Key_4, "", "", Qt::Key_F5, "", {}},
+    };
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.what);
+        if (*action.window) {
+            press(action.screen, Qt::ControlModifier);
+            ASSERT_TRUE(reach(QString::fromLatin1(action.window), named(QString::fromLatin1(action.control))))
+                << focusWindow().toStdString() << "." << focusName().toStdString();
+        }
+        testsupport::FocusMoves heard;
+        const Qt::KeyboardModifiers mods = action.key == Qt::Key_F10 || action.key == Qt::Key_F5 ? Qt::ControlModifier
+                                                                                                 : Qt::NoModifier;
+        if (*action.dialog) {
+            files.answerFile(saved);
+            const std::shared_ptr<bool> closed = onceFocusIn(QString::fromLatin1(action.dialog), 300, [&heard] {
+                heard.clear();
+                press(Qt::Key_Escape);
+            });
+            press(action.key, mods);
+            EXPECT_TRUE(*closed);
+            mainWindowBack(main);
+        } else {
+            press(action.key, mods);
+            if (action.key == Qt::Key_Space && QString::fromLatin1(action.what).endsWith(QLatin1String("Start")))
+                QTest::qWait(1500);   // a second of the run
+        }
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(heard.moves(), action.moves) << "now on " << focusWindow().toStdString() << "." << focusName().toStdString();
+    }
+    // F6 from each window of the graph screen to the next: one focus event, in that window.
+    press(Qt::Key_2, Qt::ControlModifier);
+    for (int i = 0; i < 8; ++i) {
+        const QString from = focusWindow();
+        testsupport::FocusMoves heard;
+        press(Qt::Key_F6);
+        const QStringList focus = heard.moves();
+        EXPECT_EQ(focus.size(), 1) << "F6 from " << from.toStdString() << ": " << focus.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(!focus.isEmpty() && focus.last().startsWith(focusWindow() + QLatin1Char('.')))
+            << focus.join(QLatin1Char(' ')).toStdString();
     }
     EXPECT_EQ(end.ends, 0);
 }

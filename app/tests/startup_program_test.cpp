@@ -213,7 +213,8 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
 // focus is: Esc in the dialog asks the end question (Cancel keeps the dialog), Enter
 // presses the focused button (CommSetting shows the panel with its port list focused);
 // on the panel Enter is Set (a port that does not open keeps the panel) and Esc its
-// Cancel, which brings the dialog back; Esc answered OK is Exit.
+// Cancel, which brings the dialog back with the focus on CommSetting; Esc answered OK is
+// Exit.
 TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
 {
     QStringList steps;
@@ -240,8 +241,8 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         QApplication::setActiveWindow(w.startupDialog());
         w.startupDialog()->activateWindow();
         steps << focusName();
-        key(Qt::Key_Tab);
-        key(Qt::Key_Tab);
+        for (int tab = 0; tab < 3 && focusName() != QLatin1String("cmdCommSet"); ++tab)
+            key(Qt::Key_Tab);
         steps << focusName();
         key(Qt::Key_Return);
     };
@@ -297,7 +298,8 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         texts << box.text;
     EXPECT_EQ(next, script.size()) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(end.ends, 1);
-    EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdRetry", "cmdCommSet", "panel kept"}));
+    // Back from the COM-port panel the keyboard is on CommSetting, which opened it.
+    EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdCommSet", "cmdCommSet", "panel kept"}));
     QStringList questions;
     for (const plat::MessageBoxRequest& box : boxes.shown())
         if (box.text == fnkLoadAppString(9903))

@@ -470,6 +470,7 @@ void FrmStartUp::cmdEnd_Click()
 {
     showPanel(false);
     gIntStartupChoice = StartNone;
+    dialog_->askAgainAfterPortPanel();
     // The waiting load asks the dialog again and acts on its answer; without a waiting
     // load the dialog is asked here.
     if (panelWait_)

@@ -12,7 +12,9 @@ namespace ctl {
 namespace {
 
 // The entry chosen in a list stands selected in its drop-down view too, whether the list
-// is open or not, so that a screen reader finds it there as the selected item.
+// is open or not, so that a screen reader finds it there as the selected item. Only the
+// selection: the view's current item would be announced as the focus, though the list's
+// view has none.
 void showChosenInView(QComboBox* box)
 {
     QAbstractItemView* view = box->view();
@@ -21,7 +23,7 @@ void showChosenInView(QComboBox* box)
         return;
     const QModelIndex chosen = box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
     if (chosen.isValid())
-        selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+        selection->select(chosen, QItemSelectionModel::ClearAndSelect);
     else
         selection->clearSelection();
 }

@@ -163,11 +163,13 @@ void UpDownButton::watchValueSource()
     announced_ = valueText();
     if (!valuedButtons().contains(this))
         valuedButtons().append(this);
-    if (auto* field = qobject_cast<QLineEdit*>(source))
+    if (auto* field = qobject_cast<QLineEdit*>(source); field && !field->property("ctlValueWatched").toBool()) {
+        field->setProperty("ctlValueWatched", true);
         connect(field, &QLineEdit::textChanged, this, [this, field] {
             if (valueShownBy() == field)
                 announceValue();
-        }, Qt::UniqueConnection);
+        });
+    }
 }
 
 void UpDownButton::announceValue()
