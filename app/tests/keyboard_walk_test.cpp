@@ -108,7 +108,11 @@ protected:
         startup::registerProgramScreens(testsupport::programGraphModel(), link);
         steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
-        start->load();
+        {
+            testsupport::FocusMoves started;
+            start->load();
+            startMoves = started.moves();
+        }
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMainWindow*>(w) && w->isVisible())
@@ -270,6 +274,7 @@ protected:
     std::unique_ptr<startup_test::ScopedEnv> runtime;
     std::unique_ptr<ProgramStartupSteps> steps;
     std::unique_ptr<FrmStartUp> start;
+    QStringList startMoves;   // the controls the focus moved to while the program started
     QWidget* main = nullptr;
     YesBoxes yes;
     ctl::ScriptedFileDialogs files;
@@ -835,6 +840,8 @@ TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
         press(place.screenKey, Qt::ControlModifier);
         ASSERT_TRUE(reach(QString::fromLatin1(place.window), named(QString::fromLatin1(place.control))))
             << place.control << ": " << focusName().toStdString();
+        const QString screenWindow = place.screenKey == Qt::Key_4 ? QStringLiteral("frmLog") : QStringLiteral("frmGrp_A#0");
+        const QRect normal = shell::screenWindow(screenWindow)->subWindow()->geometry();
         for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_F10, Qt::Key_F5}) {
             press(key, Qt::ControlModifier);
             for (int i = 0; i < 3; ++i)
@@ -842,6 +849,8 @@ TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
             EXPECT_EQ(focusName().toStdString(), std::string(place.control))
                 << place.control << " after Ctrl+" << (key == Qt::Key_F10 ? "F10" : "F5") << ": on " << focusWindow().toStdString();
         }
+        // Restored, the screen is back at its place and size.
+        EXPECT_EQ(shell::screenWindow(screenWindow)->subWindow()->geometry(), normal) << place.control;
     }
 }
 
@@ -1254,10 +1263,11 @@ TEST_P(KeyboardWalk, EachActionMovesTheFocusOnceToWhereItLeads)
     EXPECT_EQ(end.ends, 0);
 }
 
-// The last run ended on the logging screen alone: the start opens it, and Main is
-// reached for the first time by Ctrl+1.
-class KeyboardWalkFromLogging : public KeyboardWalk {
+// The delivered view files with the open screens of the last run (and the mode it ended
+// in) changed.
+class KeyboardWalkFromScreens : public KeyboardWalk {
 protected:
+    virtual std::vector<std::pair<const char*, const char*>> lastRun() const = 0;
     void prepareProgramFolder() override
     {
         for (const char* name : {"ObjectInfoDefENG.ini", "ObjectInfoDefJPN.ini"}) {
@@ -1265,7 +1275,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             QByteArray text = file.readAll();
             file.close();
-            for (const auto& [key, value] : {std::pair{"DigDisp=", "0"}, std::pair{"LogDisp=", "1"}, std::pair{"pbyteMode=", "4"}}) {
+            for (const auto& [key, value] : lastRun()) {
                 const qsizetype at = text.indexOf(key);
                 ASSERT_GE(at, 0) << name << ' ' << key;
                 const qsizetype from = at + qsizetype(qstrlen(key));
@@ -1279,6 +1289,46 @@ protected:
         }
     }
 };
+
+// The last run ended on the logging screen alone: the start opens it, and Main is
+// reached for the first time by Ctrl+1.
+class KeyboardWalkFromLogging : public KeyboardWalkFromScreens {
+protected:
+    std::vector<std::pair<const char*, const char*>> lastRun() const override
+    {
+        return {{"DigDisp=", "0"}, {"LogDisp=", "1"}, {"pbyteMode=", "4"}};
+    }
+};
+
+// The last run ended on the graph screen with Main, Settings and Logging open behind it:
+// the start opens them all, and the keyboard moves once, to the graph screen's first
+// control, never over the windows the start shows and hides on its way.
+class KeyboardWalkFromManyScreens : public KeyboardWalkFromScreens {
+protected:
+    std::vector<std::pair<const char*, const char*>> lastRun() const override
+    {
+        return {{"DigDisp=", "1"}, {"GrpDisp=", "1"}, {"CfgDisp=", "1"}, {"LogDisp=", "1"}, {"pbyteMode=", "2"}};
+    }
+};
+
+TEST_P(KeyboardWalkFromManyScreens, TheStartMovesTheFocusOnce)
+{
+    ASSERT_EQ(gBytScreenMode, ScreenGraph);
+    // The offscreen platform of the tests makes every window it shows the active one: the
+    // main window, shown while the start reads, gives its first control (a toolbar button)
+    // the focus then. The desktop's window system leaves it inactive until the start ends.
+    QStringList inScreens;
+    for (const QString& move : startMoves)
+        if (!move.startsWith(QLatin1String("frmMAIN.")))
+            inScreens << move;
+    EXPECT_EQ(inScreens.size(), 1) << startMoves.join(QLatin1Char(' ')).toStdString();
+    const QStringList graphWindows = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub"};
+    EXPECT_TRUE(graphWindows.contains(focusWindow())) << focusWindow().toStdString() << "." << focusName().toStdString();
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkFromManyScreens, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The digital display has no control of its own: Main reached for the first time begins
 // at its own panel's Edit, not at the bank panel that stands beside every screen.
@@ -1312,11 +1362,17 @@ TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
     press(Qt::Key_3, Qt::ControlModifier);
     ASSERT_TRUE(reach(QStringLiteral("frmCommon"), named(QStringLiteral("cmbCurCH")))) << focusName().toStdString();
     for (const auto& [key, channel] : {std::pair{Qt::Key_Down, 2}, std::pair{Qt::Key_Up, 1}, std::pair{Qt::Key_Down, 2}}) {
+        // The windows made again for the channel leave the keyboard where it is: a screen
+        // reader hears at most the list again, after the please-wait box.
+        testsupport::FocusMoves heard;
         press(key);
         mainWindowBack(main);
         EXPECT_EQ(gIntCurCh, channel);
         EXPECT_EQ(focusName().toStdString(), "cmbCurCH")
             << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel << ": on " << focusWindow().toStdString();
+        EXPECT_LE(heard.moves().size(), 1) << heard.moves().join(QLatin1Char(' ')).toStdString();
+        for (const QString& move : heard.moves())
+            EXPECT_EQ(move.toStdString(), "frmCommon.cmbCurCH") << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel;
     }
     EXPECT_EQ(end.ends, 0);
 }

@@ -12,9 +12,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
-#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
-#include "platform/controls/focus_order.h"
 #include "platform/controls/form.h"
 #include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
@@ -23,10 +21,8 @@
 #include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <optional>
 #include <QGuiApplication>
 #include <QRect>
@@ -70,13 +66,6 @@ bool focusInWindowOrPanels(const QWidget& window)
             return true;
     }
     return false;
-}
-
-// Whether a control stands in a window of the main window's area.
-bool focusInMainArea(const QWidget* control)
-{
-    shell::MainWindowAccess* main = layoutMainWindow();
-    return main && main->mainForm().area()->isAncestorOf(control);
 }
 
 void hideAllPanels()
@@ -289,21 +278,10 @@ void subArrangeOnResize(ctl::Form* window, int kind)
         if (!window || !window->visible() || window->windowState() != ctl::kVbNormal)
             return;
         // The panels are hidden and shown again in their new places: the keyboard stays
-        // on the control it was on in the window or its panels, without passing over the
-        // others on the way (each move would be heard); a control whose panel stays hidden
-        // gives it to the window's first control.
+        // on the control it was on in the window or its panels.
         std::optional<ctl::FocusKept> focus;
         if (focusInWindowOrPanels(*window))
             focus.emplace();
-        std::optional<ctl::FocusHold> hold;
-        if (shell::MainWindowAccess* main = layoutMainWindow())
-            hold.emplace(main->mainForm().area());
-        const auto handOn = qScopeGuard([&hold, window] {
-            hold.reset();
-            QWidget* now = QApplication::focusWidget();
-            if (now && !now->isVisible() && focusInMainArea(now))
-                ctl::focusFirstStop(window);
-        });
         hideAllPanels();
         const int bankHeight = bankPanelHeight();
         switch (kind) {

@@ -559,14 +559,19 @@ void FrmStartUp::finishStart()
     fnkStepProgress(gLngProgress);
     if (FrmLoging* progress = shell::progressWindowIfLoaded())
         progress->repaint();
-    shell::unloadProgressWindow();
+    // The screen of the last mode comes to the front while the progress window still
+    // stands before the main window: the keyboard's place is chosen before the main
+    // window becomes the active one, so that it moves once, straight there.
     core::clearOpenDialogs();
-    setWaitCursor(false);
     const long mode = steps_.lastMode();
     if (mode != 9999) {
         gBytScreenMode = static_cast<unsigned char>(mode);
         steps_.activateScreen(mode);
     }
+    shell::unloadProgressWindow();
+    core::clearOpenDialogs();
+    setWaitCursor(false);
+    steps_.startShown();
 }
 
 void FrmStartUp::closeEvent(QCloseEvent* event)

@@ -43,6 +43,7 @@
 #include "platform/vb_number.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopeGuard>
 #include <algorithm>
@@ -260,8 +261,13 @@ void GraphScreen::graphOptionClicked()
     core::guarded([this, &hold] {
         restoreLiveSettings(model_);
         mon::showGraphOption(model_, [this] { SetOptionData(); });
-        if (FrmGrpSensor* panel = mon::grpSensor(); panel && panel->mdiParent())
-            hold.emplace(panel->mdiParent()->area());
+        if (FrmGrpSensor* panel = mon::grpSensor(); panel && panel->mdiParent()) {
+            QList<QMdiSubWindow*> shown;
+            for (int j = 0; j < kGrpWindowCount; ++j)
+                if (FrmGrpA* w = mon::grpWindow(j); w && w->subWindow())
+                    shown << w->subWindow();
+            hold.emplace(panel->mdiParent()->area(), shown);
+        }
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
             FrmGrpA* w = mon::grpWindow(j);
             if (!w)

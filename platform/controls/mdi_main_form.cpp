@@ -63,7 +63,7 @@ void MdiMainForm::resizeKeepingFocus(Form& form, int state)
     const QPointer<QWidget> was = QApplication::focusWidget();
     {
         // The panels hidden and shown on the way leave the keyboard where it is.
-        FocusHold hold(area_);
+        FocusHold hold(area_, {form.subWindow()});
         form.setWindowState(state);
     }
     const auto back = [target = QPointer<Form>(&form), was] {
