@@ -1,5 +1,6 @@
 #include "platform/controls/file_dialogs.h"
 
+#include "platform/controls/combo_accessible.h"
 #include "platform/controls/spoken_label.h"
 #include "platform/vb_error.h"
 
@@ -65,6 +66,7 @@ QString qtFilterFromVb(const QString& filter)
 
 FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
 {
+    installComboAccessibility();   // before the dialog's lists are made (their view is kept)
     QFileDialog dlg(QApplication::activeWindow(), r.title);
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile
@@ -98,6 +100,7 @@ FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
 
 std::optional<QString> QtFileDialogService::pickFolder(const FolderRequest& r)
 {
+    installComboAccessibility();
     QFileDialog dlg(QApplication::activeWindow(), r.caption.isEmpty() ? r.title : r.caption);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly);
