@@ -76,6 +76,11 @@ bool meansNoSuchDevice(int error)
 
 } // namespace
 
+bool isLineRate(int baud)
+{
+    return speedFor(baud) != B0;
+}
+
 SerialPort::SerialPort() = default;
 
 SerialPort::~SerialPort()

@@ -15,6 +15,9 @@ enum class PortOpenResult {
     OpenError,     // busy, refused or already open
 };
 
+// Whether a serial line can be set to the baud rate.
+bool isLineRate(int baud);
+
 class SerialPort {
 public:
     SerialPort();

@@ -10,6 +10,8 @@
 #include "platform/controls/spoken_label.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/current_list.h"
+#include "settings_screen/teach_panel.h"
+#include "settings_screen/teach_window.h"
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
 
@@ -109,6 +111,13 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(msg::kTeaching, "Teaching"));
+    // A two-point or automatic teaching waiting for its second step ends only by its
+    // Teach button here: closed by its title bar meanwhile, the panel stays.
+    onQueryUnload = [this](int& cancel, int unloadMode) {
+        const cfgscr::TeachPanel* teaching = cfgscr::teachPanelOf(*this);
+        if (unloadMode == ctl::kVbFormControlMenu && teaching && teaching->state() == cfgscr::TeachState::WaitingSecond)
+            cancel = 1;
+    };
     // 40 pixels wider than the other side panels: the Current Settings list shows its
     // longest English words side by side at the interface font.
     move(0, 0, 2625 + kListWidening, 5715);

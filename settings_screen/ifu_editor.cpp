@@ -42,6 +42,22 @@ QString dialogFolder()
 }
 } // namespace
 
+QString valueRefusedText(const ValueRefused& refused)
+{
+    QString why;
+    switch (refused.why) {
+    case ValueRefused::NotANumber: why = fncFenwickLoadResString(msg::kReasonNotANumber); break;
+    case ValueRefused::TooLarge: why = fncFenwickLoadResString(msg::kReasonTooLargeForField); break;
+    case ValueRefused::OutsideRange:
+        why = refused.lo == refused.hi ? fncFenwickLoadResString(msg::kReasonNotTheValue).arg(plat::vbStr(refused.lo))
+                                       : fncFenwickLoadResString(msg::kReasonOutsideRange)
+                                             .arg(plat::vbStr(refused.lo), plat::vbStr(refused.hi));
+        break;
+    }
+    return fncFenwickLoadResString(msg::kFirstValueRefused) + refused.line + QStringLiteral(" (") + why
+        + QLatin1Char(')');
+}
+
 uint32_t fnkIfuStateColor(int state)
 {
     switch (state) {
@@ -268,7 +284,8 @@ bool IfuEditor::loadFile(const QString& path)
         return false;
     typIfuSetting loaded;
     core::FileDamage damage;
-    const ParseResult read = readFile(path, m_typIfuEdit, loaded, &damage);
+    ValueRefused refused;
+    const ParseResult read = readFile(path, m_typIfuEdit, loaded, &damage, &refused);
     if (read == ParseResult::TooLarge) {
         fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, path);
         return false;
@@ -282,11 +299,30 @@ bool IfuEditor::loadFile(const QString& path)
         return false;
     }
     if (read != ParseResult::Ok) {
-        fnkMessageBox(msg::kUnitSettingsFileUnreadable, vbInformation);
+        // The box names the file and what was refused in it.
+        QString text = fncFenwickLoadResString(msg::kUnitSettingsFileUnreadable) + QLatin1Char('\n')
+            + fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(path);
+        if (read == ParseResult::BadValue || read == ParseResult::BadSpecial)
+            text += QLatin1Char('\n') + valueRefusedText(refused);
+        else if (read == ParseResult::NoKey)
+            text += QLatin1Char('\n') + fncFenwickLoadResString(msg::kReasonLabel)
+                + fncFenwickLoadResString(msg::kReasonNoKnownKeys);
+        fnkMessageBoxText(text, vbInformation);
         return false;
     }
     m_typIfuEdit = loaded;
-    if (!fnkWriteIfuAll(amp_, loaded)) {
+    // A line lost part way says how many of the file's settings the unit took.
+    int written = 0;
+    amp_.setLostLineNote([&written] {
+        return fncFenwickLoadResString(msg::kIfuLoadWrittenBeforeLineLost)
+            .arg(written)
+            .arg(kAreaCount * kWritesPerArea);
+    });
+    struct ForgetNote {
+        lnk::SettingsAccess& amp;
+        ~ForgetNote() { amp.setLostLineNote({}); }
+    } forget{amp_};
+    if (!fnkWriteIfuAll(amp_, loaded, &written)) {
         // Reported by the write. The loaded values stay in the edit copy, shown as
         // changes; the saved copy still holds what the unit was known to hold.
         return false;
@@ -304,6 +340,13 @@ bool IfuEditor::saveFile(const QString& path)
 {
     if (!canWriteAll())
         return false;
+    // A value outside what the screen takes would make a file that Load refuses: the
+    // user hears which and sets it first.
+    if (const std::optional<ValueRefused> outside = firstValueOutOfRange(m_typIfuSaved)) {
+        QString text = fncFenwickLoadResString(msg::kIfuValueCannotBeSaved) + QLatin1Char('\n') + valueRefusedText(*outside);
+        fnkMessageBoxText(text, vbExclamation);
+        return false;
+    }
     if (const plat::WriteResult written = writeFile(path, m_typIfuSaved); !written) {
         // The user learns that no file holds the settings, which file and why (a full
         // disk, a folder that refuses the file); whatever half was written is gone.

@@ -15,6 +15,10 @@ class SettingsAccess;
 
 namespace ifu {
 
+// The line of a refused value and why, for a message: "The first value refused: [Area3]
+// FB Cycle   =   0 (it lies outside 1 to 599)".
+QString valueRefusedText(const ValueRefused& refused);
+
 // Colour states of the controls.
 enum ColorState : int { StateUnchanged = 0, StateChanged = 1, StateFace = 2 };
 // fnkIfuStateColor: white, yellow, the button face.
@@ -90,10 +94,14 @@ public:
     bool ok();
     void cancel();
     // Load: the file parsed and checked; only a valid file reaches the edit copy and the
-    // unit. False when nothing was loaded (message 2707 for a bad file).
+    // unit. False when nothing was loaded (message 2707 for a bad file, with the file and
+    // the first value refused). A line lost while the set is written says how many of its
+    // settings the unit took.
     // fnkLoadIfuFile.
     bool loadFile(const QString& path);
-    // Save: the saved copy written to the file; message 2706 on success.
+    // Save: the saved copy written to the file; message 2706 on success. A value outside
+    // its field's range (the unit may hold one) is named and nothing is written: Load
+    // would refuse the file.
     // fnkSaveIfuFile.
     bool saveFile(const QString& path);
     // Load and Save take the whole set: the areas the unit has not given yet are read

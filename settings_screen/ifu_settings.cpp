@@ -54,36 +54,60 @@ bool between(int64_t v, int64_t lo, int64_t hi)
     return v >= lo && v <= hi;
 }
 
-// The number after the first "=", rounded to a whole number of the field's size;
-// nothing when it is not a number or too large for the field.
-std::optional<int64_t> valueAfterEquals(const QString& line, int64_t lo, int64_t hi)
+// A value refused while the file is read.
+struct BadValue {
+    ValueRefused refused;
+};
+
+// The line of a value as a message names it: the area it stands in and the line
+// without the blanks at its end.
+QString shownLine(const QString& line, int area)
+{
+    QString shown = line;
+    while (shown.endsWith(QLatin1Char(' ')) || shown.endsWith(QLatin1Char('\t')))
+        shown.chop(1);
+    return area > 0 ? areaSection(area) + QLatin1Char(' ') + shown : shown;
+}
+
+// The number after the first "=", rounded to a whole number, that fits the field's type
+// (typeLo..typeHi) and lies in its range (lo..hi); else BadValue naming the line.
+int64_t valueAfterEquals(const QString& line, int area, int64_t typeLo, int64_t typeHi, int64_t lo, int64_t hi)
 {
     const QString text = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    BadValue bad{{shownLine(line, area), ValueRefused::NotANumber, lo, hi}};
     if (!plat::vbIsNumeric(text))
-        return std::nullopt;
+        throw bad;
     const std::optional<int64_t> whole = plat::vbRoundHalfEven(plat::vbVal(text));
-    if (!whole || *whole < lo || *whole > hi)
-        return std::nullopt;
-    return whole;
+    if (!whole || *whole < typeLo || *whole > typeHi) {
+        bad.refused.why = ValueRefused::TooLarge;
+        throw bad;
+    }
+    if (*whole < lo || *whole > hi) {
+        bad.refused.why = ValueRefused::OutsideRange;
+        throw bad;
+    }
+    return *whole;
 }
 
-struct BadValue {};
-
-int16_t asInteger(const QString& line)
+int16_t asInteger(const QString& line, int area, int64_t lo, int64_t hi)
 {
-    const auto v = valueAfterEquals(line, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    if (!v)
-        throw BadValue{};
-    return static_cast<int16_t>(*v);
+    return static_cast<int16_t>(valueAfterEquals(line, area, std::numeric_limits<int16_t>::min(),
+                                                 std::numeric_limits<int16_t>::max(), lo, hi));
 }
 
-int32_t asLong(const QString& line)
+int32_t asLong(const QString& line, int area, int64_t lo, int64_t hi)
 {
-    const auto v = valueAfterEquals(line, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    if (!v)
-        throw BadValue{};
-    return static_cast<int32_t>(*v);
+    return static_cast<int32_t>(valueAfterEquals(line, area, std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<int32_t>::max(), lo, hi));
 }
+
+// The ranges of the fields.
+constexpr int64_t kFlagMax = 1;
+constexpr int64_t kWindControlMax = 1;
+constexpr int64_t kCalcMax = 2;
+constexpr int64_t kFbTypeMax = 1;
+constexpr int64_t kClassMax = 2;
+constexpr int64_t kWindLevelMax = 4;
 
 } // namespace
 
@@ -102,24 +126,45 @@ void applyDefaults(typIfuSetting& setting)
     }
 }
 
+std::optional<ValueRefused> firstValueOutOfRange(const typIfuSetting& setting)
+{
+    // The lines as the save writes them, in its order, each checked against its range.
+    const QStringList lines = fileLines(setting);
+    int area = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("[Area")))
+            area = line.mid(5, line.size() - 6).toInt();
+        struct Range {
+            const QString& key;
+            int64_t lo, hi;
+        };
+        const Range ranges[] = {
+            {kWindKey, 0, kWindControlMax},   {kCalcKey, 0, kCalcMax},        {kFbTypeKey, 0, kFbTypeMax},
+            {kFbCycleKey, kFbCycleMin, kFbCycleMax}, {kClassKey, 0, kClassMax}, {kWindLowKey, 0, kWindLevelMax},
+            {kWindHighKey, 0, kWindLevelMax}, {kTimeHighKey, kTimeHighMin, kTimeHighMax},
+        };
+        int64_t lo = 0;
+        int64_t hi = kFlagMax;
+        bool known = line.startsWith(QLatin1String("APS[")) || line.startsWith(QLatin1String("ACU["));
+        for (const Range& r : ranges) {
+            if (line.startsWith(r.key)) {
+                lo = r.lo;
+                hi = r.hi;
+                known = true;
+            }
+        }
+        if (!known)
+            continue;
+        const auto value = static_cast<int64_t>(plat::vbVal(line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed()));
+        if (!between(value, lo, hi))
+            return ValueRefused{shownLine(line, line.startsWith(kWindKey) ? 0 : area), ValueRefused::OutsideRange, lo, hi};
+    }
+    return std::nullopt;
+}
+
 bool inRange(const typIfuSetting& setting)
 {
-    if (!between(setting.lngWindControl, 0, 1))
-        return false;
-    for (int i = 1; i <= kAreaCount; ++i) {
-        const typIfuArea& a = setting.typArea[i];
-        for (int j = 1; j <= kApsRows; ++j)
-            if (!between(a.intAps[j], 0, 1))
-                return false;
-        for (int k = 1; k <= kAcuRows; ++k)
-            if (!between(a.intAcu[k], 0, 1))
-                return false;
-        if (!between(a.lngCalc, 0, 2) || !between(a.lngFbType, 0, 1) || !between(a.intFbCycle, kFbCycleMin, kFbCycleMax)
-            || !between(a.lngClass, 0, 2) || !between(a.intWindLow, 0, 4) || !between(a.intWindHigh, 0, 4)
-            || !between(a.intTimeHigh, kTimeHighMin, kTimeHighMax))
-            return false;
-    }
-    return true;
+    return !firstValueOutOfRange(setting);
 }
 
 QStringList fileLines(const typIfuSetting& setting)
@@ -200,6 +245,9 @@ core::FileDamage cutWrittenFile(const QStringList& lines, bool endsWithLineEnd)
     const qsizetype next = lines.size();
     if (endsWithLineEnd && next < written.size() && (written[next].isEmpty() || written[next].startsWith(QLatin1Char('['))))
         return {core::FileDamage::LacksSections, next + 1 < written.size() ? written[next + 1] : written[next]};
+    // A cut inside a key or a value line: named as a cut inside that line.
+    if (!endsWithLineEnd && !lines.last().startsWith(QLatin1Char('[')) && !lines.last().trimmed().isEmpty())
+        return {core::FileDamage::EndsInsideLine, lines.last().left(40)};
     return {core::FileDamage::EndsInsideSection, section};
 }
 
@@ -248,7 +296,7 @@ core::FileDamage damageOf(const QByteArray& bytes)
     return {};
 }
 
-ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out)
+ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out, ValueRefused* refused)
 {
     typIfuSetting scratch = base;
     int area = 0;
@@ -261,13 +309,16 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
             if (line.contains(kSpecialKey)) {
                 const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
                 if (!plat::vbIsNumeric(value))
-                    throw BadValue{};
-                if (plat::vbStr(plat::vbVal(value)) != QLatin1String("1"))
+                    throw BadValue{{shownLine(line, 0), ValueRefused::NotANumber, 1, 1}};
+                if (plat::vbStr(plat::vbVal(value)) != QLatin1String("1")) {
+                    if (refused)
+                        *refused = {shownLine(line, 0), ValueRefused::OutsideRange, 1, 1};
                     return ParseResult::BadSpecial;
+                }
                 ++keysRead;
             }
             if (line.contains(kWindKey)) {
-                scratch.lngWindControl = asLong(line);
+                scratch.lngWindControl = asLong(line, 0, 0, kWindControlMax);
                 ++keysRead;
             }
             for (int i = 1; i <= kAreaCount; ++i) {
@@ -281,14 +332,14 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
             typIfuArea& a = scratch.typArea[area];
             for (int j = 1; j <= kApsRows; ++j) {
                 if (line.contains(apsKey(j))) {
-                    a.intAps[j] = asInteger(line);
+                    a.intAps[j] = asInteger(line, area, 0, kFlagMax);
                     ++keysRead;
                     break;
                 }
             }
             for (int k = 1; k <= kAcuRows; ++k) {
                 if (line.contains(acuKey(k))) {
-                    a.intAcu[k] = asInteger(line);
+                    a.intAcu[k] = asInteger(line, area, 0, kFlagMax);
                     ++keysRead;
                     break;
                 }
@@ -299,32 +350,40 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
                 return present;
             };
             if (found(kCalcKey))
-                a.lngCalc = asLong(line);
+                a.lngCalc = asLong(line, area, 0, kCalcMax);
             if (found(kFbTypeKey))
-                a.lngFbType = asLong(line);
+                a.lngFbType = asLong(line, area, 0, kFbTypeMax);
             if (found(kFbCycleKey))
-                a.intFbCycle = asInteger(line);
+                a.intFbCycle = asInteger(line, area, kFbCycleMin, kFbCycleMax);
             if (found(kClassKey))
-                a.lngClass = asLong(line);
+                a.lngClass = asLong(line, area, 0, kClassMax);
             if (found(kWindLowKey))
-                a.intWindLow = asInteger(line);
+                a.intWindLow = asInteger(line, area, 0, kWindLevelMax);
             if (found(kWindHighKey))
-                a.intWindHigh = asInteger(line);
+                a.intWindHigh = asInteger(line, area, 0, kWindLevelMax);
             if (found(kTimeHighKey))
-                a.intTimeHigh = asInteger(line);
+                a.intTimeHigh = asInteger(line, area, kTimeHighMin, kTimeHighMax);
         }
-    } catch (const BadValue&) {
+    } catch (const BadValue& bad) {
+        if (refused)
+            *refused = bad.refused;
         return ParseResult::BadValue;
     }
     if (keysRead == 0)
         return ParseResult::NoKey;
-    if (!inRange(scratch))
+    // A field the file leaves keeps the value held before; it goes to the unit with the
+    // rest, so it must lie in its range too.
+    if (const std::optional<ValueRefused> outside = firstValueOutOfRange(scratch)) {
+        if (refused)
+            *refused = *outside;
         return ParseResult::BadValue;
+    }
     out = scratch;
     return ParseResult::Ok;
 }
 
-ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out, core::FileDamage* damage)
+ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out, core::FileDamage* damage,
+                     ValueRefused* refused)
 {
     const plat::GuardedRead read = plat::readGuarded(path);
     if (read.refusal == plat::ReadRefusal::TooLarge)
@@ -338,7 +397,7 @@ ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetti
             *damage = found;
         return ParseResult::Damaged;
     }
-    return parseText(plat::fromAnsi(read.bytes), base, out);
+    return parseText(plat::fromAnsi(read.bytes), base, out, refused);
 }
 
 } // namespace ifu

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // One area of the interface unit. Arrays are indexed from 1 as the channels and units
 // are numbered; element 0 is not used.
@@ -64,6 +65,19 @@ plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting);
 // that area's keys, as a file cut short does.
 core::FileDamage damageOf(const QByteArray& bytes);
 
+// A value the reader (or the save) refuses: its line, with the area it stands in, and why.
+struct ValueRefused {
+    enum Why { NotANumber, TooLarge, OutsideRange };
+    QString line;        // "[Area3] FB Cycle   =   0", or "WindControl=   2"
+    Why why = NotANumber;
+    int64_t lo = 0;      // OutsideRange: the range the field takes
+    int64_t hi = 0;
+};
+
+// The first value of the setting, in the file's order, that lies outside its field's
+// range, with its line as the save writes it; nothing when every value is in range.
+std::optional<ValueRefused> firstValueOutOfRange(const typIfuSetting& setting);
+
 enum class ParseResult {
     Ok,          // read to its end, every value in range
     BadSpecial,  // the file-kind marker is not 1
@@ -77,9 +91,12 @@ enum class ParseResult {
 
 // Reads the file over a copy of base (fields the file does not mention keep base's
 // values). The result is in out only when it is Ok.
+// The first value refused goes to refused (BadValue, BadSpecial): a value of the file, or
+// one the file leaves as base holds it that lies outside its range.
 ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out,
-                     core::FileDamage* damage = nullptr);
+                     core::FileDamage* damage = nullptr, ValueRefused* refused = nullptr);
 // The same on the file's text.
-ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out);
+ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out,
+                      ValueRefused* refused = nullptr);
 
 } // namespace ifu

@@ -96,16 +96,19 @@ int64_t areaValue(const typIfuArea& a, int n)
     }
 }
 
-bool writeAreaOnce(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area)
+// Counts each write the unit took in written.
+bool writeAreaOnce(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int& written)
 {
     if (amp.writeParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
+    ++written;
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         const double value = static_cast<double>(areaValue(setting.typArea[area], n));
         if (amp.writeSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
+        ++written;
     }
     return true;
 }
@@ -151,12 +154,18 @@ bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
     return false;
 }
 
-bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area)
+bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int* written)
 {
     if (!online())
         return true;
+    // Counted as each write goes through: a lost line's box tells the count under way.
+    int none = 0;
+    int& count = written ? *written : none;
+    const int before = count;
     while (!lnk::endRequested) {
-        if (writeAreaOnce(amp, setting, area))
+        // A retry writes the area again from the wind control.
+        count = before;
+        if (writeAreaOnce(amp, setting, area, count))
             return true;
         if (!retryAfterFailure(amp))
             return false;
@@ -186,10 +195,10 @@ bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasR
     return true;
 }
 
-bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting)
+bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting, int* written)
 {
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
-        if (!fnkWriteIfuArea(amp, setting, area)) {
+        if (!fnkWriteIfuArea(amp, setting, area, written)) {
             subReportError(ifu::areaFailureText(msg::kIfuAreaNotWritten, area));
             return false;
         }

@@ -12,6 +12,8 @@ class SettingsAccess;
 }
 
 namespace ifu {
+// The writes of the whole set: the wind control and the nine parameters of each area.
+constexpr int kWritesPerArea = 10;
 // The bank slot of an area.
 constexpr int slotOfArea(int area)
 {
@@ -28,12 +30,13 @@ QString areaFailureText(long id, int area);
 // 407: Retry reads the whole area again, Cancel ends the program (false). Offline: true
 // at once.
 bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area);
-// Writes the wind control and area i; the same failure rule.
-bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area);
+// Writes the wind control and area i; the same failure rule. written, when given, counts
+// the writes the unit took (a retry counts the area's writes again from where it began).
+bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int* written = nullptr);
 // Areas 1..9 in order; a failure is reported (message 432) and ends the run. areasRead,
 // when given, receives how many areas were read before the failure (9 when all were).
 bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasRead = nullptr);
-bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting);
+bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting, int* written = nullptr);
 
 // Identification signal of air-particle channels: mode 0 off, 1 on. An empty list is
 // replaced by every channel ("1,2,...,") and handed back. Online only.

@@ -5,12 +5,16 @@
 #include "updater/updater_globals.h"
 #include "updater/window_support.h"
 
+#include <QKeyEvent>
+
 namespace upd {
 
 FrmLanguage::FrmLanguage(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmLanguage")), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
+    // Closed by the system, it keeps the preliminary choice, as its hidden Cancel does.
+    setDesktopCloseUnloads(true);
     setClientSize(this, 4680, 3090);
     fraLanguage = new ctl::Frame(QStringLiteral("fraLanguage"), QStringLiteral("Select Language"), this);
     ctl::setGeometryTwips(fraLanguage, 360, 240, 3960, 1560);
@@ -63,6 +67,17 @@ void FrmLanguage::cmdOK_Click()
         gLngLangIndex = selected;
     hide();
     unload();
+}
+
+void FrmLanguage::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the window as every way but OK does: the preliminary choice stays (the
+    // Cancel that would take the key is hidden).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel->onClick();
+        return;
+    }
+    ctl::Form::keyPressEvent(event);
 }
 
 void showLanguageWindow(lnk::FirmwareTransfer& amp)

@@ -27,6 +27,9 @@ public:
     ctl::CommandButton* cmdOK;
     ctl::CommandButton* cmdCancel;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void formLoad();
     lnk::FirmwareTransfer& amp_;

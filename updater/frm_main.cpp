@@ -4,8 +4,10 @@
 #include "platform/controls/focus_order.h"
 #include "platform/controls/screen_guards.h"
 #include "platform/controls/vb_color.h"
+#include "platform/file_size_guard.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
+#include "link/type_table_check.h"
 #include "updater/firmware_image.h"
 #include "updater/form_texts.h"
 #include "updater/frm_wait.h"
@@ -17,6 +19,7 @@
 #include "updater/window_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -66,6 +69,8 @@ FrmMain::FrmMain(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmMain
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
+    // Every way of closing it ends the program (its unload steps say how).
+    setDesktopCloseUnloads(true);
     setClientSize(this, 5475, 3300);
 
     lblPresent = heading(QStringLiteral("lblPresent"), this);
@@ -149,6 +154,21 @@ void FrmMain::formLoad()
         showBox(kProgramTitle, fnkLoadAppString(2020), vbCritical);
         subEndProgram(amp_);
         return;
+    }
+    // A table cut short would name the units and images wrongly ("KS-C" for "KS-CU"):
+    // it is named and the updater ends, as without the file.
+    if (const plat::GuardedRead read = plat::readGuarded(typeIniPath()); read.ok) {
+        if (const lnk::TypeTableLack lack = lnk::typeTableLack(read.bytes, true)) {
+            const long reason = lack.kind == lnk::TypeTableLack::LineCut        ? 2023
+                                : lack.kind == lnk::TypeTableLack::MissingSection ? 2024
+                                                                                  : 2025;
+            showBox(kProgramTitle,
+                    fnkLoadAppString(2022) + QStringLiteral("\n") + QDir::toNativeSeparators(typeIniPath())
+                        + QStringLiteral("\n") + fnkLoadAppString(reason) + lack.where,
+                    vbCritical);
+            subEndProgram(amp_);
+            return;
+        }
     }
     subSetAllVersion();
     centerOnScreen();

@@ -82,6 +82,8 @@ FrmStartUp::FrmStartUp(lnk::FirmwareTransfer& amp, LanguageChoice& languageChoic
 {
     setBorderStyle(ctl::kVbFixedSingle);
     setControlBox(false);
+    // Closed by the system, the program ends, as its Cancel ends it.
+    setDesktopCloseUnloads(true);
     setWindowFlag(Qt::FramelessWindowHint, true);   // an empty title: no title bar
     setClientSize(this, 4800, 855);
 

@@ -100,6 +100,12 @@ TEST_F(DeliveredViewFileCutsTest, EveryCutThatLosesAKeyIsRefusedNamingItsSection
                     EXPECT_EQ(named, QString::fromLatin1(cutHeader) + QLatin1Char(']')) << "cut at " << cut;
                     continue;
                 }
+                // A cut inside a key's line is named by that line as far as it goes.
+                if (!cutHeader.trimmed().isEmpty() && !cutHeader.startsWith('[') && !cutHeader.endsWith('\r')) {
+                    EXPECT_EQ(damage.kind, core::FileDamage::EndsInsideLine) << "cut at " << cut;
+                    EXPECT_EQ(damage.where, QString::fromLatin1(cutHeader.trimmed()).left(40)) << "cut at " << cut;
+                    continue;
+                }
                 EXPECT_GE(order.indexOf(named), std::max<qsizetype>(order.indexOf(QString::fromLatin1(here)), 0))
                     << "cut at " << cut << ": " << damage.where.toStdString();
             } else {

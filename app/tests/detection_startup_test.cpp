@@ -42,19 +42,8 @@ protected:
     void SetUp() override
     {
         DetectionFixture::SetUp();
-        // The language libraries of the build beside TYPE.INI and Setting.INI.
-        const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
-            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
-        // The delivered configuration files the start-up loads (TYPE.INI stays the fixture's).
-        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
-            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
-                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
-        }
-        QFile ini(path("Setting.INI"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
-        ini.close();
+        // The language libraries and the delivered files of the build beside TYPE.INI.
+        copyBuiltProgramFiles("ENGLISH");
         // The view file of an earlier run that left no screen open: the start ends without
         // a screen's own traffic.
         QFile view(path("ObjectInfoLast.ini"));

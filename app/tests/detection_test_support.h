@@ -19,13 +19,16 @@
 #include "link/serial_link.h"
 #include "test_support/read_all_emulator.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "test_support/emulator_port.h"
 #include "test_support/temp_program_folder.h"
 
 #include "test_support/program_graph_model.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,6 +80,23 @@ protected:
     }
 
     QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // The program folder of a whole start: the language libraries of the build and the
+    // delivered configuration files beside the fixture's TYPE.INI, and a Setting.INI that
+    // names COM1 and the language (ENGLISH or JAPANESE).
+    void copyBuiltProgramFiles(const QByteArray& language)
+    {
+        const QDir build(startup_test::buildProgramDir());
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
+            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
+        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
+                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
+        }
+        QFile ini(path("Setting.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=" + language + "\r\n");
+    }
 
     // Writes TYPE.INI of the program folder with these [AMP_TYPE] lines.
     void writeTypeIni(const char* lines)
@@ -147,6 +167,21 @@ protected:
     startup::ProgramLinkParts linkParts{testsupport::programGraphModel()};
     plat::SerialPort linkPort;
     lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
+};
+
+// Answers every box with its positive button and keeps the texts.
+class YesBoxes : public plat::MessageBoxService {
+public:
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        texts << request.text;
+        switch (request.buttons) {
+        case plat::MbButtons::YesNo: return plat::MbYes;
+        case plat::MbButtons::RetryCancel: return plat::MbRetry;
+        default: return plat::MbOk;
+        }
+    }
+    QStringList texts;
 };
 
 // The requests of the detection and the firmware check of a unit with `channels`

@@ -11,7 +11,7 @@
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
-#include "app/tests/detection_test_support.h"
+#include "app/tests/program_run_fixture.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/shell_reset.h"
@@ -61,63 +61,14 @@
 
 namespace {
 
-// Answers every box with its positive button and keeps the texts.
-class YesBoxes : public plat::MessageBoxService {
-public:
-    int show(const plat::MessageBoxRequest& request) override
-    {
-        texts << request.text;
-        switch (request.buttons) {
-        case plat::MbButtons::YesNo: return plat::MbYes;
-        case plat::MbButtons::RetryCancel: return plat::MbRetry;
-        default: return plat::MbOk;
-        }
-    }
-    QStringList texts;
-};
-
-class KeyboardWalk : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
+class KeyboardWalk : public detecttest::ProgramRun, public ::testing::WithParamInterface<const char*> {
 protected:
-    virtual ampsim::SystemConfig systemConfig() const { return ampsim::defaultConfig(); }
-    // Changes the delivered files of the program folder before the start.
-    virtual void prepareProgramFolder() {}
+    QByteArray language() const override { return GetParam(); }
     void SetUp() override
     {
-        DetectionFixture::SetUp();
-        const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
-            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
-        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
-            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
-                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
-        }
-        prepareProgramFolder();
-        QFile ini(path("Setting.INI"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + GetParam() + "\r\n");
-        ini.close();
-        documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
-        runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
-        plat::setMessageBoxService(&yes);
-        ctl::setFileDialogService(&files);
-        sim = std::make_unique<testsupport::EmulatorOnPort>(systemConfig(), 1);
-        ASSERT_TRUE(sim->started()) << sim->error();
-        // The screens and the view file's tables are registered before the start, as the
-        // program's entry registers them: the view file read at the start fills the
-        // digital display's cells.
-        startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
-        start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
-        {
-            testsupport::FocusMoves started;
-            start->load();
-            startMoves = started.moves();
-        }
-        ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
-                main = w;
-        ASSERT_NE(main, nullptr);
+        ProgramRun::SetUp();
+        if (!main)
+            return;
         mainWindow() = main;
         main->activateWindow();
         QApplication::setActiveWindow(main);
@@ -125,20 +76,7 @@ protected:
     void TearDown() override
     {
         mainWindow() = nullptr;
-        ctl::resetFileDialogService();
-        plat::setMessageBoxService(&boxes);
-        // The run's main window goes now, with its screens and their timers. Left to
-        // deleteLater it would outlive the test (no event loop runs at this level to
-        // delete it): its digital display would go on polling in the next test, until an
-        // event loop there deleted it from under its own poll.
-        shell::resetShellLibrary();
-        // The graph run, its wave and the logging run of the walk end with it.
-        mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
-        mon::resetWaveLibrary();
-        mon::resetLoggingLibrary();
-        mon::resetDigitalLibrary();
-        DetectionFixture::TearDown();
+        ProgramRun::TearDown();
     }
 
     // A key where the focus is (the active window when no control has it). When a dialog
@@ -270,14 +208,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<startup_test::ScopedEnv> documents;
-    std::unique_ptr<startup_test::ScopedEnv> runtime;
-    std::unique_ptr<ProgramStartupSteps> steps;
-    std::unique_ptr<FrmStartUp> start;
-    QStringList startMoves;   // the controls the focus moved to while the program started
-    QWidget* main = nullptr;
-    YesBoxes yes;
-    ctl::ScriptedFileDialogs files;
 };
 
 // Graph, then Settings, then Logging, each screen first opened by its shortcut: the

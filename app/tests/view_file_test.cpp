@@ -488,7 +488,10 @@ TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
         {"before [LOGGING]", before("[LOGGING]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[LOGGING]"},
         {"before [POSITION]", before("[POSITION]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[POSITION]"},
         {"inside [POSITION]", before("Dig.WindowState="), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
-        {"inside the last line", whole.left(whole.size() - 3), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
+        {"inside the last line", whole.left(whole.size() - 3),
+         fncFenwickLoadResString(msg::kDamageEndsInsideLine)
+             + QString::fromLatin1(whole.left(whole.size() - 3).mid(whole.left(whole.size() - 3).lastIndexOf('\n') + 1))},
+        {"inside a key's name", before("Dig.WindowState=") + "Dig.Win", fncFenwickLoadResString(msg::kDamageEndsInsideLine) + "Dig.Win"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -555,6 +558,53 @@ TEST_F(ViewFileTest, AWrittenViewFileCutAtEveryByteIsNamedOrReadAsWritten)
                                                 [&whole, firstSectionEnd](qsizetype at) {
                                                     const bool lineEnd = at == 0 || whole.at(at - 1) == '\n' || whole.at(at) == '\n';
                                                     return lineEnd && at <= firstSectionEnd + 2;
+                                                });
+    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(s.refused, whole.size() * 9 / 10);
+}
+
+// The writer merges its keys into the file already there and keeps that file's order: a
+// user's view file that began as a few keys of [POSITION] keeps [POSITION] first. Cut at
+// every length, it too is named as damaged or read as the whole file reads; only a cut at
+// a line end inside its first section reads otherwise, as a file made by hand.
+TEST_F(ViewFileTest, AViewFileMergedIntoAnotherOrderCutAtEveryByteIsNamedOrReadAsWritten)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(false));
+    writeFile("whole.ini", QStringLiteral("[POSITION]\nIFUSetting.Width=9255\npbyteMode=4\n"));
+    setNonDefaults();
+    gLngIfuWidth = 9255;
+    fnkWriteViewFile(path("whole.ini"));
+    const QByteArray whole = readBytes("whole.ini");
+    ASSERT_TRUE(whole.startsWith("[POSITION]\r\nIFUSetting.Width=9255\r\npbyteMode=4\r\n")) << whole.constData();
+    ASSERT_LT(whole.indexOf("[EDIT]"), whole.indexOf("[LOGGING]"));
+    const cuts::Reader read = [this](const QByteArray& bytes) {
+        for (const QString& old : QDir(dir.path()).entryList({"v*.ini"}, QDir::Files))
+            QFile::remove(path(old));
+        {
+            QFile f(path("v.ini"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                return cuts::Read{true, QStringLiteral("not written"), {}};
+        }
+        cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+        mon::resetGraphViewGlobals();
+        mon::resetLogViewGlobals();
+        clearReports();
+        cuts::Read r;
+        r.refused = fnkLoadViewFile(path("v.ini")) != -1 || reports() > 0;
+        r.refusal = reportTexts().join(QLatin1Char('|'));
+        r.model = snapshot().replace(QStringLiteral(",|,"), QStringLiteral("\n"));
+        return r;
+    };
+    const cuts::Read asWritten = read(whole);
+    ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+    ASSERT_EQ(gLngIfuWidth, 9255);
+    ASSERT_EQ(gLngLogEndTime, 3600);
+    const qsizetype firstSectionEnd = whole.indexOf("\r\n[", 1);
+    ASSERT_GT(firstSectionEnd, 0);
+    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, QDir::toNativeSeparators(path("v.ini")),
+                                                [&whole, firstSectionEnd](qsizetype at) {
+                                                    return cuts::atLineEnd(whole, at) && at <= firstSectionEnd + 2;
                                                 });
     EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(s.refused, whole.size() * 9 / 10);

@@ -182,10 +182,14 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
         return check;
     const plat::IniText text = plat::IniText::fromBytes(bytes);
     const auto& sections = text.sections();
+    // A last line without its line end and its "=" is a key cut inside its name, not a
+    // key of its own: named once the lines before it are judged.
+    const bool cutInside = !bytes.endsWith('\n') && !bytes.endsWith('\r');
+    const int cutLine = cutInside ? static_cast<int>(text.lines().size()) - 1 : -1;
     for (const plat::IniText::Section& section : sections) {
         const QStringList& keys = keysOfSection(section.name);
         for (const plat::IniText::Entry& entry : section.entries) {
-            if (isComment(entry.key))
+            if (isComment(entry.key) || (!entry.hasEquals && entry.line == cutLine))
                 continue;
             if (!entry.hasEquals || !keys.contains(entry.key, Qt::CaseInsensitive)) {
                 check.damage = {core::FileDamage::UnknownKeys,
@@ -195,6 +199,9 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
             ++check.entries;
         }
     }
+    check.damage = core::keyLineCut(bytes);
+    if (check.damage)
+        return check;
     // A file cut short stops inside the section the cut fell into. The writer never
     // writes a section without keys, and writes a bank or unit section's keys all, always
     // in the same order, Number or Category first (Category is a key no reader takes, so
@@ -223,7 +230,12 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
         : !endsWithLineEnd                                ? !hasAllKeys(last) || laidOutAsWritten(last, inRange)
                                                           : writtenSectionCut(last, inRange);
     if (cut) {
-        check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
+        // A section that holds all its keys stops inside its last line: that value may be
+        // cut short.
+        if (!endsWithLineEnd && hasAllKeys(last))
+            check.damage = core::lineCutInside(bytes);
+        if (!check.damage)
+            check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
         return check;
     }
     // A cut exactly between two bank sections, or right after [COMMON], leaves every

@@ -1,12 +1,13 @@
 #pragma once
 // The signs of damage in a bank configuration file, looked for before its keys are
-// taken (file_damage.h): NUL characters; a key that the writer never writes, in any
+// taken (file_damage.h): NUL characters; a last line without its "=" and its line end (a
+// key cut inside its name, "ends inside a line"); a key that the writer never writes, in any
 // section (a section that is not one of the format's holds only such keys); a file
 // cut short inside its last section: a last section without any key, a last bank or unit
 // section that begins as the writer writes one and stops before its last key, or a last
 // section that ends without a line end before the keys the writer always writes there,
 // or a last bank or unit section laid out as the writer writes it that ends without a
-// line end (its last value perhaps cut);
+// line end (its last value perhaps cut: "ends inside a line");
 // a file cut among its bank sections: [SYSTEM] and [COMMON] whole, no unit section, and
 // fewer bank sections than its Count holds; and, once the banks are read, a file cut
 // between two sections (banksCutBetweenSections).

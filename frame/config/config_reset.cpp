@@ -4,6 +4,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/config_read_check.h"
+#include "frame/config/label_file_check.h"
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
@@ -16,4 +17,5 @@ void cfg::resetConfigLibrary()
     cfg::resetBankFileReads();
     cfg::resetSettingIniGlobals();
     cfg::resetViewFileGlobals();
+    cfg::resetLabelFileCheck();
 }

@@ -93,18 +93,25 @@ std::vector<Key> parameterKeys(const plat::IniText& text)
     return keys;
 }
 
-// The section the last line of the file stands in, when that line was cut inside: a
-// line that is not blank and has no line end, other than a section header (a header cut
-// inside leaves its section's keys missing, and they are named instead). Empty when the
-// file ends with a line end.
-QString sectionCutInside(const QByteArray& bytes, const plat::IniText& text)
+// A last line without its line end that was cut inside. Every line of a key the file's
+// own kind of file holds ends with its line end, so in a file that is read as it stands
+// when whole (lenient: the files a user adapts, which an editor may save without the last
+// line end) only a line that shows the cut counts: no "=", an empty value, a list that
+// stops after its ",", a double-byte character cut in half; in the others, any last line
+// without its line end. A section header cut inside is left to the keys it lacks.
+core::FileDamage lastLineCut(const QByteArray& bytes, bool lenient)
 {
-    if (bytes.endsWith('\n') || bytes.endsWith('\r') || text.lines().isEmpty())
+    if (const core::FileDamage cut = core::keyLineCut(bytes))
+        return cut;
+    if (!lenient)
+        return core::lineCutInside(bytes);
+    const QString line = core::lastLineWithoutLineEnd(bytes);
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('[')))
         return {};
-    const QString last = plat::trimBlanks(text.lines().constLast());
-    if (last.isEmpty() || last.startsWith(QLatin1Char('[')) || text.sections().empty())
-        return {};
-    return QLatin1Char('[') + text.sections().back().name + QLatin1Char(']');
+    const QString value = plat::trimBlanks(line.mid(line.indexOf(QLatin1Char('=')) + 1));
+    if (value.isEmpty() || (value.size() > 1 && value.endsWith(QLatin1Char(','))))
+        return {core::FileDamage::EndsInsideLine, line.left(40)};
+    return {};
 }
 
 } // namespace
@@ -126,9 +133,9 @@ DeliveredFileLack deliveredFileLack(DeliveredFile file, const QByteArray& bytes)
         lack.kind = DeliveredFileLack::NoSections;
         return lack;
     }
-    if (const QString section = sectionCutInside(bytes, text); !section.isEmpty()) {
+    if (const core::FileDamage cut = lastLineCut(bytes, file != DeliveredFile::Parameter)) {
         lack.kind = DeliveredFileLack::Damage;
-        lack.damage = {core::FileDamage::EndsInsideSection, section};
+        lack.damage = cut;
         return lack;
     }
     std::vector<Key> keys;
@@ -183,9 +190,9 @@ core::FileDamage deliveredViewFileLack(const QByteArray& bytes)
 {
     if (const core::FileDamage nul = core::nulCharacters(bytes))
         return nul;
+    if (const core::FileDamage cut = lastLineCut(bytes, false))
+        return cut;
     const plat::IniText text = plat::IniText::fromBytes(bytes);
-    if (const QString section = sectionCutInside(bytes, text); !section.isEmpty())
-        return {core::FileDamage::EndsInsideSection, section};
     for (const ViewFieldTable* table : viewFieldTables()) {
         for (const ViewField& field : table->fields) {
             // The cells' labels are left out of the delivered files: they follow the

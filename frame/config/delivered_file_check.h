@@ -4,8 +4,12 @@
 // with a default, an empty list or no rows at all, so a file cut short would start the
 // program on less than the configuration and the end would write the user's files from
 // that. Every delivered file of a kind holds the same sections and keys; one that lacks
-// any of them, or whose last line stops without its line end (a value cut inside), is
-// refused by name.
+// any of them, or whose last line was cut inside, is refused by name. A last line
+// without its line end is a cut in the maker's tables (Parameter, the default view
+// file), which every line ends; in the files a user adapts (AppConfig,
+// SpecialCharacter), which an editor may save without it, only when the line shows the
+// cut: no "=", an empty value, a list that stops after its ",", half a double-byte
+// character. Either is named "ends inside a line" with the start of the line.
 //
 // - AppConfig: every key of [COMMON], [TermInput], [TRIGGER] and [TERM].
 // - Parameter: the seven keys of [SYSTEM], the six of [CATEGORY], and for every item a

@@ -1,5 +1,7 @@
 #include "frame/config/label_ini.h"
 
+#include "frame/config/label_file_check.h"
+
 #include "frame/core/control_text.h"
 #include "frame/core/startup_globals.h"
 #include "platform/ini_profile.h"
@@ -62,7 +64,9 @@ void subSetControlText(QWidget* window, const QString& controlName, int index, c
 
 void subApplyLabelIni(QWidget* window)
 {
-    if (!window)
+    // A label file refused at the start (cut short, damaged) gives no texts: the window
+    // keeps its built-in ones rather than a part of the file's.
+    if (!window || cfg::labelFileRefused())
         return;
     const QString windowName = window->objectName();
     const QStringList lines =

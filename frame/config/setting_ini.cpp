@@ -156,9 +156,18 @@ int fnkReadSettingIni()
         else
             setDamagedFileAside(gStrSettingIni);
 
-        // A baud rate that is not a number is taken as missing.
+        // A baud rate the serial line cannot use (a word, 384) is not taken: the user hears
+        // which file and key hold it, and the default rate is used.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
-        gStrBaudRate = plat::vbIsNumeric(bps) ? bps : QStringLiteral("38400");
+        gStrBaudRate = QStringLiteral("38400");
+        if (cfg::settingIniValueFits(kIfu, QStringLiteral("BPS"), bps))
+            gStrBaudRate = bps;
+        else if (!bps.isEmpty())
+            fnkMessageBox(0, vbExclamation,
+                          fncFenwickLoadResString(msg::kValueNotUsedDefaultTaken) + QLatin1Char('\n')
+                              + fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(gStrSettingIni)
+                              + QStringLiteral("\n[IFU] BPS=") + bps + QStringLiteral(" (")
+                              + fncFenwickLoadResString(msg::kReasonNotABaudRate) + QLatin1Char(')'));
 
         // A port that is not a number 1..16 is port 1.
         const std::optional<int> com = integerOf(readValue(kIfu, QStringLiteral("COM")));

@@ -107,10 +107,78 @@ std::vector<std::pair<QString, QString>> keysWritten()
     return order;
 }
 
+// The keys of each section the tables write, in the tables' order of sections.
+std::vector<std::pair<QString, QStringList>> sectionsWritten()
+{
+    std::vector<std::pair<QString, QStringList>> sections;
+    for (const auto& [section, key] : keysWritten()) {
+        if (sections.empty() || sections.back().first.compare(section, Qt::CaseInsensitive) != 0)
+            sections.emplace_back(section, QStringList());
+        sections.back().second << key;
+    }
+    return sections;
+}
+
+// Whether the file's section holds every key the writer writes there. The cells'
+// labels may be missing where the section is not the file's last: the delivered files
+// leave them out, and the writer adds them.
+bool viewSectionWhole(const plat::IniText::Section& section, const QStringList& keys, bool lastSection)
+{
+    for (const QString& key : keys) {
+        if (!lastSection && section.name.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0
+            && key.compare(QLatin1String("LABEL"), Qt::CaseInsensitive) == 0)
+            continue;
+        const bool found = std::any_of(section.entries.begin(), section.entries.end(), [&key](const auto& e) {
+            return e.hasEquals && e.key.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// A file the writer wrote in another order of its sections (it keeps the order of the
+// file it merges into: a file that began as a few keys of [POSITION] keeps [POSITION]
+// first, with the keys it had first) and that was cut at a line end. Every section the
+// writer leaves holds all its keys; a cut leaves the sections before it whole, the one
+// it falls in short and none after it. A file of which no section is whole is as likely
+// made by hand, naming a few keys. None for a file that is not so.
+core::FileDamage viewCutInAnyOrder(const plat::IniText& text)
+{
+    const auto written = sectionsWritten();
+    // The writer's sections in the file, in file order (the first of a name: the one
+    // the readers and the writer take).
+    std::vector<std::pair<const plat::IniText::Section*, const QStringList*>> own;
+    for (const plat::IniText::Section& section : text.sections()) {
+        if (text.findSection(section.name) != &section)
+            continue;
+        for (const auto& [name, keys] : written)
+            if (name.compare(section.name, Qt::CaseInsensitive) == 0)
+                own.emplace_back(&section, &keys);
+    }
+    if (own.empty())
+        return {};
+    bool anyWhole = false;
+    for (size_t i = 0; i < own.size(); ++i)
+        anyWhole = anyWhole || viewSectionWhole(*own[i].first, *own[i].second, i + 1 == own.size());
+    if (!anyWhole)
+        return {};
+    for (size_t i = 0; i + 1 < own.size(); ++i)
+        if (!viewSectionWhole(*own[i].first, *own[i].second, false))
+            return {};
+    const plat::IniText::Section& last = *own.back().first;
+    if (!viewSectionWhole(last, *own.back().second, true))
+        return {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
+    for (const auto& [name, keys] : written)
+        if (!text.findSection(name))
+            return {core::FileDamage::LacksSections, QLatin1Char('[') + name + QLatin1Char(']')};
+    return {};
+}
+
 // A file the writer wrote and that was cut short: its keys are the writer's, in the
 // writer's order, up to where it stops inside a line, or at a line end once it reached
-// the second section. (A file made by hand may name a few keys of one section; a file
-// the writer merged keeps the order it had.)
+// the second section; or, in another order of its sections, viewCutInAnyOrder. (A file made
+// by hand may name a few keys of one section.)
 core::FileDamage cutShort(const plat::IniText& text, bool endsWithLineEnd)
 {
     const std::vector<std::pair<QString, QString>> written = keysWritten();
@@ -120,7 +188,7 @@ core::FileDamage cutShort(const plat::IniText& text, bool endsWithLineEnd)
             if (entry.hasEquals && !entry.key.startsWith(QLatin1Char(';')))
                 keys.emplace_back(section.name, entry.key);
     if (!cfg::startsAsWritten(keys, written))
-        return {};
+        return viewCutInAnyOrder(text);
     const QString lastSection = QLatin1Char('[') + keys.back().first + QLatin1Char(']');
     if (!endsWithLineEnd)
         return {core::FileDamage::EndsInsideSection, lastSection};
@@ -157,9 +225,13 @@ core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
     int unknown = 0;
     core::FileDamage firstUnknown;
     const plat::IniText text = plat::IniText::fromBytes(bytes);
+    // A last line without its line end and its "=" is a key cut inside its name, not a
+    // key of its own: named once the lines before it are judged.
+    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    const int cutLine = endsWithLineEnd ? -1 : static_cast<int>(text.lines().size()) - 1;
     for (const plat::IniText::Section& section : text.sections()) {
         for (const plat::IniText::Entry& entry : section.entries) {
-            if (entry.key.startsWith(QLatin1Char(';')))
+            if (entry.key.startsWith(QLatin1Char(';')) || (!entry.hasEquals && entry.line == cutLine))
                 continue;
             bool ownSection = false;
             if (entry.hasEquals && isKeyOfTables(section.name, entry.key, ownSection))
@@ -177,11 +249,16 @@ core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
     }
     if (unknown > tableKeys)
         return firstUnknown;
-    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    if (const core::FileDamage cut = core::keyLineCut(bytes))
+        return cut;
     // A file that stops inside or right after a section header ("[EDI") ends with a
     // section of no key and without the line end the writer writes after every line.
     if (!endsWithLineEnd && !text.sections().empty() && text.sections().back().entries.empty())
         return {core::FileDamage::EndsInsideSection, QLatin1Char('[') + text.sections().back().name + QLatin1Char(']')};
+    // The writer ends every line: a last line without its line end was cut inside,
+    // perhaps in its value (IFUSetting.Width=9255 cut to 92).
+    if (const core::FileDamage cut = core::lineCutInside(bytes))
+        return cut;
     return cutShort(text, endsWithLineEnd);
 }
 

@@ -12,7 +12,11 @@ class clsCtrlIniFile;
 namespace cfg {
 // The signs of damage in a view file: NUL characters, a line without "=" in a section,
 // or, in the sections the registered tables write, more keys they never write than
-// they hold altogether. A file that shows them is put aside (kept beside under
+// they hold altogether; a last line without its line end (the writer ends every line:
+// cut inside it); a file the writer wrote, in its own order of sections or in the order
+// of the file it merged into, that stops before its last key (judged by the keys each
+// section holds: once one section is whole, the sections before the last must be whole
+// and none may be missing). A file that shows them is put aside (kept beside under
 // "<name>_damaged_<date>_<time>.ini") and not read.
 core::FileDamage viewFileDamage(const QByteArray& bytes);
 } // namespace cfg

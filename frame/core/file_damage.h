@@ -33,6 +33,22 @@ struct FileDamage {
 // The first NUL byte of the file (its place counted from 1); None when there is none.
 FileDamage nulCharacters(const QByteArray& bytes);
 
+// The last line of a text file that stops without its line end, as the file holds it
+// (blanks at both ends removed); empty when the file ends with a line end, or its last
+// line is blank.
+QString lastLineWithoutLineEnd(const QByteArray& bytes);
+
+// A last line that shows a cut inside it whatever the file: a key line without its "="
+// (the cut fell inside the key's name), or one that stops inside a double-byte
+// character. Comments and section headers are the callers' to judge. EndsInsideLine
+// with the start of the line; None otherwise.
+FileDamage keyLineCut(const QByteArray& bytes);
+
+// A last line without its line end in a file whose writer ends every line: a cut inside
+// it, whatever the line holds (a section header aside, which the callers name as the
+// section it would begin). EndsInsideLine with the start of the line; None otherwise.
+FileDamage lineCutInside(const QByteArray& bytes);
+
 // The message on a damaged file: that it was not used, the file, what shows the damage
 // and where.
 QString damagedFileText(const QString& path, const FileDamage& damage);

@@ -10,6 +10,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/version_dialog.h"
 #include "frame/config/view_file_globals.h"
+#include "link/type_table_check.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
@@ -131,6 +132,14 @@ void readTypeTable()
     }
     if (const core::FileDamage damage = core::nulCharacters(read.bytes)) {
         core::showDamagedFile(path, damage);
+        return;
+    }
+    // A table cut short would know fewer models without a word: it is named instead.
+    if (const lnk::TypeTableLack lack = lnk::typeTableLack(read.bytes, false); read.ok && lack) {
+        const core::FileDamage::Kind kind = lack.kind == lnk::TypeTableLack::LineCut ? core::FileDamage::EndsInsideLine
+            : lack.kind == lnk::TypeTableLack::MissingSection                         ? core::FileDamage::LacksSections
+                                                                                       : core::FileDamage::LacksKeys;
+        core::showDamagedFile(path, {kind, lack.where});
         return;
     }
     const plat::ProfileReadScope readOnce(path);   // one read for the 256 keys

@@ -9,6 +9,7 @@
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/config/config_read_check.h"
+#include "frame/config/label_file_check.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/detection.h"
 #include "frame/startup/startup_dialog.h"
@@ -315,6 +316,8 @@ void FrmStartUp::runLoad()
     }
     if (core::programEnding())
         return;
+    // The windows' texts: a label file cut short is named and not applied.
+    cfg::checkLabelFile();
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
     amp_.clearLinkBusy();

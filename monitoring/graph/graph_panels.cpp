@@ -123,6 +123,12 @@ FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
             subReportError(error);
         }
     };
+    // Its Stop is the only end of a recording, and the toolbar and menus stay held while
+    // one runs: closed by its title bar meanwhile, the panel stays.
+    onQueryUnload = [this](int& cancel, int unloadMode) {
+        if (unloadMode == ctl::kVbFormControlMenu && model_.run.sensorPanel.running)
+            cancel = 1;
+    };
     sensor() = this;
 }
 

@@ -25,7 +25,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         Widget::focusInEvent(event);
-        if (gotFocusCounts(this, event))
+        if (gotFocusRuns(event))
             onGotFocus();
     }
 
@@ -45,7 +45,8 @@ protected:
         Widget::mousePressEvent(event);
     }
 
-    // Whether LostFocus runs for this focus change.
+    // Whether GotFocus and LostFocus run for this focus change.
+    virtual bool gotFocusRuns(const QFocusEvent* event) { return gotFocusCounts(this, event); }
     virtual bool lostFocusRuns(const QFocusEvent* event) { return lostFocusCounts(event); }
 };
 

@@ -17,6 +17,10 @@ namespace ctl {
 // active again.
 bool gotFocusCounts(QWidget* self, const QFocusEvent* event);
 bool lostFocusCounts(const QFocusEvent* event);
+// Whether the focus is the one a window gives when it opens (its first activation since
+// it was shown puts the focus on its first control): a field's GotFocus runs for it as
+// for any other. Taken once per opening.
+bool givenByOpeningWindow(const QWidget* self, const QFocusEvent* event);
 
 // The Validate step of a control that loses the focus (call from focusOutEvent after
 // the base class): runs onValidate when the focus goes to a control that causes

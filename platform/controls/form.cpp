@@ -5,6 +5,7 @@
 #include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
 #include "platform/controls/focus_order.h"
+#include "platform/controls/focus_validation.h"
 #include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_error.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -685,7 +687,12 @@ void Form::fireActivate(bool active)
 
 bool Form::unloadOnUserClose()
 {
-    return unload(kVbFormControlMenu);
+    if (controlBox_ || desktopCloseUnloads_)
+        return unload(kVbFormControlMenu);
+    // Without a control box the close is the window's Esc (see setDesktopCloseUnloads).
+    const QPointer<Form> self(this);
+    pressCancelButton(this);
+    return self && !loaded_;
 }
 
 void Form::changeEvent(QEvent* event)
@@ -772,12 +779,39 @@ void Form::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool Form::takeOpeningFocus()
+{
+    const bool opening = givingOpeningFocus_;
+    givingOpeningFocus_ = false;
+    return opening;
+}
+
+bool givenByOpeningWindow(const QWidget* self, const QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return false;
+    auto* form = qobject_cast<Form*>(self->window());
+    return form && form->takeOpeningFocus();
+}
+
 bool Form::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        if (!sub_ && !event->spontaneous())
+            awaitingFirstActivation_ = true;
+        break;
     case QEvent::WindowActivate:
-        if (!sub_)
+        if (!sub_) {
+            // The toolkit places the focus right after this event, within the same
+            // activation: that focus is the opening one.
+            if (awaitingFirstActivation_) {
+                awaitingFirstActivation_ = false;
+                givingOpeningFocus_ = true;
+                QTimer::singleShot(0, this, [this] { givingOpeningFocus_ = false; });
+            }
             fireActivate(true);
+        }
         break;
     case QEvent::WindowDeactivate:
         if (!sub_)

@@ -98,10 +98,21 @@ public:
     void setKeptInFront(bool kept);
     bool controlBox() const { return controlBox_; }
     void setControlBox(bool on);
+    // A window without a control box has no close of its own, but a window manager still
+    // offers one (its title bar, Alt+F4). Such a close ends the window as Esc does, by
+    // pressing its Cancel button, and is refused while there is none it can press: what
+    // the window began ends as its own way out ends it. A window whose unload steps are
+    // what every end of it runs, whatever caused it, lets that close run them instead.
+    bool desktopCloseUnloads() const { return desktopCloseUnloads_; }
+    void setDesktopCloseUnloads(bool on) { desktopCloseUnloads_ = on; }
     bool minButton() const { return minButton_; }
     void setMinButton(bool on);
     bool maxButton() const { return maxButton_; }
     void setMaxButton(bool on);
+
+    // Whether the focus now given is the first the window gives since it was shown (see
+    // givenByOpeningWindow in focus_validation.h); true once per opening.
+    bool takeOpeningFocus();
 
     // Makes the form the active window (and its child area's active child).
     void activate();
@@ -145,6 +156,9 @@ private:
     bool keptInFront_ = false;
     ScaleUnit scaleUnit_ = ScaleUnit::Twips;
     bool controlBox_ = true;
+    bool desktopCloseUnloads_ = false;
+    bool awaitingFirstActivation_ = false;   // shown, not yet active since
+    bool givingOpeningFocus_ = false;        // its first activation is placing the focus
     bool minButton_ = true;
     bool maxButton_ = true;
     QEventLoop* modalLoop_ = nullptr;

@@ -29,6 +29,14 @@ void TextEntry<Editor>::setMaxLength(int length)
 }
 
 template <class Editor>
+bool TextEntry<Editor>::gotFocusRuns(const QFocusEvent* event)
+{
+    // A field also hears of the focus its window gives it when it opens: a field that
+    // selects its text on the focus does so for the first key typed into a new window.
+    return gotFocusCounts(this, event) || givenByOpeningWindow(this, event);
+}
+
+template <class Editor>
 bool TextEntry<Editor>::lostFocusRuns(const QFocusEvent* event)
 {
     return validateOnFocusOut(this, event, onValidate);

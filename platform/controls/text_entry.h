@@ -35,6 +35,7 @@ public:
 protected:
     explicit TextEntry(QWidget* parent);
 
+    bool gotFocusRuns(const QFocusEvent* event) override;
     bool lostFocusRuns(const QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -324,7 +325,7 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
         QByteArray bytes;
         QString reason;
     } files[] = {
-        {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideSection)},
+        {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideLine)},
         {"cut and filled with NULs", filled, settingstest::messageText(msg::kDamageNulCharacters) + QStringLiteral("3001")},
         // Cut at a line end: it ends with its line end, but before what the writer
         // always writes after it.
@@ -336,8 +337,10 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
          settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area5]")},
         {"cut inside the last area", bytes.left(bytes.lastIndexOf("Calc") ),
          settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+        {"cut inside a key's name", bytes.left(bytes.lastIndexOf("Calc") + 3),
+         settingstest::messageText(msg::kDamageEndsInsideLine) + QStringLiteral("Cal")},
         {"cut before the last line end", bytes.left(bytes.size() - 2),
-         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+         settingstest::messageText(msg::kDamageEndsInsideLine) + QStringLiteral("Time(High) =   60")},
         {"cut after the wind control", bytes.left(bytes.indexOf("WindControl=   ") + 18),
          settingstest::messageText(msg::kDamageLacksSections) + QStringLiteral("[Area1]")},
     };
@@ -626,6 +629,144 @@ TEST_F(IfuUnitTest, AFailedSaveNamesTheFileAndTheReason)
         EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral(".qeltmp."))) << text.toStdString();
     }
+}
+
+// What Save writes, Load takes back. A unit may hold a value the screen does not take (an
+// area's cycle of 0): Save names it and writes nothing, since Load would refuse the file;
+// the unit's values once in range go to a file that loads back to them.
+TEST_F(IfuUnitTest, ASaveOfTheUnitsValuesLoadsBackOrIsRefusedNamingTheValue)
+{
+    auto c = startUnit();
+    // Area 3: cycle, wind levels and time all 0 (the cycle takes 1..599).
+    const auto setArea3 = [this](int64_t cycle) {
+        sim->withDevice([cycle](ampsim::Device& d) {
+            auto& params = d.bank(d.currentBank()).slotParams;
+            params[{18, 4}] = cycle;
+            params[{18, 6}] = 0;
+            params[{18, 7}] = 0;
+            params[{18, 8}] = 0;
+        });
+    };
+    setArea3(0);
+    ifu::IfuEditor e(amp());
+    ASSERT_TRUE(e.load());
+    ASSERT_EQ(e.m_typIfuSaved.typArea[3].intFbCycle, 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unit.txt"));
+    boxes.clear();
+    EXPECT_FALSE(e.saveFile(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.contains(settingstest::messageText(msg::kIfuValueCannotBeSaved))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Area3] FB Cycle   =   0 (")
+                              + settingstest::messageText(msg::kReasonOutsideRange).arg(QStringLiteral("1"), QStringLiteral("599"))))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The unit's values in range (the wind levels and the time of 0 are): saved, loaded
+    // back into a fresh window, written to the unit unchanged.
+    setArea3(1);
+    ifu::IfuEditor unit(amp());
+    ASSERT_TRUE(unit.load());
+    boxes.clear();
+    ASSERT_TRUE(unit.saveFile(path));
+    ifu::IfuEditor again(amp());
+    ASSERT_TRUE(again.load());
+    again.m_typIfuEdit.typArea[3].intTimeHigh = 99;   // an edit the file replaces
+    boxes.clear();
+    ASSERT_TRUE(again.loadFile(path)) << (boxes.shown().isEmpty() ? std::string() : boxes.shown()[0].text.toStdString());
+    EXPECT_EQ(again.m_typIfuSaved, unit.m_typIfuSaved);
+    EXPECT_EQ(again.m_typIfuSaved.typArea[3].intTimeHigh, 0);
+    EXPECT_EQ(again.m_typIfuSaved.typArea[3].intWindHigh, 0);
+    int64_t time = -1;
+    sim->withDevice([&time](ampsim::Device& d) { time = d.bank(d.currentBank()).slotParams.at({18, 8}); });
+    EXPECT_EQ(time, 0);
+}
+
+// Every refusal of a file by Load names the file and the first value it refuses, with
+// why; a file in which no key is found says so. Nothing is written to the unit.
+TEST_F(IfuUnitTest, EveryRefusalOfALoadNamesTheFileAndTheFirstValue)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e(amp());
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuEdit;
+    const QString notANumber = settingstest::messageText(msg::kReasonNotANumber);
+    const QString tooLarge = settingstest::messageText(msg::kReasonTooLargeForField);
+    const QString outside = settingstest::messageText(msg::kReasonOutsideRange);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString refused;
+    } files[] = {
+        {"a value that is not a number", "WindControl=   0\r\n[Area1]\r\nCalc       =   2\r\nTime(High) =   x\r\n",
+         "[Area1] Time(High) =   x (" + notANumber + ")"},
+        {"the first of two bad values", "[Area2]\r\nFB Cycle   =   0\r\nTime(High) =   5000\r\n",
+         "[Area2] FB Cycle   =   0 (" + outside.arg("1", "599") + ")"},
+        {"too large for its field", "[Area9]\r\nTime(High) =   40000\r\n", "[Area9] Time(High) =   40000 (" + tooLarge + ")"},
+        {"a channel flag of 2", "[Area3]\r\nAPS[04]    =   2\r\n", "[Area3] APS[04]    =   2 (" + outside.arg("0", "1") + ")"},
+        {"the wind control", "WindControl=   2\r\n", "WindControl=   2 (" + outside.arg("0", "1") + ")"},
+        {"another kind of file", "SPECIAL    =   2\r\nWindControl=   0\r\n",
+         "SPECIAL    =   2 (" + settingstest::messageText(msg::kReasonNotTheValue).arg("1") + ")"},
+        {"no key at all", "AMP TYPE=6\r\nAVERAGE=256\r\n",
+         settingstest::messageText(msg::kReasonLabel) + settingstest::messageText(msg::kReasonNoKnownKeys)},
+    };
+    QTemporaryDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        const QString path = dir.filePath(QStringLiteral("bad.txt"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file.bytes);
+        }
+        sim->clearLog();
+        boxes.clear();
+        EXPECT_FALSE(e.loadFile(path));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown()[0].text;
+        EXPECT_TRUE(boxIs(0, 2707)) << text.toStdString();
+        EXPECT_TRUE(text.contains(settingstest::messageText(msg::kFileLabel) + path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(file.refused)) << text.toStdString();
+        EXPECT_EQ(e.m_typIfuEdit, before);
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
+// A line lost while Load writes the file to the unit: the one box of the lost line says
+// how many of the file's settings the unit took, as Load Settings says it.
+TEST_F(IfuUnitTest, ALineLostDuringLoadSaysHowManyOfTheSettingsWereWritten)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e(amp());
+    ASSERT_TRUE(e.load());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("good.txt"));
+    typIfuSetting s = defaults();
+    s.typArea[1].intTimeHigh = 7;
+    ASSERT_TRUE(ifu::writeFile(path, s));
+    // The wind control and two parameters of area 1 go through; the third gets no reply,
+    // and the line goes away while the program waits for it.
+    ampsim::FaultRule silent("0202C", ampsim::FaultKind::NoReply);
+    silent.skip = 2;
+    sim->addFault(silent);
+    sim->clearLog();
+    QStringList notes;
+    boxAnswer = [&notes](long id, const QString&, const QString& note) {
+        notes << QString::number(id) + QLatin1Char('|') + note;
+        return long{lnk::LinkMsg::Ok};
+    };
+    std::thread pull([this] {
+        if (sim->waitForFrames(4, 5000))
+            sim->stop();
+    });
+    EXPECT_FALSE(e.loadFile(path));
+    pull.join();
+    ASSERT_EQ(notes.size(), 1) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notes[0].endsWith(settingstest::messageText(msg::kIfuLoadWrittenBeforeLineLost).arg(3).arg(90)))
+        << notes[0].toStdString();
+    for (qsizetype i = 0; i < boxes.shown().size(); ++i)
+        EXPECT_FALSE(boxIs(i, 2705));
 }
 
 // The window's reports of a failed read, write or initialization come from the language

@@ -25,6 +25,7 @@
 #include <map>
 #include <QTest>
 #include <QPushButton>
+#include <QWindow>
 
 namespace upd::testing {
 namespace {
@@ -242,6 +243,44 @@ TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("INI file does not exist.")});
 }
 
+// A table cut short would give the unit a name cut in two: it is named with what shows
+// the cut, and the updater ends as without the file.
+TEST_F(Windows, ACutTypeIniIsNamedAndEndsAtTheMainWindowsLoad)
+{
+    QFile delivered(programPath(QStringLiteral("TYPE.INI")));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    const QByteArray whole = delivered.readAll();
+    delivered.close();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"inside its last line", whole.left(whole.size() - 3), QStringLiteral("It ends inside a line: CU=KS-C")},
+        {"before its last section", whole.left(whole.indexOf("[IFU_DEFINE]")),
+         QStringLiteral("It lacks the section: [IFU_DEFINE]")},
+    };
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(programPath(QStringLiteral("TYPE.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        // Each case is a run of its own.
+        ends_ = 0;
+        boxes_.clear();
+        resetMessages();
+        FrmStartUp startUp(amp(), noLanguageWindow_);
+        startUp.load();
+        EXPECT_EQ(ends_, 1);
+        ASSERT_EQ(boxTexts().size(), 1);
+        EXPECT_EQ(boxTexts()[0], QStringLiteral("TYPE.INI is damaged and was not used. Install the program again to mend it:\n")
+                                     + QDir::toNativeSeparators(programPath(QStringLiteral("TYPE.INI"))) + QLatin1Char('\n')
+                                     + c.reason);
+    }
+}
+
 TEST_F(Windows, TargetChoiceGreysTheOtherRowAndCloseWaitsForTheTransfer)
 {
     gLngLangIndex = 1;
@@ -378,6 +417,80 @@ TEST_F(Windows, EveryWindowsTabRoundStaysInItAndCloses)
         main.unloadProgress();
     }
     ctl::installToolkitTranslation(false);
+}
+
+// Every way out of each window: the desktop's close (a window manager's title bar,
+// Alt+F4) and Esc end a window as its own button does, or change nothing where the
+// window has no way out of its own; a transfer under way is never cut off.
+TEST_F(Windows, EveryWayOutOfAWindowEndsItAsItsOwnWayOutDoes)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
+    startEmulator();
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
+    enum class Way { Own, Escape, Desktop };
+    const auto perform = [](Way way, ctl::Form& window, QPushButton* own) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        if (way == Way::Own)
+            own->click();
+        else if (way == Way::Escape)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+        else
+            window.windowHandle()->close();
+        QCoreApplication::processEvents();
+    };
+    const char* const names[] = {"its own button", "Esc", "the desktop's close"};
+    for (const Way way : {Way::Own, Way::Escape, Way::Desktop}) {
+        SCOPED_TRACE(names[static_cast<int>(way)]);
+        // The port panel: Cancel ends the program.
+        ends_ = 0;
+        {
+            FrmStartUp startUp(amp(), noLanguageWindow_);
+            startUp.load();
+            ASSERT_TRUE(startUp.panelShown());
+            perform(way, startUp, startUp.cmdEnd);
+            EXPECT_EQ(ends_, 1) << "the port panel";
+        }
+        // The main window: End ends the program, but never while an image is written.
+        if (way != Way::Escape) {
+            for (const bool transferring : {true, false}) {
+                ends_ = 0;
+                gLngState = transferring ? StWriteEnd : StWriteDone;
+                FrmMain main(amp());
+                main.load();
+                perform(way, main, main.cmdEnd);
+                EXPECT_EQ(ends_, transferring ? 0 : 1) << "the main window, transferring " << transferring;
+                if (transferring) {
+                    EXPECT_TRUE(main.isVisible()) << "the main window";
+                }
+                gLngState = StWriteDone;
+            }
+        }
+        // The language window: OK takes the choice; every other way keeps the preliminary
+        // one and closes it too.
+        {
+            gLngLangIndex = 0;
+            FrmLanguage choice(amp());
+            choice.load();
+            choice.optLanguage(1)->click();
+            perform(way, choice, choice.cmdOK);
+            EXPECT_EQ(gLngLangIndex, way == Way::Own ? 1 : 0) << "the language window";
+            EXPECT_FALSE(choice.isVisible()) << "the language window";
+        }
+        // The progress window has no way out: only the transfer unloads it.
+        if (way != Way::Own) {
+            FrmMain main(amp());
+            main.load();
+            main.showProgress();
+            ctl::Form* progress = main.waitWindow();
+            ASSERT_NE(progress, nullptr);
+            perform(way, *progress, nullptr);
+            EXPECT_TRUE(progress->isVisible()) << "the progress window";
+            EXPECT_EQ(main.waitWindow(), progress);
+            main.unloadProgress();
+        }
+    }
 }
 
 TEST_F(Windows, ProgressWindowNamesTheImage)

@@ -93,7 +93,7 @@ TEST_F(BankFileDamageTest, ADamagedFileIsRefusedWholeWithWhatShowsTheDamage)
         QString where;
     } cases[] = {
         {"cut and filled with NULs", withNuls, K::NulCharacters, QString::number(own.size() * 2 / 3 + 1)},
-        {"cut inside a unit section", own.left(unit + 5), K::UnknownKeys, {}},
+        {"cut inside a key's name", own.left(unit + 5), K::EndsInsideLine, QStringLiteral("Param")},
         {"cut after a key of a unit section", own.left(own.indexOf("\r\n", unit)), K::EndsInsideSection, {}},
         {"a key the writer never writes", junkKey, K::UnknownKeys, {}},
         {"a line without =", junkLine, K::UnknownKeys, {}},

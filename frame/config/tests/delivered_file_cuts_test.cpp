@@ -13,6 +13,7 @@
 #include "frame/config/tests/delivered_dir.h"
 #include "test_support/startup_test_support.h"
 #include "lang/message_ids.h"
+#include "platform/codec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +87,28 @@ bool everyFileHolds(cfg::DeliveredFile kind, const Line& line)
     return line.section == "SYSTEM" || line.section == "CATEGORY" || line.key == "COMMON" || line.key == "DESC";
 }
 
-// What a cut at byte `cut` must give: the first key every file holds that the cut loses
-// whole, or the section whose line it stops in; nothing when it loses no such key.
+// Whether a cut inside a line shows as one: in the maker's tables (Parameter) every cut
+// inside a line does; in the files a user adapts, which may come without their last
+// line end, a line without its "=", an empty value or a list that stops after its ",".
+bool cutShows(cfg::DeliveredFile kind, const QByteArray& leftBytes)
+{
+    // A cut after the first byte of a double-byte character (CP932: its first byte lies
+    // in 81-9F or E0-FC) shows in any file.
+    bool lead = false;
+    for (const char c : leftBytes) {
+        const auto b = static_cast<unsigned char>(c);
+        lead = !lead && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
+    }
+    const QString left = plat::fromAnsi(leftBytes);
+    if (lead || kind == cfg::DeliveredFile::Parameter || !left.contains('='))
+        return true;
+    const QString value = left.mid(left.indexOf('=') + 1).trimmed();
+    return value.isEmpty() || (value.size() > 1 && value.endsWith(','));
+}
+
+// What a cut at byte `cut` must give: the line it stops in when the cut shows there, or
+// the first key every file holds that the cut loses whole; nothing when it loses no such
+// key.
 cfg::DeliveredFileLack expectedLack(cfg::DeliveredFile kind, const QByteArray& whole, qsizetype cut)
 {
     cfg::DeliveredFileLack lack;
@@ -101,14 +122,16 @@ cfg::DeliveredFileLack expectedLack(cfg::DeliveredFile kind, const QByteArray& w
         const Line& line = lines[l];
         if (cut < line.begin || cut >= line.end)
             continue;
-        if (cut > line.begin && cut <= line.textEnd && !line.header) {
+        const QByteArray leftBytes = whole.mid(line.begin, cut - line.begin);
+        const QString left = plat::fromAnsi(leftBytes).trimmed();
+        if (cut > line.begin && cut <= line.textEnd && !line.header && cutShows(kind, leftBytes)) {
             lack.kind = cfg::DeliveredFileLack::Damage;
-            lack.damage = {core::FileDamage::EndsInsideSection, "[" + line.section + "]"};
+            lack.damage = {core::FileDamage::EndsInsideLine, left.left(40)};
             return lack;
         }
         // A header cut inside, or a line cut at its start, is lost; a line cut inside its
-        // line end is whole.
-        firstLost = cut > line.textEnd ? l + 1 : l;
+        // line end, or inside a value where the cut does not show, is there.
+        firstLost = cut > line.textEnd || (cut > line.begin && !line.header) ? l + 1 : l;
         break;
     }
     for (size_t l = firstLost; l < lines.size(); ++l) {
@@ -241,11 +264,20 @@ TEST_F(DeliveredFileCutsTest, EveryCutIsRefusedByWhatItLosesOrReadsAsTheWholeFil
                 ++refused;
                 continue;
             }
-            // What is left holds every line the reader takes.
+            // What is left holds every line the reader takes, but for a cut inside the
+            // last value that does not show: it reads as that value (a whole file may come
+            // without its last line end).
+            const qsizetype lastValue = whole.lastIndexOf('=') + 1;
+            const bool insideLastValue = cut > lastValue && cut < whole.size() - 2;
+            if (insideLastValue)
+                continue;
             put(file.name, bytes);
             EXPECT_EQ(readerResult(file.kind, file.name), wholeResult) << "cut at " << cut;
         }
-        EXPECT_GE(refused, whole.size() - 3);
+        // Every cut is refused but those inside the last line end and, in a file a user
+        // adapts, inside its last value.
+        const qsizetype lastValueSize = whole.size() - 2 - (whole.lastIndexOf('=') + 1);
+        EXPECT_GE(refused, whole.size() - 3 - (file.kind == cfg::DeliveredFile::Parameter ? 0 : lastValueSize));
     }
 }
 
@@ -293,8 +325,10 @@ TEST_F(DeliveredFileCutsTest, TheStartOnACutDeliveredFileEndsNamingItAndWritesNo
     } cases[] = {
         {"AppConfig cut after UnitTerm", "AppConfigENG.ini", appConfig.left(afterUnitTerm),
          fncFenwickLoadResString(msg::kFileLacksKey) + "\n" + "%1 [TRIGGER] RowsTrigger"},
-        {"AppConfig cut inside its last line", "AppConfigENG.ini", appConfig.left(appConfig.size() - 5),
-         fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[TERM]"},
+        {"AppConfig cut inside its last key", "AppConfigENG.ini", appConfig.left(appConfig.indexOf("CONDITION=")),
+         fncFenwickLoadResString(msg::kDamageEndsInsideLine) + "JUDGE_"},
+        {"Parameter cut inside its last line", "ParameterENG.ini", parameter.left(parameter.size() - 5),
+         fncFenwickLoadResString(msg::kDamageEndsInsideLine) + "DESC=Terminal out"},
         {"Parameter cut early", "ParameterENG.ini", parameter.left(afterBankCount),
          fncFenwickLoadResString(msg::kFileLacksKey) + "\n" + "%1 [SYSTEM] CalcNeighbor"},
         {"Parameter cut before its last section", "ParameterENG.ini",

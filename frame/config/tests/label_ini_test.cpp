@@ -1,5 +1,8 @@
 // The label ini file: line parsing and applying a window's section to its controls.
 #include "frame/config/label_ini.h"
+#include "frame/config/label_file_check.h"
+#include "frame/core/language_library.h"
+#include "lang/message_ids.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "platform/codec.h"
@@ -164,6 +167,55 @@ TEST(DeliveredLabelFiles, SameControlsInBothLanguagesAndEveryLineParses)
     }
     EXPECT_FALSE(controls[0].isEmpty());
     EXPECT_EQ(controls[0], controls[1]);
+}
+
+} // namespace
+
+namespace {
+
+// A label file cut short is named at the start, left as it is, and gives no window any
+// of its texts: a window keeps its built-in ones rather than a part of the file's. The
+// whole file is checked without a word and applied.
+TEST_F(LabelIniApplyTest, ALabelFileCutShortIsNamedAtTheStartAndGivesNoTexts)
+{
+    ASSERT_TRUE(loadLanguage(true));
+    QFile delivered(buildProgramDir() + QStringLiteral("/LabelJPN.ini"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    const QByteArray whole = delivered.readAll();
+    const QByteArray cut = whole.left(whole.indexOf("[frmLog]"));
+    ScriptedBoxes boxes;
+    QDialog window;
+    window.setObjectName(QStringLiteral("frmFolder"));
+    auto* frame = new QLabel(QStringLiteral("built in"), &window);
+    frame->setObjectName(QStringLiteral("fraLogging"));
+    for (const QByteArray& bytes : {cut, whole}) {
+        {
+            QFile file(dir.filePath(gStrLabelFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        boxes.clear();
+        frame->setText(QStringLiteral("built in"));
+        cfg::checkLabelFile();
+        subApplyLabelIni(&window);
+        if (bytes == cut) {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            const QString text = boxes.shown()[0].text;
+            EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+            EXPECT_TRUE(text.contains(dir.filePath(gStrLabelFile))) << text.toStdString();
+            EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kDamageLacksSections) + QStringLiteral("[frmLog]")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kDeliveredFileLeftAsIs))) << text.toStdString();
+            EXPECT_EQ(frame->text(), QStringLiteral("built in"));
+            QFile left(dir.filePath(gStrLabelFile));
+            ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+            EXPECT_EQ(left.readAll(), cut);
+        } else {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            EXPECT_NE(frame->text(), QStringLiteral("built in"));
+        }
+    }
+    cfg::resetLabelFileCheck();
 }
 
 } // namespace

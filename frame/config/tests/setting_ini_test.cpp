@@ -175,7 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"plain", "[IFU]\r\nBPS= 9600 \r\nCOM=5\r\n[MAIN]\r\nIntensity=1\r\nSubDigital=1\r\nLASTAMP=4\r\n",
                  "9600", 5, 1, 1, 4},
-        ReadCase{"word baud is missing", "[IFU]\r\nBPS=fast\r\n", "38400", 1, 0, 2, 0},
         ReadCase{"word port", "[IFU]\r\nCOM=two\r\n", "38400", 1, 0, 2, 0},
         ReadCase{"port above 16", "[IFU]\r\nCOM=17\r\n", "38400", 1, 0, 2, 0},
         ReadCase{"port 0", "[IFU]\r\nCOM=0\r\n", "38400", 1, 0, 2, 0},
@@ -493,9 +492,10 @@ TEST_F(SettingIniTest, AWholeFileOrOneThatStopsBeforeTheFoldersIsTaken)
 
 // A Setting.INI the end wrote (a two-digit port, folders in CP932 with blanks, the
 // largest sub-display value of intensity mode 1), cut at every length: named as damaged
-// and not read, or read as the whole file reads. Only a cut before [FOLDER] begins reads
-// otherwise: it cannot be told from a file of the serial settings made by hand (an
-// empty one reads as no file at all).
+// and not read, or read as the whole file reads. The end writes each key into the file
+// as it stands, so a file that began as the user's language alone keeps [OPERATION]
+// first. Only a cut before [FOLDER] begins reads otherwise: it cannot be told from a file
+// of the serial settings or the language made by hand (an empty one reads as no file).
 TEST_F(SettingIniTest, AWrittenFileCutAtEveryByteIsNamedOrReadAsWritten)
 {
     SettingIniValues v;
@@ -511,13 +511,6 @@ TEST_F(SettingIniTest, AWrittenFileCutAtEveryByteIsNamedOrReadAsWritten)
     v.subDigital = 2;
     v.lastAmp = 6;
     v.english = true;
-    ASSERT_EQ(fnkWriteSettingIni(v), 0);
-    QByteArray whole;
-    {
-        QFile file(cfg::settingIniPath());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        whole = file.readAll();
-    }
     const cuts::Reader read = [this](const QByteArray& bytes) {
         for (const QString& name : QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(programDir.filePath(name));
@@ -539,16 +532,65 @@ TEST_F(SettingIniTest, AWrittenFileCutAtEveryByteIsNamedOrReadAsWritten)
                       .join(QLatin1Char('\n'));
         return r;
     };
-    const cuts::Read asWritten = read(whole);
-    ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
-    ASSERT_EQ(gIntComPort, 12);
-    ASSERT_EQ(gLngEnglish, LangEnglish);
-    const qsizetype folder = whole.indexOf("[FOLDER]");
-    ASSERT_GT(folder, 0);
-    const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, cfg::settingIniPath(),
-                                                [folder](qsizetype at) { return at <= folder; });
-    EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(s.refused + s.untold, whole.size() - 2) << "all but the whole file without its last CR LF or LF";
+    for (const QByteArray& before : {QByteArray(), QByteArray("[OPERATION]\r\nLanguage=JAPANESE\r\n")}) {
+        SCOPED_TRACE(before.isEmpty() ? "a new file" : "a file that began with the language");
+        QFile::remove(cfg::settingIniPath());
+        if (!before.isEmpty()) {
+            QFile file(cfg::settingIniPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        ASSERT_EQ(fnkWriteSettingIni(v), 0);
+        QByteArray whole;
+        {
+            QFile file(cfg::settingIniPath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            whole = file.readAll();
+        }
+        ASSERT_TRUE(whole.startsWith(before.isEmpty() ? QByteArray("[IFU]") : QByteArray("[OPERATION]"))) << whole.constData();
+        const cuts::Read asWritten = read(whole);
+        ASSERT_FALSE(asWritten.refused) << asWritten.refusal.toStdString();
+        ASSERT_EQ(gIntComPort, 12);
+        ASSERT_EQ(gLngEnglish, LangEnglish);
+        const qsizetype folder = whole.indexOf("[FOLDER]");
+        ASSERT_GT(folder, 0);
+        const cuts::Summary s = cuts::cutEverywhere(whole, read, asWritten.model, cfg::settingIniPath(),
+                                                    [folder](qsizetype at) { return at <= folder; });
+        EXPECT_EQ(s.faultCount, 0) << s.faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(s.refused + s.untold, whole.size() - 2) << "all but the whole file without its last CR LF or LF";
+    }
+}
+
+// A baud rate the serial line cannot use is named with the file and the key, and the
+// default rate is used: the port would otherwise fail to open with no word of why.
+TEST_F(SettingIniTest, ABaudRateTheLineCannotUseIsNamedAndTheDefaultUsed)
+{
+    const struct {
+        const char* bps;
+        const char* baud;
+        bool named;
+    } cases[] = {{"384", "38400", true}, {"fast", "38400", true}, {"38400.5", "38400", true},
+                 {"115200", "115200", false}, {" 9600 ", "9600", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bps);
+        cfg::resetSettingIniGlobals();
+        boxes.clear();
+        writeFile(QStringLiteral("[IFU]\r\nBPS=%1\r\nCOM=2\r\n").arg(QLatin1String(c.bps)));
+        ASSERT_EQ(fnkReadSettingIni(), -1);
+        EXPECT_EQ(gStrBaudRate, QLatin1String(c.baud));
+        EXPECT_EQ(gIntComPort, 2);
+        if (!c.named) {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown()[0].text;
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kValueNotUsedDefaultTaken))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(cfg::settingIniPath()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("[IFU] BPS=") + QString::fromLatin1(c.bps).trimmed() + QStringLiteral(" (")
+                                  + fncFenwickLoadResString(msg::kReasonNotABaudRate)))
+            << text.toStdString();
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_hold.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/controls/text_box.h"
 #include "platform/vb_error.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -389,4 +392,106 @@ TEST(Form, ChangingTheBorderOfAShownFormKeepsItShown)
     EXPECT_TRUE(child->subWindow()->windowFlags() & Qt::SubWindow);
     child->setHeight(2640);
     EXPECT_EQ(child->height(), 2640);
+}
+
+// The close a window manager offers (its title bar, Alt+F4) reaches the program as the
+// platform's close request of the window.
+namespace {
+void closeFromDesktop(QWidget& window)
+{
+    ASSERT_NE(window.windowHandle(), nullptr);
+    window.windowHandle()->close();
+}
+} // namespace
+
+TEST(Form, ADesktopCloseOfAWindowWithoutControlBoxIsItsCancel)
+{
+    struct Case {
+        const char* what;
+        bool controlBox;
+        bool cancelButton;       // a button flagged as the Esc button
+        bool cancelEnabled;
+        bool unloadsOnClose;     // the window lets the close run its unload steps
+        QStringList events;      // what the close ran
+        bool loadedAfter;
+    };
+    const QStringList unloadSteps{"QueryUnload 0", "Unload"};
+    const Case cases[] = {
+        {"control box", true, true, true, false, unloadSteps, false},
+        {"no control box: Cancel", false, true, true, false, {"Cancel", "QueryUnload 1", "Unload"}, false},
+        {"no control box, Cancel greyed", false, true, false, false, {}, true},
+        {"no control box, no Cancel", false, false, true, false, {}, true},
+        {"no control box, unload on close", false, false, true, true, unloadSteps, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form frm(QStringLiteral("frmRiniaMode"));
+        frm.setBorderStyle(kVbFixedDialog);
+        frm.setControlBox(c.controlBox);
+        frm.setDesktopCloseUnloads(c.unloadsOnClose);
+        QStringList events;
+        auto* cancel = new CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), &frm);
+        cancel->setCancelButton(c.cancelButton);
+        cancel->setEnabled(c.cancelEnabled);
+        cancel->onClick = [&] {
+            events << "Cancel";
+            frm.unload();
+        };
+        frm.onQueryUnload = [&](int&, int mode) { events << QStringLiteral("QueryUnload %1").arg(mode); };
+        frm.onUnload = [&](int&) { events << "Unload"; };
+        frm.show();
+        closeFromDesktop(frm);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(frm.loaded(), c.loadedAfter);
+        EXPECT_EQ(frm.visible(), c.loadedAfter);
+    }
+}
+
+TEST(Form, ACancelThatKeepsTheWindowKeepsItOpen)
+{
+    // A Cancel whose step fails (the amplifier did not answer) leaves the window open:
+    // so does the desktop's close that pressed it.
+    Form frm(QStringLiteral("frmRiniaMode"));
+    frm.setControlBox(false);
+    auto* cancel = new CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), &frm);
+    cancel->setCancelButton(true);
+    int presses = 0;
+    cancel->onClick = [&] { ++presses; };
+    frm.show();
+    closeFromDesktop(frm);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(frm.loaded());
+    EXPECT_TRUE(frm.visible());
+}
+
+TEST(Form, AFieldHearsTheFocusItsWindowGivesWhenItOpens)
+{
+    // A field that selects its text on the focus does so for the first field of a window
+    // just opened: the first key replaces the text. Coming back to a window already open
+    // is no new focus.
+    Form frm(QStringLiteral("frmRiniaMode"));
+    auto* txtStanderd = new TextBox(QStringLiteral("txtStanderd"), &frm);
+    txtStanderd->setMaxLength(2);
+    txtStanderd->setText(QStringLiteral("20"));
+    int gotFocus = 0;
+    txtStanderd->onGotFocus = [&] {
+        ++gotFocus;
+        txtStanderd->selectAllText();
+    };
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    ASSERT_TRUE(txtStanderd->hasFocus());
+    EXPECT_EQ(gotFocus, 1);
+    QTest::keyClicks(txtStanderd, QStringLiteral("21"));
+    EXPECT_EQ(txtStanderd->text(), QStringLiteral("21"));
+
+    Form other(QStringLiteral("frmOther"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    EXPECT_TRUE(txtStanderd->hasFocus());
+    EXPECT_EQ(gotFocus, 1);
 }
