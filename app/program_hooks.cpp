@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/program_close.h"
 #include "frame/shell/progress_window.h"
+#include "frame/startup/start_failure.h"
 #include "frame/startup/warm_up.h"
 #include "link/comm_log.h"
 #include "platform/vb_number.h"
@@ -53,11 +54,20 @@ void startup::ProgramBoxNotes::answered()
 
 void startup::ProgramLinkServices::appEnd()
 {
+    // During the start the link ends the program only where the start cannot go on: the
+    // user hears what came back and the exit status says so.
+    if (lnk::Amplifier* start = startup::startAmplifier()) {
+        startup::endStartOnAmplifierFailure(*start);
+        return;
+    }
     subAppEnd();
 }
 
 void startup::ProgramLinkServices::endAtOnce()
 {
+    // A controller of another model (message 419) during the start: it cannot go on.
+    if (startup::startAmplifier())
+        core::setExitStatus(core::ExitStatus::AmplifierSystem);
     core::endProcessNow();
 }
 
@@ -68,6 +78,9 @@ void startup::ProgramLinkServices::closeProgram()
 
 void startup::ProgramLinkServices::closeProgramTold()
 {
+    // The line lost for good: a start then could not go on.
+    if (startup::startAmplifier())
+        core::setExitStatus(core::ExitStatus::AmplifierSystem);
     shell::requestClose(false);
 }
 

@@ -361,7 +361,8 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r5.measureThickness = true;
     r5.timerReads = timerStart()
                     + ReadList{asDouble("C009", &P::dblHysteresis, Store::Tenths),
-                               asDouble("C009", &P::dblIntensityHysteresis, Store::Level), kClamp};
+                               asDouble("C009", &P::dblIntensityHysteresis, Store::Level), kResetFunction,
+                               kClamp};
     r5.triggerReads = fullTrigger();
     r5.focusReads = focusOutputs() + linearAdjust();
     r5.zeroResetReads = withOffset() + ReadList{kept(asLong("801F", &P::lngSensorForm))};

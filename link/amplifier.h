@@ -54,6 +54,11 @@ struct LinkTransport {
     // What the lost-line box adds about the work under way (setLostLineNote).
     std::function<QString()> lostLineNote;
 
+    // The command of the last transaction and the response code it ended with (kept
+    // after the boxes that answer it have forgotten the command).
+    QString lastAnsweredCommand;
+    QString lastAnswerCode;
+
     // One exchange runs at a time (the busy flag): the parser and the buffer of a frame
     // that is not plain ASCII keep their storage from exchange to exchange.
     ReplyParser parser;
@@ -157,6 +162,10 @@ public:
     // before the first command.
     plat::SerialPort* lineInUse() const { return transport_.comm; }
     void clearLinkBusy() { transport_.linkBusy = 0; }
+    // The command of the last transaction and its response code ("" before the first),
+    // for a start that has to say what it could not go on with.
+    const QString& lastAnsweredCommand() const { return transport_.lastAnsweredCommand; }
+    const QString& lastAnswerCode() const { return transport_.lastAnswerCode; }
 
 private:
     friend class TransportAccess;

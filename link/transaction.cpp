@@ -278,5 +278,8 @@ lnk::Answer fnkTransact(lnk::Amplifier& amp, const QString& command, int rawMode
 {
     lnk::Answer answer = lnk::Answer::onLeftStorage();
     answer.code = transact(amp, command, rawMode, answer.reply, timeoutMs, noDialog, retryFlag, header);
+    lnk::LinkTransport& transport = lnk::transportOf(amp);
+    transport.lastAnsweredCommand = command;
+    transport.lastAnswerCode = answer.code;
     return answer;
 }

@@ -321,6 +321,9 @@ void FrmCfg::loadWindow()
     QWidget* first = control(cfgscr::ctls::fraSettei_0.str());
     first->show();
     first->setEnabled(true);
+    // Loaded anew (a channel change unloads the window), the strip names the first page
+    // again, as the page shown: the page left before keeps no tab of its own.
+    tabSettei->resetSelectedIndex(1);
     engine_->setCurrentPage(0);
     captureControls();
     for (int i = 0; i < kPageCount; ++i)

@@ -88,7 +88,7 @@ inline QStringList expectedReadAll(int type, int channel)
     }
     const char* timer[] = {"8000 C043 C008 C00A 800A", "8000 C043 C009 800A C047",
                            "8000 C043 C009 C009 800A C047", "8000 C043 C009 800A C047",
-                           "8000 C043 C009 800A C047", "8000 C043 C009 C009 C047", "801E C009"};
+                           "8000 C043 C009 800A C047", "8000 C043 C009 C009 800A C047", "801E C009"};
     e << focus << words(timer[type]);
     const char* trigger[] = {"8001 C00C", "8001 C00C 8012 C010 8011 C044 C045",
                              "8001 C00C 8012 C010 8011 C044 C045", "8001 C00C 8012 C010",

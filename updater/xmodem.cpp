@@ -182,14 +182,14 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
     using namespace upd::xm;
 
     // Start: the receiver's "C" (CRC) or NAK (checksum). No block is due yet: the wait
-    // serves the window on every pass.
+    // serves the window on every pass. Each byte that is neither starts a new wait; the
+    // counts of CANs and stray bytes bound how often.
     bool crcMode = false;
     {
-        const int64_t deadline = plat::tickMs() + limits.startWaitMs;
         int cans = 0;
         int strays = 0;
         for (;;) {
-            const long b = fnkReceiveByte(port, deadline, events);
+            const long b = fnkReceiveByte(port, plat::tickMs() + limits.startWaitMs, events);
             if (b == CRC_START || b == NAK) {
                 crcMode = b == CRC_START;
                 break;
@@ -275,13 +275,15 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
                     writeAgain = true;
                 } else if (b == CAN) {
                     // A NAK between two CANs clears their count; the write count is kept,
-                    // so alternating NAK and CAN still ends after the tenth write.
+                    // so a receiver that sends NAK and CAN by turns still ends the send
+                    // after the tenth write instead of holding it for good.
                     if (++cans >= 2) {
                         port.clearInput();
                         return XmRemoteCancel;
                     }
                 }
-                // Any other byte is ignored; the wait keeps its deadline.
+                // Any other byte is ignored; the wait keeps its deadline, so a receiver
+                // that sends nothing but other bytes cannot hold the send for good either.
             }
         }
         if (eot)

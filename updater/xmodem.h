@@ -43,8 +43,10 @@ long fnkCrc16(long count, const uint8_t* data, long first);
 
 namespace upd {
 
-// Limits of the sender. The waits are measured from the start of the send (start byte)
-// and from each write of a block (reply), so stray bytes never lengthen them.
+// Limits of the sender. The wait for the start byte begins anew after each byte that is
+// not one (ten stray bytes in a row, or two CANs, end it). The wait for a
+// block's answer is measured from the block's write, and a CAN does not clear the count
+// of writes: whatever a receiver sends, a block's answers end within its ten writes.
 struct XmodemLimits {
     int startWaitMs = 60000;
     int replyWaitMs = 10000;

@@ -166,8 +166,8 @@ TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirmwareCheckFailureTest,
-                         ::testing::Values(FailureCase{"status read", "0601", nullptr, {6}, 0},
-                                           FailureCase{"firmware read", "0101D4", nullptr, {6}, 0},
+                         ::testing::Values(FailureCase{"status read", "0601", nullptr, {6}, 30850},
+                                           FailureCase{"firmware read", "0101D4", nullptr, {6}, 30850},
                                            FailureCase{"more channels than allowed", nullptr, "1", {6, 6}, 30002},
                                            FailureCase{"no maximum configured", nullptr, "", {6}, 30000}));
 

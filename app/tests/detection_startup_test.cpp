@@ -17,6 +17,8 @@
 #include "frame/shell/screen_switching.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "test_support/program_graph_model.h"
+#include "lang/message_ids.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -426,3 +428,150 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstStartTest,
                                            FirstStartCase{"JapaneseOnline", "JAPANESE", true},
                                            FirstStartCase{"EnglishOffline", "ENGLISH", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every way the start fails once the port is open: the boxes the user sees and the exit
+// status that tells a launcher why. Where a box offered to send the command again and the
+// user chose Cancel and then to quit, the end is the user's (status 0); where the
+// amplifier system refused or answered what the start cannot use, one box says what came
+// back and that the program ends (status 5).
+struct StartFailureCase {
+    const char* name;
+    std::vector<ampsim::FaultRule> faults;
+    QList<int> answers;          // to the boxes in order; the others take their default
+    std::vector<long> messages;  // the boxes in order: language text ids, 9903 the quit question
+    // The answer the ending box (30850) names: the command and its response code, or the
+    // command whose reply could not be decoded (code null).
+    const char* command;
+    const char* code;
+    int status;
+    int channels = 1;
+    const char* unitStatus = "00";
+    const char* ampCountMax = nullptr;
+    bool modelNotListed = false;
+    bool zeroedConfiguration = false;
+};
+
+ampsim::FaultRule faultOn(const char* pattern, ampsim::FaultKind kind, const char* code = "", int skip = 0)
+{
+    ampsim::FaultRule rule(pattern, kind, code);
+    rule.skip = skip;
+    if (skip > 0)
+        rule.count = 1;
+    return rule;
+}
+
+// The read of all settings reads the threshold C004 of the air-particle amplifier on
+// channel 1; the firmware check reads the status and the firmware after the detection.
+constexpr const char* kReadAllRead = "0201C00400018001";
+
+const std::vector<StartFailureCase>& startFailureCases()
+{
+    using ampsim::FaultKind;
+    static const std::vector<StartFailureCase> cases = {
+        {"NoReplyCancelled", {faultOn("0201C004", FaultKind::NoReply)}, {vbCancel, vbOK}, {401, 9903}, nullptr,
+         nullptr, 0},
+        {"SensorHeadCancelled", {faultOn("0201C004", FaultKind::Response, "1103")}, {vbCancel, vbOK}, {406, 9903},
+         nullptr, nullptr, 0},
+        {"SettingErrorCancelled", {faultOn("0201C004", FaultKind::Response, "2203")}, {vbCancel, vbOK},
+         {407, 9903}, nullptr, nullptr, 0},
+        {"WrongModeCancelled", {faultOn("0201C004", FaultKind::Response, "2204")}, {vbCancel, vbOK}, {407, 9903},
+         nullptr, nullptr, 0},
+        {"IllegalCommandCancelled", {faultOn("0201C004", FaultKind::Response, "2205")}, {vbCancel, vbOK},
+         {411, 9903}, nullptr, nullptr, 0},
+        {"FrameErrorCancelled", {faultOn("0201C004", FaultKind::EndCode, "14")}, {vbCancel, vbOK}, {412, 9903},
+         nullptr, nullptr, 0},
+        {"UnitError", {faultOn("0201C004", FaultKind::Response, "2206")}, {}, {417, 30850}, kReadAllRead, "2206", 5},
+        {"AcceptedWithoutAMessage", {faultOn("0201C004", FaultKind::Response, "230F")}, {}, {30850}, kReadAllRead,
+         "230F", 5},
+        {"ReplyTooShort", {faultOn("0201C004", FaultKind::ShortData)}, {}, {30850}, kReadAllRead, nullptr, 5},
+        {"ReplyTooLong", {faultOn("0201C004", FaultKind::LongData)}, {}, {30850}, kReadAllRead, nullptr, 5},
+        {"StatusRefusedAtTheFirmwareCheck", {faultOn("0601", FaultKind::Response, "230F", 1)}, {}, {30850}, "0601",
+         "230F", 5},
+        {"FirmwareRefusedAtTheFirmwareCheck", {faultOn("0101D4", FaultKind::Response, "230F", 1)}, {}, {30850},
+         "0101D40001000001", "230F", 5},
+        {"NoAmplifierOrAUnitFault", {}, {}, {489}, nullptr, nullptr, 5, 1, "01"},
+        {"MoreAmplifiersThanAllowed", {}, {}, {30002}, nullptr, nullptr, 5, 2, "00", "1"},
+        {"ModelNotKnown", {}, {}, {420}, nullptr, nullptr, 4, 1, "00", nullptr, true},
+        {"DamagedConfigurationFile", {}, {}, {30006}, nullptr, nullptr, 3, 1, "00", nullptr, false, true},
+    };
+    return cases;
+}
+
+class StartFailureTest : public StartupDetectionTest, public ::testing::WithParamInterface<size_t> {};
+
+// The boxes of the start, answered in order from the case's answers. The box that says the
+// graph control could not be created (the tests register none) belongs to no failure of
+// the start: it is answered and not recorded.
+class StartBoxes final : public plat::MessageBoxService {
+public:
+    explicit StartBoxes(const QList<int>& answers) : answers_(answers) { plat::setMessageBoxService(this); }
+    ~StartBoxes() override { plat::setMessageBoxService(nullptr); }
+    StartBoxes(const StartBoxes&) = delete;
+    StartBoxes& operator=(const StartBoxes&) = delete;
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        if (request.text.startsWith(fncFenwickLoadResString(30102)))
+            return plat::MbOk;
+        shown.append(request);
+        return answers_.isEmpty() ? request.defaultButton == 2 ? plat::MbNo : plat::MbOk : answers_.takeFirst();
+    }
+    QList<plat::MessageBoxRequest> shown;
+
+private:
+    QList<int> answers_;
+};
+
+TEST_P(StartFailureTest, TellsTheFailureAndEndsWithItsStatus)
+{
+    const StartFailureCase& c = startFailureCases().at(GetParam());
+    if (c.ampCountMax)
+        setAmpCountMax(c.ampCountMax);
+    if (c.modelNotListed)
+        writeTypeIni("7F=0,Other,KQ-MV9\n");
+    if (c.zeroedConfiguration) {
+        for (const char* name : {"AppConfigENG.ini", "AppConfigJPN.ini"}) {
+            QFile config(path(name));
+            const qint64 size = config.size();
+            ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QByteArray(size, '\0'));
+        }
+    }
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.assign(static_cast<size_t>(c.channels), ampsim::defaultChannel(6));
+    config.unitStatus = c.unitStatus;
+    config.faults = c.faults;
+    emulatorOn(1, config);
+    StartBoxes start(c.answers);
+    runStart({});
+
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_EQ(core::exitStatus(), c.status);
+    // The end freed the language library: the run's texts once more.
+    ASSERT_TRUE(startup_test::loadLanguage(true));
+    const QList<plat::MessageBoxRequest> shown = start.shown;
+    QStringList texts;
+    for (const plat::MessageBoxRequest& box : shown)
+        texts << box.text;
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(c.messages.size())) << texts.join(QStringLiteral(" | ")).toStdString();
+    for (size_t i = 0; i < c.messages.size(); ++i) {
+        const long id = c.messages[i];
+        const QString text = id == 9903 ? fnkLoadAppString(9903) : fncFenwickLoadResString(id);
+        ASSERT_FALSE(text.isEmpty()) << id;
+        EXPECT_TRUE(shown[static_cast<qsizetype>(i)].text.contains(text)) << shown[static_cast<qsizetype>(i)].text.toStdString();
+    }
+    // A box that ends the start says so.
+    const QString ends = fnkLoadAppString(1) + fncFenwickLoadResString(326);
+    const plat::MessageBoxRequest& last = shown.last();
+    if (c.status != 0 && c.messages.back() != 420 && c.messages.back() != 30006) {
+        EXPECT_TRUE(last.text.endsWith(ends)) << last.text.toStdString();
+    }
+    if (c.command) {
+        const QString reason = c.code ? fncFenwickLoadResString(msg::kAnswerToCommand).arg(QLatin1String(c.command),
+                                                                                           QLatin1String(c.code))
+                                      : fncFenwickLoadResString(msg::kReplyMalformed).arg(QLatin1String(c.command));
+        EXPECT_TRUE(last.text.contains(QStringLiteral("\n") + reason + QStringLiteral("\n"))) << last.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailure, StartFailureTest, ::testing::Range(size_t{0}, startFailureCases().size()),
+                         [](const auto& info) { return std::string(startFailureCases().at(info.param).name); });

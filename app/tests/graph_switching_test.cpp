@@ -27,6 +27,11 @@
 #include "test_support/program_graph_model.h"
 
 #include <QAction>
+#include "platform/controls/command_button.h"
+#include <QMdiSubWindow>
+#include <QMdiArea>
+#include <QApplication>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -558,6 +563,183 @@ TEST_F(GraphSwitchTest, GraphButtonBringsTheGraphPanelsBackAfterAMaximisedScreen
     for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"})
         EXPECT_TRUE(visible(panel)) << panel;
     graph->setWindowState(ctl::kVbNormal);
+}
+
+// The graph windows and the wave information as the user meets them on a main window of
+// a given size: a window's place in pixels of the main area.
+class GraphRoomTest : public GraphSwitchTest {
+protected:
+    void SetUp() override
+    {
+        GraphSwitchTest::SetUp();
+        main->setWindowState(ctl::kVbNormal);
+        gAryGrpWidth.fill(0);
+        mon::resetWindowPlacing();
+    }
+    void TearDown() override
+    {
+        gAryGrpWidth.fill(0);
+        GraphSwitchTest::TearDown();
+    }
+    void sizeMain(int width, int height)
+    {
+        main->move(0, 0, width * 15, height * 15);
+        QCoreApplication::processEvents();
+    }
+    void openGraph(int windows)
+    {
+        gIntGrpWindowCount = switchGraph.gIntDisplayNumber = windows;
+        switchGraph.gIntGrpDraw = windows > 1 ? 1 : 0;
+        switchGraph.gIntDrawMode = windows > 1 ? 2 : 0;
+        switchGraph.gIntDrawTarget = windows > 1 ? 1 : 0;
+        switchGraph.gAryTargetOut.fill(-1);
+        for (int n = 0; n < windows; ++n)
+            switchGraph.gAryTargetOut[static_cast<size_t>(n)] = n;
+        gIntWaveNumber = windows;
+        gBytScreenMode = ScreenGraph;
+        subSwitchScreen(ScreenGraph, 0);
+        QCoreApplication::processEvents();
+    }
+    // Graph Option closed by its Close, without a change.
+    void closeGraphOption()
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                if (auto* close = dialog->findChild<ctl::CommandButton*>(QStringLiteral("cmdClose")))
+                    close->onClick();
+        });
+        graphScreen->graphOptionClicked();
+        QCoreApplication::processEvents();
+    }
+    static QRect placeOf(const ctl::Form* f) { return QRect(f->left() / 15, f->top() / 15, f->width() / 15, f->height() / 15); }
+    // Every graph window in use stands apart from the wave information where that is
+    // shown, and the wave information in front of every other screen it meets.
+    void expectApart(const char* when)
+    {
+        ctl::Form* scale = screen("frmGrpScale");
+        ASSERT_TRUE(scale) << when;
+        if (!scale->visible())
+            return;
+        const QList<QMdiSubWindow*> stack = main->area()->subWindowList(QMdiArea::StackingOrder);
+        for (int n = 0; n < gIntGrpWindowCount; ++n) {
+            ctl::Form* w = shell::graphWindow(n);
+            if (w && w->visible() && w->windowState() == ctl::kVbNormal) {
+                EXPECT_FALSE(placeOf(w).intersects(placeOf(scale)))
+                    << when << ": Graph_" << n + 1 << " " << placeOf(w).y() << "+" << placeOf(w).height()
+                    << " meets the wave information at " << placeOf(scale).y();
+            }
+        }
+        const qsizetype at = stack.indexOf(scale->subWindow());
+        for (qsizetype above = at + 1; above < stack.size(); ++above) {
+            QMdiSubWindow* sub = stack[above];
+            if (sub->isVisible() && sub->geometry().intersects(scale->subWindow()->geometry()))
+                ADD_FAILURE() << when << ": the wave information stands behind " << sub->windowTitle().toStdString()
+                              << " (" << (sub->isMaximized() ? "maximised" : "normal") << ")";
+        }
+    }
+};
+
+// A window the user dragged lower (still inside the area) or sized keeps its place and
+// size through Graph Option closed without a change, once and again: the program changes
+// no window the user placed while the room stays the same.
+TEST_F(GraphRoomTest, AWindowTheUserPlacedKeepsItsSizeThroughGraphOption)
+{
+    const struct {
+        int windows, dragged;
+        QPoint by;
+        QSize grown;
+    } cases[] = {{1, 0, {0, 100}, {0, 0}}, {2, 0, {0, 100}, {0, 0}}, {2, 1, {-60, 80}, {0, 0}}, {2, 1, {0, 0}, {-40, 70}}};
+    sizeMain(1066, 800);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windows << " windows, Graph_" << c.dragged + 1 << " moved by " << c.by.x()
+                                        << "," << c.by.y() << " grown by " << c.grown.width() << "," << c.grown.height());
+        mon::resetWindowPlacing();
+        openGraph(c.windows);
+        ctl::Form* w = shell::graphWindow(c.dragged);
+        ASSERT_TRUE(w && w->visible());
+        const QRect placed = placeOf(w);
+        const QRect dragged(placed.topLeft() + c.by, placed.size() + c.grown);
+        w->move(dragged.x() * 15, dragged.y() * 15, dragged.width() * 15, dragged.height() * 15);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(placeOf(w), dragged);
+        ASSERT_LE(dragged.bottom(), main->area()->viewport()->height()) << "inside the area";
+        closeGraphOption();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(placeOf(w), dragged) << "after Graph Option";
+        closeGraphOption();
+        EXPECT_EQ(placeOf(w), dragged) << "after Graph Option again";
+        for (int n = 0; n < c.windows; ++n)
+            if (n != c.dragged) {
+                EXPECT_TRUE(shell::graphWindow(n)->visible());
+            }
+        // The main window resized: the user changed the layout, the windows follow it.
+        sizeMain(1024, 768);
+        sizeMain(1066, 800);
+    }
+}
+
+// Stored by a run at 1066 x 800 and started at 2000 x 1281: the wave information stands
+// below the windows, apart from them, when the graph screen is opened, after Graph Option
+// gives it another number of windows, when it comes back to the front after another screen
+// (also one maximised), and at the next start with another screen in front.
+TEST_F(GraphRoomTest, WindowsAndTheWaveInformationStandApartAfterARestartAtALargerSize)
+{
+    sizeMain(1066, 800);
+    openGraph(1);
+    for (int n = 0; n < gIntGrpWindowCount; ++n)
+        subRecordOpenScreens(2, n);
+    ASSERT_NE(gAryGrpWidth[0], 0);
+    ASSERT_EQ(gLngGrpScaleLeft, 0);
+    // The next start, at a larger main window.
+    for (int n = 0; n < kGraphWindowCount; ++n)
+        if (ctl::Form* w = shell::graphWindow(n))
+            w->hide();
+    mon::resetWindowPlacing();
+    sizeMain(2000, 1281);
+    openGraph(1);
+    expectApart("the graph opened");
+    ctl::Form* scale = screen("frmGrpScale");
+    EXPECT_EQ(placeOf(scale).bottom() + 1, main->area()->viewport()->height()) << "at the bottom of the area";
+    // Graph Option with two windows.
+    gIntGrpWindowCount = switchGraph.gIntDisplayNumber = 2;
+    switchGraph.gIntGrpDraw = 1;
+    switchGraph.gIntDrawMode = 2;
+    switchGraph.gIntDrawTarget = 1;
+    switchGraph.gAryTargetOut[1] = 1;
+    closeGraphOption();
+    ASSERT_TRUE(shell::graphWindow(1)->visible());
+    expectApart("Graph Option with two windows");
+    // Another screen in front, and back.
+    main->barToolbar_ButtonClick(ScreenSettings);
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    expectApart("back from the settings screen");
+    // The settings screen maximised, then the graph chosen.
+    main->barToolbar_ButtonClick(ScreenSettings);
+    screen("frmCfg")->setWindowState(ctl::kVbMaximized);
+    QCoreApplication::processEvents();
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    expectApart("back from the settings screen maximised");
+    screen("frmCfg")->setWindowState(ctl::kVbNormal);
+
+    // Stored again at the larger size and started at it with the settings screen in front:
+    // the windows were placed while the graph's panels were hidden.
+    for (int n = 0; n < gIntGrpWindowCount; ++n)
+        subRecordOpenScreens(2, n);
+    for (int n = 0; n < kGraphWindowCount; ++n)
+        if (ctl::Form* w = shell::graphWindow(n))
+            w->hide();
+    mon::resetWindowPlacing();
+    sizeMain(1066, 800);
+    gLngGrpScaleTop = gLngGrpScaleLeft = gLngGrpCursorTop = gLngGrpCursorLeft = 0;   // nothing stored for the panels
+    gAryGrpWidth.fill(0);
+    openGraph(3);
+    main->barToolbar_ButtonClick(ScreenSettings);
+    sizeMain(2000, 1281);
+    main->barToolbar_ButtonClick(ScreenGraph);
+    QCoreApplication::processEvents();
+    expectApart("chosen after a start with the settings screen in front");
 }
 
 TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)

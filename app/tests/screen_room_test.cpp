@@ -4,6 +4,7 @@
 #include "test_support/main_window_test_support.h"
 
 #include "link/amplifier.h"
+#include "link/link_state.h"
 #include "app/screen_wiring.h"
 #include "frame/shell/window_layout.h"
 
@@ -230,5 +231,76 @@ TEST_F(ScreenRoomTest, ArrangeKeepsTheScreenInUseAndCoversNoButton)
         }
     }
 }
+
+// Arrange Windows with the settings, logging, interface-unit and graph screens open
+// leaves every row of buttons of every screen in view (the interface unit's Initialize,
+// Load and Save above its OK and Cancel too), whichever screen is in use, in Japanese and
+// in English, at the sizes the main window opens at and more.
+class ArrangeButtonRowsTest : public ScreenRoomTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ScreenRoomTest::SetUp();
+        ASSERT_TRUE(startup_test::loadLanguage(GetParam()));
+        gLngEnglish = GetParam() ? 1 : 0;
+        // Offline, the program works with one amplifier of the air-particle type.
+        gAryAmpType.assign(2, 6);
+    }
+    void TearDown() override
+    {
+        ScreenRoomTest::TearDown();
+        gAryAmpType.assign(2, 0);
+        ASSERT_TRUE(startup_test::loadLanguage(true));
+    }
+};
+
+TEST_P(ArrangeButtonRowsTest, EveryRowOfButtonsStaysInView)
+{
+    const QSize sizes[] = {{1024, 768}, {1066, 800}, {1280, 1024}, {1920, 1200}};
+    const unsigned char modes[] = {ScreenIfu, ScreenSettings, ScreenLogging, ScreenGraph};
+    const char* const screens[] = {"frmCfg", "frmLog", "frmIFUSetting"};
+    for (const QSize& size : sizes) {
+        for (unsigned char mode : modes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " mode " << int(mode));
+            main->move(0, 0, size.width() * 15, size.height() * 15);
+            gIntGrpWindowCount = 2;
+            for (unsigned char opened : {ScreenSettings, ScreenGraph, ScreenLogging, ScreenIfu})
+                if (opened != mode)
+                    open(opened);
+            main->barToolbar_ButtonClick(mode);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(gBytScreenMode, mode);
+            fnkArrangeDisplay();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gBytScreenMode, mode);
+
+            QMdiArea* area = main->area();
+            const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+            for (const char* name : screens) {
+                ctl::Form* form = screen(name);
+                ASSERT_TRUE(form && form->visible()) << name;
+                const qsizetype at = stack.indexOf(form->subWindow());
+                int buttons = 0;
+                for (QPushButton* button : form->findChildren<QPushButton*>()) {
+                    if (!button->isVisibleTo(form))
+                        continue;
+                    ++buttons;
+                    const QRect r(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+                    const std::string what = std::string(name) + " " + button->accessibleDescription().toStdString();
+                    EXPECT_TRUE(area->viewport()->rect().contains(r)) << what;
+                    for (qsizetype above = at + 1; above < stack.size(); ++above)
+                        if (stack[above]->isVisible()) {
+                            EXPECT_FALSE(stack[above]->geometry().intersects(r))
+                                << what << " under " << stack[above]->windowTitle().toStdString();
+                        }
+                }
+                EXPECT_GE(buttons, 2) << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArrangeButtonRowsTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "English" : "Japanese"; });
 
 } // namespace

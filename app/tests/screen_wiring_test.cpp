@@ -5,6 +5,7 @@
 #include "link/amplifier.h"
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
+#include "monitoring/logging/log_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "test_support/program_graph_model.h"
 
@@ -60,4 +61,11 @@ TEST_F(ScreenWiring, TheDigitalDisplaysServiceStopsAndRestartsItsPolling)
         EXPECT_EQ(display.timerInterval(), interval);
         EXPECT_EQ(digital.pollInterval(), interval);
     }
+    // A logging run stops it at its start and, at its end, has it poll again at once.
+    mon::RegistryLogNeighbours logging(startup::monitoringServices());
+    digital.setPollInterval(1000);
+    logging.setDigitalPolling(false);
+    EXPECT_EQ(display.timerInterval(), 0);
+    logging.setDigitalPolling(true);
+    EXPECT_EQ(display.timerInterval(), 1);
 }

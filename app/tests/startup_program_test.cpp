@@ -132,13 +132,13 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(gLngEnglish, english ? LangEnglish : LangJapanese);
     EXPECT_EQ(window.startupDialog()->cmdExit->text(), english ? QStringLiteral("Exit") : QStringLiteral("終了"));
-    // The sentence names the port tried and the ways on (an installed folder's, without
-    // the emulator), and a screen reader hears all of it.
+    // The sentence names the port tried and the ways on, and a screen reader hears all of
+    // it.
     EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(503))) << text.toStdString();
     EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kPortTried) + QStringLiteral(" COM1 (")
                               + programDir.filePath(QStringLiteral("no-such-port")) + QLatin1Char(')')))
         << text.toStdString();
-    EXPECT_TRUE(text.endsWith(fncFenwickLoadResString(msg::kConnectionWayOnInstalled))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(fncFenwickLoadResString(msg::kConnectionWayOn))) << text.toStdString();
     EXPECT_EQ(spoken.toStdString(), text.trimmed().toStdString());
     // The port that does not exist was reported by the link's own message.
     ASSERT_FALSE(boxes.shown().isEmpty());

@@ -364,6 +364,7 @@ TEST_F(StartupSequenceTest, SecondInstanceEndsWith470BeforeThePortIsTouched)
     EXPECT_EQ(box.icon, plat::MbIcon::Error);
     EXPECT_EQ(steps.calls, QStringList({QStringLiteral("instance")}));
     EXPECT_EQ(gLngResLibrary, 0);   // freed on the way out
+    EXPECT_EQ(core::exitStatus(), 6);
     ASSERT_TRUE(loadLanguage(false));
     EXPECT_EQ(box.text, fnkLoadAppString(1) + fncFenwickLoadResString(470));
 }
@@ -376,6 +377,7 @@ TEST_F(StartupSequenceTest, ForeignSerialProgramEndsWith471BeforeThePortIsTouche
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Error);
     EXPECT_FALSE(steps.calls.join(QLatin1Char(' ')).contains(QStringLiteral("Port")));
+    EXPECT_EQ(core::exitStatus(), 6);
 }
 
 TEST_F(StartupSequenceTest, ConfigurationFailureShowsText30006InAPlainBoxAndEnds)

@@ -400,6 +400,8 @@ int fnkCheckAmpCountMax()
     QString value;
     if (!readKey(plat::programFile(cfg::appConfigFileName()), QStringLiteral("COMMON"), QStringLiteral("AmpCountMax"),
                  value)) {
+        // Only the start asks, and it cannot go on: a launcher learns why from the status.
+        core::setExitStatus(core::ExitStatus::ProgramFiles);
         fnkMessageBox(30000, vbExclamation);
         return 0;
     }
@@ -410,6 +412,7 @@ int fnkCheckAmpCountMax()
         max = 0;
     }
     if (gTypAppConfig.lngAmpCount > max) {
+        core::setExitStatus(core::ExitStatus::AmplifierSystem);
         fnkMessageBox(30002, vbExclamation);
         return 0;
     }

@@ -76,7 +76,14 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = title + t(id);
         break;
     case 489:
-        m.text = t(489) + kNl + title + t(326);
+    case 30000:
+    case 30002:
+        // Only the start shows them, and it ends after them.
+        m.text = t(id) + kNl + title + t(326);
+        break;
+    case msg::kStartCannotGoOn:
+        // What came back, when known, then that the program ends.
+        m.text = t(id) + kNl + (i1.isEmpty() ? QString() : i1 + kNl) + title + t(326);
         break;
     case 490:
         m.text = t(490) + title + t(491) + kNl + kNl + t(492) + kNl + t(493) + kNl + t(494) + title + t(495);

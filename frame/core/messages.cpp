@@ -15,6 +15,8 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <utility>
 
 QString gStrCheckContext;
 QString gStrFirmAmpLine;
@@ -145,19 +147,78 @@ void core::setBoxAnswerNotes(BoxAnswerNotes* notes)
 
 namespace {
 
+// The reports a standing hold keeps: each with the amplifier whose exchange it answers.
+struct HeldReport {
+    lnk::Amplifier* amp;
+    QString description;
+};
+bool holdStands = false;
+QList<HeldReport> heldReports;
+
+// The fault after which the program cannot go on (text 431): its report ends it.
+bool endsTheProgram(const QString& description)
+{
+    QString fatal;
+    return core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal;
+}
+
+void showReport(lnk::Amplifier* amp, const QString& description)
+{
+    showMessageBox(amp, 432, vbCritical, core::errorDescriptionText(description), {}, {});
+    if (endsTheProgram(description))
+        subFreeResourceEnd();
+}
+
 void reportErrorAnswering(lnk::Amplifier* amp, const QString& description)
 {
     // A failed exchange whose fault the link has already told (the lost line, the close
     // asked for from a response box) is not reported a second time by its caller.
     if (lnk::takeFailureAlreadyTold())
         return;
-    showMessageBox(amp, 432, vbCritical, core::errorDescriptionText(description), {}, {});
-    QString fatal;
-    if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
-        subFreeResourceEnd();
+    if (holdStands && !endsTheProgram(description)) {
+        heldReports.append(HeldReport{amp, description});
+        return;
+    }
+    showReport(amp, description);
 }
 
 } // namespace
+
+core::ReportHold::ReportHold()
+{
+    if (holdStands)
+        return;
+    holdStands = true;
+    active_ = true;
+    heldReports.clear();
+}
+
+core::ReportHold::~ReportHold()
+{
+    release();
+}
+
+void core::ReportHold::release()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    holdStands = false;
+    const QList<HeldReport> reports = std::exchange(heldReports, {});
+    for (const HeldReport& report : reports) {
+        if (core::programEnding())
+            return;
+        showReport(report.amp, report.description);
+    }
+}
+
+QStringList core::takeHeldReports()
+{
+    QStringList descriptions;
+    for (const HeldReport& report : std::exchange(heldReports, {}))
+        descriptions.append(report.description);
+    return descriptions;
+}
 
 long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
 {
@@ -216,6 +277,8 @@ QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter
 
 void core::resetMessageGlobals()
 {
+    holdStands = false;
+    heldReports.clear();
     gStrCheckContext = QString{};
     gStrFirmAmpLine = QString{};
     gStrFirmIfuLine = QString{};

@@ -8,6 +8,7 @@
 #include "frame/core/program_end.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <exception>
 
@@ -66,6 +67,25 @@ void subReportError(const QString& description);
 void subReportError(lnk::Amplifier& amp, const QString& description);
 
 namespace core {
+// While a hold stands, reports of faults (message 432) are kept instead of shown, so that
+// a step whose failure ends the program can tell them in the one box that says so
+// (takeHeldReports). The hold shows what was not taken when it is released or goes, unless
+// the program is ending. Holds do not nest: a second one while one stands holds nothing.
+class ReportHold {
+public:
+    ReportHold();
+    ~ReportHold();
+    ReportHold(const ReportHold&) = delete;
+    ReportHold& operator=(const ReportHold&) = delete;
+    // Shows the reports kept and not taken, in their order, and holds nothing more.
+    void release();
+
+private:
+    bool active_ = false;
+};
+// The descriptions the standing hold has kept so far, taken from it (none without a hold).
+QStringList takeHeldReports();
+
 // Runs body; a run-time error it raises is reported (message 432) and the caller goes
 // on, as every event handler of the program does.
 template <typename Body>

@@ -41,6 +41,9 @@ enum class ExitStatus {
     LanguageLibrary = 2,   // the language library is missing, damaged or no library
     ProgramFiles = 3,      // a configuration file, Setting.INI or the view file could not be used
     AmplifierUnknown = 4,  // an amplifier's model is not in TYPE.INI (or TYPE.INI could not be read)
+    AmplifierSystem = 5,   // the amplifier system did not answer as the start needs (a refused or
+                           // damaged reply, no amplifier, more than allowed, the line lost)
+    AnotherProgram = 6,    // Qel Monitor runs already, or the foreign serial program runs
 };
 void setExitStatus(ExitStatus status);
 int exitStatus();

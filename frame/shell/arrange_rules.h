@@ -4,10 +4,11 @@
 // of shell::arrangeScreens when each holds its screen, else each screen its need and an
 // equal part of what is left; a screen taller than its row keeps its need. When the
 // needs exceed the room's width, the screens overlap, each whole in the room at the size
-// it needs: the screen in use stands in front, and no screen covers the row of buttons
-// at the bottom of a screen behind it (its OK and Cancel, Start and Save) where the
-// room allows any such places; else they are stepped right and (as far as the room's
-// height allows) down by a title bar.
+// it needs: the screen in use stands in front, and no screen covers a row of buttons of
+// a screen behind it (its OK and Cancel, Start and Save, the interface unit's
+// Initialize, Load and Save above them) where the room allows any such places, the
+// screen in use behind another only where that keeps more rows in view; where every
+// order covers some, the places that cover the fewest rows.
 // The graph row stands below the lowest screen of the top row, down to the band kept
 // for the wave and cursor information; where that leaves it less than a graph window's
 // least height it takes that height at the bottom of the room and stands behind the top
@@ -38,7 +39,7 @@ struct ArrangeRoom {
 };
 struct TopRowScreen {
     TwipsSize need;
-    TwipsRect buttons;   // its row of buttons, in the screen's own twips (empty: none)
+    std::vector<TwipsRect> buttonRows;   // its rows of buttons, in the screen's own twips
 };
 struct ArrangeRequest {
     std::vector<TopRowScreen> topRow;

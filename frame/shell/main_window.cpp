@@ -501,6 +501,9 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
             if (shell::activeGraphNumber != i)
                 toFront(shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)));
         toFront(shell::activeGraphWindow());
+        // The wave information below the windows stands in front of the screens it meets
+        // (a maximised one left before), as the graph's panels do.
+        toFront(shell::screenIfCreated(QStringLiteral("frmGrpScale")));
         break;
     default: break;
     }

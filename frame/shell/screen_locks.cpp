@@ -19,9 +19,9 @@ void shell::ScreenLocks::enableShownScreens(bool enabled)
     }
 }
 
-void shell::ScreenLocks::enableSettingsScreens(bool enabled)
+void shell::ScreenLocks::enableScreensBesideGraph(bool enabled)
 {
-    for (const char* name : {"frmCfg", "frmIFUSetting"})
+    for (const char* name : {"frmCfg", "frmIFUSetting", "frmLog"})
         if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
             form->setEnabled(enabled);
 }

@@ -11,8 +11,10 @@ public:
     // window, the digital display and the graph windows: each window of those names that
     // is shown is enabled or disabled; a hidden or never made one keeps its state.
     virtual void enableShownScreens(bool enabled);
-    // The settings window and the interface-unit window, shown or not, once made.
-    virtual void enableSettingsScreens(bool enabled);
+    // The screens a graph run locks: the settings window, the interface-unit window and
+    // the logging screen (its Start would end the graph's recording), shown or not, once
+    // made.
+    virtual void enableScreensBesideGraph(bool enabled);
 };
 
 } // namespace shell

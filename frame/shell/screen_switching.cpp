@@ -539,6 +539,10 @@ void subActivateScreen(unsigned char mode)
                     graph->show();
             if (active)
                 active->activate();
+            // Back with the graph screen, the wave information stands in front of the
+            // screens it meets (a maximised one left before), as the graph's panels do.
+            if (isVisible("frmGrpScale"))
+                shell::raiseWindows({QStringLiteral("frmGrpScale")}, nullptr);
             break;
         }
         case ScreenSettings: {

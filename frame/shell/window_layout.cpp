@@ -166,33 +166,36 @@ shell::TwipsSize contentNeed(ctl::Form& form)
     return {width * kTwipsPerPixel, height * kTwipsPerPixel};
 }
 
-// The row of buttons at the bottom of a screen (OK and Cancel, Start and Save): the shown
-// buttons whose bottom lies within a button's height of the lowest one, as a rectangle in
-// the screen's outer twips (empty when it shows none).
-shell::TwipsRect buttonRow(ctl::Form& form)
+// The rows of buttons of a screen (OK and Cancel, Start and Save, the interface unit's
+// Initialize, Load and Save above them): the shown buttons, those whose heights overlap
+// in one row, as rectangles in the screen's outer twips, from the top.
+std::vector<shell::TwipsRect> buttonRows(ctl::Form& form)
 {
     QList<QRect> shown;
-    int lowest = -1;
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
         if (!qobject_cast<QPushButton*>(button) || !button->isVisibleTo(&form) || button->width() <= 0)
             continue;
-        const QRect r(button->mapTo(&form, QPoint(0, 0)), button->size());
-        shown.append(r);
-        lowest = std::max(lowest, r.bottom());
+        shown.append(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()));
     }
-    QRect row;
-    for (const QRect& r : shown)
-        if (r.bottom() >= lowest - r.height())
-            row = row.united(r);
-    if (row.isEmpty())
-        return {};
+    std::sort(shown.begin(), shown.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    QList<QRect> rows;
+    for (const QRect& r : shown) {
+        if (!rows.isEmpty() && r.top() <= rows.last().bottom())
+            rows.last() = rows.last().united(r);
+        else
+            rows.append(r);
+    }
     // The screen's client area within its outer frame.
     QPoint offset;
     if (const QWidget* frame = form.subWindow())
         offset = form.mapTo(frame, QPoint(0, 0));
-    row.translate(offset);
-    return {row.left() * kTwipsPerPixel, row.top() * kTwipsPerPixel, row.width() * kTwipsPerPixel,
-            row.height() * kTwipsPerPixel};
+    std::vector<shell::TwipsRect> out;
+    for (QRect row : rows) {
+        row.translate(offset);
+        out.push_back({row.left() * kTwipsPerPixel, row.top() * kTwipsPerPixel, row.width() * kTwipsPerPixel,
+                       row.height() * kTwipsPerPixel});
+    }
+    return out;
 }
 
 // What Display Arrange keeps while it moves the screens: the screen in use, the active
@@ -375,7 +378,7 @@ void fnkArrangeDisplay()
         const int band = graphRow.isEmpty() || !scale || !cursor ? 0 : std::max(scale->height(), cursor->height());
         shell::ArrangeRequest request;
         for (ctl::Form* form : topRow) {
-            request.topRow.push_back({contentNeed(*form), buttonRow(*form)});
+            request.topRow.push_back({contentNeed(*form), buttonRows(*form)});
             if (form == kept.screenInUse())
                 request.inUse = static_cast<int>(request.topRow.size()) - 1;
         }

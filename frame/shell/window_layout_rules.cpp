@@ -105,46 +105,55 @@ bool intersects(const shell::TwipsRect& a, const shell::TwipsRect& b)
            b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
-// Whether a screen in front covers the row of buttons of one behind it.
-bool coversButtons(const shell::TwipsRect& front, const shell::TwipsRect& behind, const shell::TwipsRect& buttons)
+// The rows of buttons covered when the screens stand at places, stacked in the order
+// given (back to front): every row that a screen in front of its own reaches.
+int coveredRows(const std::vector<shell::TwipsRect>& places, const std::vector<std::vector<shell::TwipsRect>>& rows,
+                const std::vector<int>& stacking)
 {
-    const shell::TwipsRect onRoom{behind.left + buttons.left, behind.top + buttons.top, buttons.width, buttons.height};
-    return intersects(front, onRoom);
+    int covered = 0;
+    for (size_t back = 0; back < stacking.size(); ++back) {
+        const auto b = static_cast<size_t>(stacking[back]);
+        for (const shell::TwipsRect& row : rows[b]) {
+            const shell::TwipsRect onRoom{places[b].left + row.left, places[b].top + row.top, row.width, row.height};
+            for (size_t front = back + 1; front < stacking.size(); ++front)
+                if (intersects(places[static_cast<size_t>(stacking[front])], onRoom)) {
+                    ++covered;
+                    break;
+                }
+        }
+    }
+    return covered;
 }
 
 // Overlapping screens, each at the size it needs, stacked in the order given (back to
-// front): the places where none covers the buttons of one behind it, nearest the stepped
-// places (first choice) with the fewest screens moved to the room's left or right edge or
-// to its top; nothing when there are none.
-std::optional<std::vector<shell::TwipsRect>> placesKeepingButtons(const std::vector<shell::TwipsRect>& stepped,
-                                                                  const std::vector<shell::TwipsRect>& buttons,
-                                                                  const std::vector<int>& stacking, int roomWidth)
+// front): of the places nearest the stepped places (each screen at its stepped place or
+// moved to the room's left or right edge or to its top, and with lowest to its bottom),
+// those that cover the fewest rows of buttons of the screens behind, with the fewest
+// screens moved; with their count of covered rows.
+struct KeptPlaces {
+    std::vector<shell::TwipsRect> places;
+    int covered = 0;
+};
+KeptPlaces placesKeepingButtons(const std::vector<shell::TwipsRect>& stepped,
+                                const std::vector<std::vector<shell::TwipsRect>>& rows, const std::vector<int>& stacking,
+                                int roomWidth, int roomHeight, bool lowest)
 {
     const size_t count = stepped.size();
     std::vector<std::vector<shell::TwipsRect>> choices(count);
     for (size_t i = 0; i < count; ++i) {
         const shell::TwipsRect& r = stepped[i];
         const int rightmost = std::max(0, roomWidth - r.width);
+        const int bottom = std::max(0, roomHeight - r.height);
         for (int left : {r.left, 0, rightmost})
-            for (int top : {r.top, 0}) {
+            for (int top : {r.top, 0, lowest ? bottom : 0}) {
                 const shell::TwipsRect c{left, top, r.width, r.height};
                 if (std::find(choices[i].begin(), choices[i].end(), c) == choices[i].end())
                     choices[i].push_back(c);
             }
     }
-    std::optional<std::vector<shell::TwipsRect>> best;
+    KeptPlaces best{stepped, coveredRows(stepped, rows, stacking)};
     int bestMoved = 0;
     std::vector<size_t> pick(count, 0);
-    auto valid = [&](const std::vector<shell::TwipsRect>& places) {
-        for (size_t back = 0; back < stacking.size(); ++back)
-            for (size_t front = back + 1; front < stacking.size(); ++front) {
-                const auto b = static_cast<size_t>(stacking[back]);
-                const auto f = static_cast<size_t>(stacking[front]);
-                if (coversButtons(places[f], places[b], buttons[b]))
-                    return false;
-            }
-        return true;
-    };
     while (true) {
         std::vector<shell::TwipsRect> places(count);
         int moved = 0;
@@ -152,8 +161,9 @@ std::optional<std::vector<shell::TwipsRect>> placesKeepingButtons(const std::vec
             places[i] = choices[i][pick[i]];
             moved += pick[i] != 0 ? 1 : 0;
         }
-        if ((!best || moved < bestMoved) && valid(places)) {
-            best = places;
+        const int covered = coveredRows(places, rows, stacking);
+        if (covered < best.covered || (covered == best.covered && moved < bestMoved)) {
+            best = {places, covered};
             bestMoved = moved;
         }
         size_t i = 0;
@@ -165,27 +175,40 @@ std::optional<std::vector<shell::TwipsRect>> placesKeepingButtons(const std::vec
     return best;
 }
 
-// The overlapping top row: the screen in use in front where the places allow it to cover
-// no buttons; else another order of the screens that does (the screen in use behind one
-// whose buttons it would cover); else the stepped places, the screen in use in front.
-void overlapKeepingButtons(shell::ArrangedScreens& out, const std::vector<shell::TwipsRect>& buttons, int inUse,
-                           int roomWidth)
+// The overlapping top row: the screen in use in front where some places let it cover no
+// buttons; else another order of the screens that does (the screen in use behind one
+// whose buttons it would cover); else the same with screens moved to the room's bottom as
+// well; where none keeps every row in view, the places and order that cover the fewest
+// rows of buttons (the screen in use in front where another order covers no fewer).
+void overlapKeepingButtons(shell::ArrangedScreens& out, const std::vector<std::vector<shell::TwipsRect>>& rows,
+                           int inUse, int roomWidth, int roomHeight)
 {
     const int count = static_cast<int>(out.topRow.size());
-    std::vector<int> order = shell::topRowStacking(count, inUse);
-    out.topRowOrder = order;
-    if (auto kept = placesKeepingButtons(out.topRow, buttons, order, roomWidth)) {
-        out.topRow = *kept;
-        return;
+    const std::vector<int> inUseFront = shell::topRowStacking(count, inUse);
+    std::optional<KeptPlaces> best;
+    std::vector<int> bestOrder = inUseFront;
+    for (const bool lowest : {false, true}) {
+        auto consider = [&](const std::vector<int>& order) {
+            KeptPlaces kept = placesKeepingButtons(out.topRow, rows, order, roomWidth, roomHeight, lowest);
+            if (!best || kept.covered < best->covered) {
+                best = std::move(kept);
+                bestOrder = order;
+            }
+            return best->covered == 0;
+        };
+        if (consider(inUseFront))
+            break;
+        std::vector<int> order = inUseFront;
+        std::sort(order.begin(), order.end());
+        bool kept = false;
+        do {
+            kept = consider(order);
+        } while (!kept && std::next_permutation(order.begin(), order.end()));
+        if (kept)
+            break;
     }
-    std::sort(order.begin(), order.end());
-    do {
-        if (auto kept = placesKeepingButtons(out.topRow, buttons, order, roomWidth)) {
-            out.topRow = *kept;
-            out.topRowOrder = order;
-            return;
-        }
-    } while (std::next_permutation(order.begin(), order.end()));
+    out.topRow = best->places;
+    out.topRowOrder = bestOrder;
 }
 
 } // namespace
@@ -276,10 +299,10 @@ shell::ArrangedScreens shell::arrangeScreens(const ArrangeRequest& request, cons
                 out.topRow[i].top = static_cast<int>(i) * down;
                 out.topRow[i].height = heights[i];
             }
-            std::vector<TwipsRect> buttons;
+            std::vector<std::vector<TwipsRect>> rows;
             for (const TopRowScreen& s : request.topRow)
-                buttons.push_back(s.buttons);
-            overlapKeepingButtons(out, buttons, request.inUse, room);
+                rows.push_back(s.buttonRows);
+            overlapKeepingButtons(out, rows, request.inUse, room, std::max(0, roomHeight));
             graphRowBelowTopRow(out, roomHeight, bottomBand, leastHeight);
             return out;
         }

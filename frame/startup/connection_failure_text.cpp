@@ -3,28 +3,15 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
-#include "platform/paths.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
 
-#include <QFileInfo>
-
-bool startup::emulatorInProgramFolder()
-{
-    return QFileInfo(plat::programDir() + QStringLiteral("/ampsim")).isExecutable();
-}
-
 QString startup::connectionFailureText(int port)
-{
-    return connectionFailureText(port, emulatorInProgramFolder());
-}
-
-QString startup::connectionFailureText(int port, bool emulatorAtHand)
 {
     QString tried = QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port));
     const QString device = plat::SerialPort::devicePath(port);
     if (!device.isEmpty())
         tried += QStringLiteral(" (") + device + QStringLiteral(")");
     return fncFenwickLoadResString(503) + QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kPortTried)
-           + QLatin1Char(' ') + tried + QLatin1Char('\n') + fncFenwickLoadResString(emulatorAtHand ? msg::kConnectionWayOn : msg::kConnectionWayOnInstalled);
+           + QLatin1Char(' ') + tried + QLatin1Char('\n') + fncFenwickLoadResString(msg::kConnectionWayOn);
 }

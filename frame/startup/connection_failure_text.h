@@ -4,11 +4,5 @@
 #include <QString>
 
 namespace startup {
-// The ways on fit how the program was started: from the build tree, whose program folder
-// holds the amplifier emulator and the command that starts it, or installed, without it.
 QString connectionFailureText(int port);
-QString connectionFailureText(int port, bool emulatorAtHand);
-
-// Whether the amplifier emulator lies in the program folder (a run from the build tree).
-bool emulatorInProgramFolder();
 } // namespace startup

@@ -1,4 +1,5 @@
 #include "frame/startup/detection.h"
+#include "frame/startup/start_failure.h"
 #include "frame/core/reason_texts.h"
 
 #include "frame/config/app_config.h"
@@ -347,10 +348,11 @@ void subCheckFirmware(lnk::Amplifier& amp)
             return;
     }
     if (fnkReadStatus(amp, QStringLiteral("0601")).code != kOk) {
-        subAppEnd();
+        startup::endStartOnAmplifierFailure(amp);
         return;
     }
     if (gLngStatusChCount <= 0 || gStrUnitStatus == QLatin1String("01")) {
+        core::setExitStatus(core::ExitStatus::AmplifierSystem);
         fnkMessageBox(489, vbExclamation | vbOKOnly);
         core::endProcessNow();
         return;
@@ -367,7 +369,7 @@ void subCheckFirmware(lnk::Amplifier& amp)
     for (int k = 1; k <= gLngStatusChCount; ++k) {
         int64_t number = 0;
         if (readFirmNumber(amp, k, number) != kOk) {
-            subAppEnd();
+            startup::endStartOnAmplifierFailure(amp);
             return;
         }
         // Channels beyond those the detection identified have no image to compare with.
@@ -405,7 +407,7 @@ bool fnkAmpRead(lnk::Amplifier& amp)
         if (gLngOnline == 0)
             return true;
         if (fnkReadStatus(amp, QStringLiteral("0601")).code != kOk) {
-            subAppEnd();
+            startup::endStartOnAmplifierFailure(amp);
             return true;
         }
         gDblChCount = gLngStatusChCount;

@@ -15,6 +15,7 @@
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/stale_temporaries.h"
+#include "frame/startup/start_failure.h"
 #include "frame/startup/warm_up.h"
 #include "platform/controls/control_util.h"
 #include "frame/startup/startup_steps.h"
@@ -223,6 +224,8 @@ void FrmStartUp::setWaitCursor(bool wait)
 
 void FrmStartUp::load()
 {
+    // An end the link asks for from here on is that of a start that cannot go on.
+    const startup::StartUnderWay start(amp_);
     try {
         runLoad();
     } catch (const std::exception& error) {
@@ -247,11 +250,13 @@ void FrmStartUp::runLoad()
 
     // Neither check touches the serial port.
     if (steps_.isAnotherInstanceRunning()) {
+        core::setExitStatus(core::ExitStatus::AnotherProgram);
         fnkMessageBox(470, vbCritical);
         subFreeResourceEnd();
         return;
     }
     if (steps_.isForeignProgramRunning()) {
+        core::setExitStatus(core::ExitStatus::AnotherProgram);
         fnkMessageBox(471, vbCritical);
         subFreeResourceEnd();
         return;
@@ -507,7 +512,12 @@ bool FrmStartUp::readAllSettingsInFront()
         // in front of it) are painted first.
         raiseLoadingProgress();
         ctl::paintShownWindows();
-        if (fnkReadAllSettings(amp_)) {
+        // A fault the read reports and cannot go on after is told in the box that ends
+        // the start; what it reports and goes on after shows when the read is over.
+        core::ReportHold reports;
+        const bool read = fnkReadAllSettings(amp_);
+        reports.release();
+        if (read) {
             // The screens take what follows from the settings (the graph windows' scales
             // from the display range), as after the read of a screen switch.
             shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.settingsRead(); });
@@ -593,6 +603,7 @@ void FrmStartUp::cmdTest_Click()
     if (panelRoadRunning_ || panelFinished_)
         return;
     panelRoadRunning_ = true;
+    const startup::StartUnderWay start(amp_);
     try {
         runPanelRoad();
     } catch (const std::exception& error) {

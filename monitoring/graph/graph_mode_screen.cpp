@@ -367,7 +367,7 @@ void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
 void mon::MainWindowGraphHost::lockOtherScreens(bool locked)
 {
     enableMainAction(mainFormOf(*mainWindow_), "barToolbar", !locked);
-    screens_->enableSettingsScreens(!locked);
+    screens_->enableScreensBesideGraph(!locked);
     services_->wavePanel().lockButtons(locked);
 }
 

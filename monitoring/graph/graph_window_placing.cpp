@@ -32,6 +32,23 @@ int placedWindowCount = -1;
 // Where this run's placing last put the information panels (top in pixels of the main
 // area, at its left edge); -1 before the first time.
 int placedInfoTop = -1;
+// Where this run's placing last left each window in use, and the free area it placed
+// them in (pixels of the main area; null before the first time). A window that stands
+// elsewhere since was moved or sized by the user.
+std::array<QRect, kGrpWindowCount> placedWindows{};
+QRect placedFree;
+
+// The lowest bottom (pixels) of the stored places of the windows in use, -1 without one.
+int storedWindowsBottom(int count)
+{
+    int bottom = -1;
+    for (int n = 0; n < count; ++n) {
+        const auto i = static_cast<size_t>(n);
+        if (gAryGrpWidth[i] != 0)
+            bottom = std::max(bottom, (gAryGrpTop[i] + gAryGrpHeight[i]) / kTwips);
+    }
+    return bottom;
+}
 
 // The left of the docked panel column (pixels of the main area), the area's width when
 // none is shown.
@@ -106,7 +123,11 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     const int panelsLeft = panelColumnLeft(column, area.width());
     ctl::Form* scale = mon::grpScale();
     ctl::Form* cursor = mon::grpCursor();
-    const bool infoShown = scale && scale->visible();
+    const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
+    // The wave information stands beside the windows of the Hi-Lo chart whenever the graph
+    // screen is shown: its room is kept also while it is hidden (another screen in front,
+    // the Graph Option dialog open), so that no window is placed where it comes back.
+    const bool infoShown = scale && (scale->visible() || gIntGrpType == 0);
     // Unplaced: where the screen switch puts them, or where an earlier placing of the
     // windows put them, below the windows (in this run's language or another's).
     const int scaleHeight = scale ? scale->height() / kTwips : 0;
@@ -114,23 +135,31 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     // have grown or shrunk since).
     const bool infoWherePlaced = scale && placedInfoTop >= 0 && scale->left() == 0 &&
                                  scale->top() / kTwips == placedInfoTop;
-    const bool infoUnplaced = infoWherePlaced ||
-                              mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
-                                                          kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight);
+    const bool infoUnplaced =
+        infoWherePlaced || mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
+                                                       kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight,
+                                                       storedWindowsBottom(count));
     const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
-    const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
     const mon::WindowPlacing why = placedWindowCount < 0        ? mon::WindowPlacing::Stored
                                    : placedWindowCount != count ? mon::WindowPlacing::SetChanged
                                                                 : mon::WindowPlacing::Kept;
     std::vector<std::optional<QRect>> current(static_cast<size_t>(count));
+    std::array<bool, kGrpWindowCount> userPlaced{};
     for (int n = 0; n < count; ++n) {
         FrmGrpA* w = mon::grpWindow(n);
         if (!w || w->windowState() != ctl::kVbNormal)
             continue;
         const bool noStoredPlace = why == mon::WindowPlacing::Stored && gAryGrpWidth[static_cast<size_t>(n)] == 0;
-        current[static_cast<size_t>(n)] = noStoredPlace ? QRect() : QRect(w->left() / kTwips, w->top() / kTwips,
-                                                                          w->width() / kTwips, w->height() / kTwips);
+        const QRect now(w->left() / kTwips, w->top() / kTwips, w->width() / kTwips, w->height() / kTwips);
+        // A window the user moved or sized since the last placing keeps its place and size
+        // while the room is the same (the layout changes only when the user changes it).
+        const QRect& placed = placedWindows[static_cast<size_t>(n)];
+        if (why == mon::WindowPlacing::Kept && free == placedFree && !placed.isNull() && now != placed) {
+            userPlaced[static_cast<size_t>(n)] = true;
+            continue;
+        }
+        current[static_cast<size_t>(n)] = noStoredPlace ? QRect() : now;
     }
     const std::vector<std::optional<QRect>> places = mon::placesOfWindows(current, free, why);
     // A window resized makes itself the active one: the active window stays the same.
@@ -146,6 +175,17 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     }
     shell::activeGraphNumber = active;
     placedWindowCount = count;
+    placedFree = free;
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        // A window the user placed stays the user's until the room changes.
+        if (userPlaced[static_cast<size_t>(n)])
+            continue;
+        FrmGrpA* w = mon::grpWindow(n);
+        placedWindows[static_cast<size_t>(n)] =
+            w && n < count && w->windowState() == ctl::kVbNormal
+                ? QRect(w->left() / kTwips, w->top() / kTwips, w->width() / kTwips, w->height() / kTwips)
+                : QRect();
+    }
     // The information panels in the band below the windows: no window stands under them.
     if (infoHeight > 0 && scale && cursor && (tiled || scale->top() / kTwips != free.height() || scale->left() != 0)) {
         gLngGrpScaleLeft = 0;
@@ -172,4 +212,6 @@ void mon::resetWindowPlacing()
 {
     placedWindowCount = -1;
     placedInfoTop = -1;
+    placedWindows.fill(QRect());
+    placedFree = QRect();
 }

@@ -92,11 +92,15 @@ std::vector<std::optional<QRect>> mon::placesOfWindows(const std::vector<std::op
     return places;
 }
 
-bool mon::infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight)
+bool mon::infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight,
+                                 int windowsBottom)
 {
     if (storedLeft != 0)
         return false;
     if (storedTop == firstTop)
+        return true;
+    // Below the windows as they were stored (a pixel lost to the twips either way).
+    if (windowsBottom > 0 && storedTop >= windowsBottom - 1)
         return true;
     // Below the windows: its top within half its height of where the band begins.
     const int bandTop = areaHeight - panelHeight;

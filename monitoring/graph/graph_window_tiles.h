@@ -33,10 +33,12 @@ std::vector<std::optional<QRect>> placesOfWindows(const std::vector<std::optiona
 // Whether the wave and cursor information panels stand in the band below the windows (all
 // in pixels of the main area): at the screen switch's first place (firstTop), or at the
 // left edge in the lower part of the area where an earlier placing of the windows put
-// them. That band's top depends on the heights of the panel and of the main window's
-// bars, which differ by language and font: a place stored by a run in the other language
-// (a few pixels higher or lower) still counts, as does one that would reach below the
-// area.
-bool infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight);
+// them, or at the left edge below the stored places of the windows (windowsBottom, -1
+// for none: a band placed below them in a main window of another size). That band's top
+// depends on the heights of the panel and of the main window's bars, which differ by
+// language and font: a place stored by a run in the other language (a few pixels higher
+// or lower) still counts, as does one that would reach below the area.
+bool infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight,
+                            int windowsBottom = -1);
 
 } // namespace mon

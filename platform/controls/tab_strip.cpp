@@ -199,6 +199,14 @@ void TabStrip::setSelectedIndex(int index)
     setCurrentIndex(index - 1);
 }
 
+void TabStrip::resetSelectedIndex(int index)
+{
+    checkIndex(index);
+    ++quiet_;
+    setCurrentIndex(index - 1);
+    --quiet_;
+}
+
 int TabStrip::tabsHeight() const
 {
     int h = 0;

@@ -31,6 +31,9 @@ public:
 
     int selectedIndex() const;                 // 0 when there are no tabs
     void setSelectedIndex(int index);          // Click when it changes
+    // The tab of a form loaded anew: selected as the form's design has it, without Click
+    // (the form's Load shows the matching page itself).
+    void resetSelectedIndex(int index);
 
     // Client area in twips, in the coordinates of the strip's container.
     int clientLeft() const;

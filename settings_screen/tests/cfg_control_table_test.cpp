@@ -155,8 +155,7 @@ TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
 
 // A type that writes a control whose field its group reads do not fill (or not from that
 // parameter) still writes it to the control's own parameter: the sensing mode and the
-// warning level on any type, the judge and hold settings of the air-particle amplifier
-// and the reset function of type 5.
+// warning level on any type, the judge and hold settings of the air-particle amplifier.
 TEST(CfgControlTable, ControlsTheirTypeDoesNotReadKeepTheirOwnParameter)
 {
     const struct {
@@ -165,7 +164,7 @@ TEST(CfgControlTable, ControlsTheirTypeDoesNotReadKeepTheirOwnParameter)
         const char* code;
     } cases[] = {
         {0, "optHantei", "8004"},      {4, "txtWamingLv", "C04F"},     {6, "optTimersel", "8000"},
-        {6, "txtTime", "C043"},        {5, "optHisokutei", "800A"},    {6, "optHisokutei", "800A"},
+        {6, "txtTime", "C043"},        {6, "optHisokutei", "800A"},
         {6, "txtSetNum", "C047"},      {6, "optHold", "8001"},         {6, "optTriga", "8012"},
         {6, "txtTriga", "C00C"},       {6, "txtSelfTrigHis", "C010"},
         {6, "optDhirei", "8011"},      {6, "txtDhireiTime", "C044"},   {6, "txtDhireiSumple", "C045"},

@@ -255,6 +255,38 @@ TEST_P(CfgWindowTest, APageThatRefusesToBeLeftKeepsItsTab)
     EXPECT_FALSE(ctl::ownVisible(window->control("fraSettei(0)")));
 }
 
+// A channel change unloads the window and the switch loads it anew for the new channel's
+// amplifier: the strip names the page shown, the first, whichever page was open before.
+TEST_P(CfgWindowTest, LoadedAgainTheStripNamesThePageShown)
+{
+    const struct {
+        int before, after, page;
+    } cases[] = {{0, 4, 3}, {6, 1, 3}, {1, 1, 5}, {4, 0, 8}};
+    for (const auto& c : cases) {
+        open(c.before, false);
+        window->tabSettei->setSelectedIndex(c.page + 1);
+        ASSERT_EQ(window->selectedPage(), c.page);
+        ASSERT_TRUE(ctl::ownVisible(window->control(QStringLiteral("fraSettei(%1)").arg(c.page))));
+        window->unload();
+        gAryAmpType.assign(2, static_cast<int16_t>(c.after));
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.after));
+        window->load();
+        window->subSetInitializeItemData();
+        window->cfg_SetteiAll();
+        window->cfg_Sensor_Hyoji(window->selectedPage());
+        const QString what = QStringLiteral("type %1 page %2 -> type %3").arg(c.before).arg(c.page).arg(c.after);
+        EXPECT_EQ(window->tabSettei->selectedIndex(), 1) << what.toStdString();
+        EXPECT_EQ(window->tabSettei->accessibleName(), fncFenwickLoadResString(1001).trimmed()) << what.toStdString();
+        EXPECT_TRUE(ctl::ownVisible(window->control("fraSettei(0)"))) << what.toStdString();
+        EXPECT_FALSE(ctl::ownVisible(window->control(QStringLiteral("fraSettei(%1)").arg(c.page)))) << what.toStdString();
+        // Leaving the first page goes by the first page's checks, to the page chosen.
+        window->tabSettei->setSelectedIndex(3);
+        EXPECT_TRUE(ctl::ownVisible(window->control("fraSettei(2)"))) << what.toStdString();
+        EXPECT_FALSE(ctl::ownVisible(window->control("fraSettei(0)"))) << what.toStdString();
+    }
+}
+
 TEST_P(CfgWindowTest, PictureOfEachType)
 {
     // Pictures of the pages for a look by eye (written when QEL_SHOT_DIR is set).

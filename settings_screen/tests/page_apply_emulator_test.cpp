@@ -207,6 +207,45 @@ TEST_F(RefusedApply, StopsAtTheRefusedWrite)
     EXPECT_EQ(paramWrites(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
 }
 
+// The Setting for Non-Measurement of a KQ-MV4 (type 5) as the amplifier holds it: read with
+// the other settings, shown on page 1, written only when the choice differs, and shown as
+// written after the page's read-back.
+class TypeFiveNonMeasurement : public readtest::EmulatorFixture {};
+
+TEST_F(TypeFiveNonMeasurement, IsShownAndSetAsTheAmplifierHoldsIt)
+{
+    for (const int held : {1, 0}) {
+        SCOPED_TRACE(held == 1 ? "the amplifier on Clamp" : "the amplifier on Keep");
+        ampsim::SystemConfig config = testsupport::unitOf(5, 1);
+        config.channels[0].params[0x800A] = held;
+        const auto scope = startCase(config, 1);
+        ASSERT_TRUE(fnkReadAllSettings(amp()));
+        EXPECT_EQ(gTypParamImage.lngResetFunction, held);
+        FakePageHost host;
+        CfgModel model(amp(), &host);
+        model.fillAverageChoices();
+        for (int page = 0; page <= 2; ++page)
+            model.page(page).layout();
+        EXPECT_TRUE(model.o(QStringLiteral("optHisokutei")).isSelected(held));
+        EXPECT_FALSE(model.page(1).changed());
+
+        const int chosen = 1 - held;
+        pick(model, "optHisokutei", chosen);
+        if (chosen == 1)
+            pick(model, "optSetNum", 1);
+        EXPECT_FALSE(model.page(1).check());
+        EXPECT_TRUE(model.page(1).changed());
+        sim->clearLog();
+        EXPECT_TRUE(runOnCurrentChannel(amp(), model.page(1).write()).completed);
+        EXPECT_TRUE(paramWrites(sim->commands()).contains(w("800A", chosen))) << paramWrites(sim->commands()).join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(fnkReadTimerGroup(amp()));
+        EXPECT_EQ(gTypParamImage.lngResetFunction, chosen);
+        model.page(1).layout();
+        EXPECT_TRUE(model.o(QStringLiteral("optHisokutei")).isSelected(chosen));
+        EXPECT_FALSE(model.page(1).changed());
+    }
+}
+
 } // namespace
 
 #endif

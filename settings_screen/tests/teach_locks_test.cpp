@@ -52,7 +52,7 @@ TEST_F(TeachLocks, TheHostGoesThroughTheLocksItWasHanded)
 {
     struct RecordedLocks final : shell::ScreenLocks {
         void enableShownScreens(bool enabled) override { shown.push_back(enabled); }
-        void enableSettingsScreens(bool enabled) override { settings.push_back(enabled); }
+        void enableScreensBesideGraph(bool enabled) override { settings.push_back(enabled); }
         std::vector<bool> shown;
         std::vector<bool> settings;
     } recorded;

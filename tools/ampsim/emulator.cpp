@@ -398,6 +398,12 @@ void Emulator::Impl::onFrame(const RequestFrame& f)
             after = AfterReply::None;
             break;
         }
+        case FaultKind::ShortData:
+            reply.data.resize(reply.data.size() > 2 ? reply.data.size() - 2 : 0);
+            break;
+        case FaultKind::LongData:
+            reply.data.insert(reply.data.end(), 8, 0);
+            break;
         default:
             break;
         }

@@ -8,7 +8,7 @@
 namespace ampsim {
 
 namespace {
-constexpr std::array<std::pair<const char*, FaultKind>, 14> kNames = {{
+constexpr std::array<std::pair<const char*, FaultKind>, 16> kNames = {{
     {"noreply", FaultKind::NoReply},
     {"delay", FaultKind::Delay},
     {"endcode", FaultKind::EndCode},
@@ -23,6 +23,8 @@ constexpr std::array<std::pair<const char*, FaultKind>, 14> kNames = {{
     {"xmodem-silent", FaultKind::XmodemSilent},
     {"xmodem-cancel", FaultKind::XmodemCancel},
     {"xmodem-nostart", FaultKind::XmodemNoStart},
+    {"short", FaultKind::ShortData},
+    {"long", FaultKind::LongData},
 }};
 } // namespace
 

@@ -21,6 +21,8 @@ enum class FaultKind {
     XmodemSilent,   // the XMODEM receiver ignores the next `count` blocks
     XmodemCancel,   // the XMODEM receiver cancels at block `count`
     XmodemNoStart,  // the XMODEM receiver never sends its start byte
+    ShortData,      // the reply leaves out its last two data bytes (a value cut short)
+    LongData,       // the reply carries eight zero bytes more than its data
 };
 
 struct FaultRule {

@@ -309,6 +309,8 @@ TEST_F(Xmodem, LimitsOfOneBlock)
         {"two CANs", {can + can}, XmRemoteCancel, 1},
         {"NAK and CAN alternating", std::vector<QByteArray>(10, can + nak), XmRetryOver, 10},
         {"noise does not lengthen the wait", std::vector<QByteArray>(10, QByteArray("zz")), XmTimeout, 10},
+        // A CAN clears no count of writes: the block still ends after its tenth.
+        {"a CAN and noise after every write", std::vector<QByteArray>(10, can + QByteArray("zz")), XmTimeout, 10},
     };
     for (const auto& c : cases) {
         ScriptedPort port(clock_);
@@ -358,6 +360,43 @@ TEST_F(Xmodem, StartOfTheTransfer)
         EXPECT_TRUE(port.writes.empty()) << c.name;
         EXPECT_EQ(port.clears, c.clears) << c.name;
         EXPECT_LE(clock_.monotonicMs() - start, 60000 + 100) << c.name;
+    }
+}
+
+// Each byte before the start byte that is not one begins a new wait of 60 s: a receiver
+// that sends a stray byte or a single CAN and asks for the transfer later is served.
+TEST_F(Xmodem, StartWaitBeginsAgainAfterEachOtherByte)
+{
+    const QByteArray can(1, char(CAN));
+    const QByteArray nak(1, char(NAK));
+    const QByteArray crc(1, char(CRC_START));
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, QByteArray>> arriving;   // ms after the start, byte
+        long result;
+        int64_t elapsedMs;   // from the start to the end of the send, at most
+        size_t blockWrites;
+    } cases[] = {
+        {"a stray byte at 50 s, C at 100 s", {{50000, QByteArray("?")}, {100000, crc}}, XmOk, 100000 + 100, 2},
+        {"a CAN at 50 s, NAK at 100 s", {{50000, can}, {100000, nak}}, XmOk, 100000 + 100, 2},
+        {"stray bytes 50 s apart, then silence", {{50000, QByteArray("?")}, {100000, QByteArray("?")}},
+         XmTimeout, 160000 + 100, 0},
+    };
+    for (const auto& c : cases) {
+        ScriptedPort port(clock_);
+        port.far = [](const QByteArray&) { return QByteArray(1, char(ACK)); };
+        const int64_t start = clock_.monotonicMs();
+        size_t next = 0;
+        ScriptedEvents cb;
+        cb.onIdle = [&] {
+            if (next < c.arriving.size() && clock_.monotonicMs() - start >= c.arriving[next].first
+                && port.bytesWaiting() == 0)
+                port.feed(c.arriving[next++].second);
+        };
+        EXPECT_EQ(fnkXmodemSend(port, image(1), cb), c.result) << c.name;
+        EXPECT_EQ(port.writes.size(), c.blockWrites) << c.name;   // the block and EOT
+        EXPECT_LE(clock_.monotonicMs() - start, c.elapsedMs) << c.name;
+        EXPECT_GE(clock_.monotonicMs() - start, c.elapsedMs - 200) << c.name;
     }
 }
 

@@ -147,6 +147,32 @@ TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
 
+// The desktop's request to close the arbitrary-input window (a close box its window
+// manager shows though the window asks for none) presses its Close: the wizard ends and the
+// image keeps the decimal codes it had when the window opened.
+TEST_F(ScalingWindowsTest, ClosingTheArbitraryInputWindowIsItsClose)
+{
+    openChannel(0, {{0xC027, 3}});
+    gTypParamImage.lngScalingSubPoint = 4;
+    gTypParamImage.dblScalingSubFactor = 1;
+    const int32_t point = gTypParamImage.lngScalingPoint;
+    FrmScaling3 window{amp(), *this};
+    window.load();
+    ASSERT_TRUE(window.loaded());
+    EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);
+    // The desktop offers its close on the window it shows.
+    window.show();
+    sim->clearLog();
+    window.close();
+    EXPECT_FALSE(window.loaded());
+    EXPECT_EQ(window.next(), ScalingStep::Done);
+    EXPECT_EQ(gTypParamImage.lngScalingPoint, point);
+    EXPECT_EQ(gTypParamImage.lngScalingSubPoint, 4);
+    EXPECT_EQ(gTypParamImage.dblScalingSubFactor, 1);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+    EXPECT_TRUE(changes(sent()).isEmpty());
+}
+
 // An entry that breaks the five-digit rule is refused with the field it stands in, as the
 // window names it, in either language; the box keeps the focus.
 TEST_F(ScalingWindowsTest, AValueBreakingTheFiveDigitRuleNamesItsField)

@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{470, "", "", "", "T<470>"},
         ComposeCase{326, "", "", "", "T<326>"},
         ComposeCase{489, "", "", "", "<489>\nT<326>"},
+        // The start's ends say that the program ends; 30850 names what came back, when known.
+        ComposeCase{30000, "", "", "", "<30000>\nT<326>"},
+        ComposeCase{30002, "", "", "", "<30002>\nT<326>"},
+        ComposeCase{30850, "why", "", "", "<30850>\nwhy\nT<326>"},
+        ComposeCase{30850, "", "", "", "<30850>\nT<326>"},
         ComposeCase{490, "", "", "", "<490>T<491>\n\n<492>\n<493>\n<494>T<495>"},
         ComposeCase{496, "", "", "", "<496>T<497>\n\n<498>\nT<499>\n<500>\n<501>\n<502>"},
         ComposeCase{505, "", "", "", "<504>\n\nAMP\nIFU\n\nT<506>\n<507>\n<508>"},
@@ -294,6 +299,42 @@ TEST_F(MessageBoxTest, ErrorReporterShows432AndEndsOnlyForText431)
     subReportError(fncFenwickLoadResString(431));
     EXPECT_EQ(end.ends, 1);
     EXPECT_TRUE(core::programEnding());
+    ASSERT_TRUE(loadLanguage(false));   // the end freed the library
+}
+
+// A hold keeps the reports of a step whose failure ends the program for the box that
+// ends it: taken, they are not shown; released, those not taken show in their order. A
+// second hold while one stands holds nothing, and an end of the program drops them.
+TEST_F(MessageBoxTest, AHoldKeepsTheReportsForTheBoxThatEnds)
+{
+    {
+        core::ReportHold hold;
+        subReportError(QStringLiteral("first"));
+        subReportError(link.amp(), QStringLiteral("second"));
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(core::takeHeldReports(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        subReportError(QStringLiteral("third"));
+        {
+            core::ReportHold inner;
+            subReportError(QStringLiteral("fourth"));
+            inner.release();
+        }
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        hold.release();
+        ASSERT_EQ(boxes.shown().size(), 2);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("third")));
+        EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("fourth")));
+        subReportError(QStringLiteral("after"));
+        EXPECT_EQ(boxes.shown().size(), 3);
+    }
+    EXPECT_TRUE(core::takeHeldReports().isEmpty());
+    EndObserver end;
+    {
+        core::ReportHold hold;
+        subReportError(QStringLiteral("dropped"));
+        subFreeResourceEnd();
+    }
+    EXPECT_EQ(boxes.shown().size(), 3);
     ASSERT_TRUE(loadLanguage(false));   // the end freed the library
 }
 

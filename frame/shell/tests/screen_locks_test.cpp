@@ -60,19 +60,22 @@ TEST_F(ScreenLocksTest, ShownScreensAreLockedAndHiddenOnesKeepTheirState)
     EXPECT_TRUE(enabled(hiddenLog));
 }
 
-// The graph's lock: the settings window and the interface-unit window, shown or not, and
-// nothing else; a window not made yet is not made for it.
-TEST_F(ScreenLocksTest, SettingsScreensAreLockedShownOrNot)
+// The graph's lock: the settings window, the interface-unit window and the logging
+// screen, shown or not, and nothing else; a window not made yet is not made for it.
+TEST_F(ScreenLocksTest, ScreensBesideTheGraphAreLockedShownOrNot)
 {
     ctl::Form* settings = screen("frmCfg");   // made, never shown
     ctl::Form* log = shown("frmLog");
+    ctl::Form* digital = shown("frmDigMain");
     shell::ScreenLocks locks;
-    locks.enableSettingsScreens(false);
+    locks.enableScreensBesideGraph(false);
     EXPECT_FALSE(enabled(settings));
-    EXPECT_TRUE(enabled(log));
+    EXPECT_FALSE(enabled(log));
+    EXPECT_TRUE(enabled(digital));
     EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmIFUSetting")), nullptr);
-    locks.enableSettingsScreens(true);
+    locks.enableScreensBesideGraph(true);
     EXPECT_TRUE(enabled(settings));
+    EXPECT_TRUE(enabled(log));
 }
 
 // The reach gives the main window while it lives, and none once it went.

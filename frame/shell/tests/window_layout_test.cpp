@@ -372,30 +372,38 @@ TEST(WindowLayoutRules, ArrangedGraphRowLeavesTheTopRowsButtonsInView)
 }
 
 // Screens too wide to stand side by side overlap; the one in use stands in front and
-// none covers the row of buttons at the bottom of one behind it (two screens with their
-// OK/Cancel and Start/Save at the bottom right, in a room of 883 x 700 pixels).
+// none covers a row of buttons of one behind it (two screens with their OK/Cancel and
+// Start/Save at the bottom right, the interface unit's screen with its Initialize, Load
+// and Save row above its OK and Cancel, in a room of 883 x 700 pixels).
 TEST(WindowLayoutRules, OverlappingScreensLeaveTheButtonsBehindThemInView)
 {
     constexpr int px = 15;
-    const shell::TopRowScreen settings{{617 * px, 560 * px}, {408 * px, 520 * px, 170 * px, 25 * px}};
-    const shell::TopRowScreen logging{{476 * px, 530 * px}, {254 * px, 476 * px, 210 * px, 28 * px}};
+    const shell::TopRowScreen settings{{617 * px, 560 * px}, {{408 * px, 520 * px, 170 * px, 25 * px}}};
+    const shell::TopRowScreen logging{{476 * px, 530 * px}, {{254 * px, 476 * px, 210 * px, 28 * px}}};
     const shell::TopRowScreen buttonless{{500 * px, 300 * px}, {}};
+    // Rows at 392 and 440 pixels, both at the right half.
+    const shell::TopRowScreen unit{{617 * px, 520 * px},
+                                   {{304 * px, 392 * px, 290 * px, 25 * px}, {404 * px, 440 * px, 190 * px, 25 * px}}};
     const shell::ArrangeRoom room{883 * px, 700 * px, 164 * px};
     struct Case {
         const char* name;
         std::vector<shell::TopRowScreen> screens;
         int inUse;
-        std::vector<int> lefts;   // pixels
-        int front;                // the screen standing in front
+        std::vector<int> lefts;   // pixels (empty: any that keeps the buttons)
+        int front;                // the screen standing in front (-1: any)
         int roomWidth;            // pixels
     };
-    const shell::TopRowScreen wideSettings{{660 * px, 560 * px}, {450 * px, 520 * px, 170 * px, 25 * px}};
+    const shell::TopRowScreen wideSettings{{660 * px, 560 * px}, {{450 * px, 520 * px, 170 * px, 25 * px}}};
     const Case cases[] = {
         {"logging in use: in front at the left, settings behind at the right", {settings, logging}, 1, {266, 0}, 1, 883},
         {"settings in use: the stepped places keep the buttons in view", {settings, logging}, 0, {0, 407}, 0, 883},
         {"none in use: the last in front", {settings, logging}, -1, {266, 0}, 1, 883},
         {"no buttons: the stepped places", {settings, buttonless}, 1, {0, 266}, 1, 883},
         {"settings in use, too wide to leave logging's buttons: behind it", {wideSettings, logging}, 0, {181, 0}, 1, 841},
+        {"interface unit in use beside settings: both its rows in view", {settings, unit}, 1, {}, 1, 841},
+        {"settings in use beside the interface unit: both its rows in view", {settings, unit}, 0, {}, -1, 841},
+        {"three screens, the interface unit in use", {settings, logging, unit}, 2, {}, -1, 841},
+        {"three screens, settings in use", {settings, logging, unit}, 0, {}, -1, 841},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,23 +417,28 @@ TEST(WindowLayoutRules, OverlappingScreensLeaveTheButtonsBehindThemInView)
         ASSERT_EQ(got.topRow.size(), c.screens.size());
         const std::vector<int>& order = got.topRowOrder;
         ASSERT_EQ(order.size(), c.screens.size());
-        EXPECT_EQ(order.back(), c.front);
+        if (c.front >= 0) {
+            EXPECT_EQ(order.back(), c.front);
+        }
         for (size_t i = 0; i < got.topRow.size(); ++i) {
             const shell::TwipsRect& r = got.topRow[i];
-            EXPECT_EQ(r.left, c.lefts[i] * px) << i;
+            if (!c.lefts.empty()) {
+                EXPECT_EQ(r.left, c.lefts[i] * px) << i;
+            }
             EXPECT_EQ(r.width, c.screens[i].need.width) << i;
             EXPECT_GE(r.left, 0);
             EXPECT_LE(r.left + r.width, c.roomWidth * px);
         }
-        // Nothing in front of a screen reaches its buttons.
+        // Nothing in front of a screen reaches any of its rows of buttons.
         for (size_t back = 0; back < order.size(); ++back) {
             const shell::TwipsRect& b = got.topRow[static_cast<size_t>(order[back])];
-            const shell::TwipsRect& k = c.screens[static_cast<size_t>(order[back])].buttons;
-            const QRect buttons(b.left + k.left, b.top + k.top, k.width, k.height);
-            for (size_t front = back + 1; front < order.size(); ++front) {
-                const shell::TwipsRect& f = got.topRow[static_cast<size_t>(order[front])];
-                EXPECT_FALSE(buttons.isValid() && QRect(f.left, f.top, f.width, f.height).intersects(buttons))
-                    << order[front] << " covers the buttons of " << order[back];
+            for (const shell::TwipsRect& k : c.screens[static_cast<size_t>(order[back])].buttonRows) {
+                const QRect buttons(b.left + k.left, b.top + k.top, k.width, k.height);
+                for (size_t front = back + 1; front < order.size(); ++front) {
+                    const shell::TwipsRect& f = got.topRow[static_cast<size_t>(order[front])];
+                    EXPECT_FALSE(QRect(f.left, f.top, f.width, f.height).intersects(buttons))
+                        << order[front] << " covers the buttons of " << order[back] << " at " << k.top / px;
+                }
             }
         }
         // The graph windows: each at least the size that shows its chart, behind the row,
@@ -438,6 +451,24 @@ TEST(WindowLayoutRules, OverlappingScreensLeaveTheButtonsBehindThemInView)
         }
         EXPECT_TRUE(got.graphRowBehind);
     }
+}
+
+// Where no places keep every row of buttons in view, the arrangement covers as few as it
+// can (here: a screen as wide as the room, another whose rows span its width).
+TEST(WindowLayoutRules, WhereEveryPlaceCoversButtonsTheFewestAreCovered)
+{
+    constexpr int px = 15;
+    const shell::TopRowScreen wide{{800 * px, 600 * px}, {{600 * px, 560 * px, 190 * px, 25 * px}}};
+    const shell::TopRowScreen rows{{700 * px, 600 * px},
+                                   {{10 * px, 100 * px, 680 * px, 25 * px}, {10 * px, 560 * px, 680 * px, 25 * px}}};
+    shell::ArrangeRequest request;
+    request.topRow = {wide, rows};
+    request.inUse = 0;
+    const shell::ArrangedScreens got = shell::arrangeScreens(request, {800 * px, 700 * px, 0});
+    ASSERT_EQ(got.topRowOrder.size(), 2u);
+    // The wide one in front would cover both rows of the other: it stands behind, its one
+    // row covered.
+    EXPECT_EQ(got.topRowOrder.back(), 1);
 }
 
 // Graph windows too narrow side by side for their charts overlap, stepped from the left,

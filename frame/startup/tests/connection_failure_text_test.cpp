@@ -22,43 +22,34 @@ protected:
 };
 
 // The design's sentence comes first, then the port tried with its device, then the ways
-// on, which name the dialog's own buttons as they are captioned. Started from the build
-// tree (the emulator in the program folder) they offer the emulator's command; installed,
-// where neither the emulator nor the command is, they do not.
+// on, which name the dialog's own buttons as they are captioned. They are the user's,
+// wherever the program was started from: the amplifier emulator and its command belong to
+// the developers' README, not to the dialog.
 TEST_P(StartupTextsTest, ConnectionFailureNamesThePortAndTheWaysOn)
 {
     plat::testsupport::ScopedEnv port("QEL_COM7", "/dev/pts/42");
-    for (const bool buildTree : {true, false}) {
-        SCOPED_TRACE(buildTree ? "build tree" : "installed");
-        const QString text = startup::connectionFailureText(7, buildTree);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    plat::testsupport::ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path().toLocal8Bit());
+    for (const bool emulatorBeside : {false, true}) {
+        SCOPED_TRACE(emulatorBeside ? "the emulator beside the program" : "installed");
+        if (emulatorBeside) {
+            QFile emulator(folder.filePath(QStringLiteral("ampsim")));
+            ASSERT_TRUE(emulator.open(QIODevice::WriteOnly));
+            emulator.close();
+            emulator.setPermissions(emulator.permissions() | QFileDevice::ExeOwner);
+        }
+        const QString text = startup::connectionFailureText(7);
         EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(503) + QStringLiteral("\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kPortTried) + QStringLiteral(" COM7 (/dev/pts/42)\n")))
             << text.toStdString();
         const QString wayOn = text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+        EXPECT_EQ(wayOn, fncFenwickLoadResString(msg::kConnectionWayOn));
         for (const long button : {519L, 515L, 516L})   // Retry, OffLine, CommSetting
             EXPECT_TRUE(wayOn.contains(fncFenwickLoadResString(button))) << button << " " << wayOn.toStdString();
-        EXPECT_EQ(wayOn.contains(QStringLiteral("scripts/run.sh")), buildTree) << wayOn.toStdString();
-        if (buildTree) {
-            EXPECT_EQ(wayOn, fncFenwickLoadResString(msg::kConnectionWayOn));
-        }
+        for (const char* developers : {"scripts/run.sh", "README", "ampsim"})
+            EXPECT_FALSE(text.contains(QLatin1String(developers))) << developers << " " << text.toStdString();
     }
-}
-
-// How the program was started decides: the emulator beside the programs is the build
-// tree's program folder; an installed program folder has none.
-TEST_P(StartupTextsTest, TheWaysOnFollowWhereTheProgramWasStartedFrom)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    plat::testsupport::ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path().toLocal8Bit());
-    EXPECT_FALSE(startup::emulatorInProgramFolder());
-    EXPECT_FALSE(startup::connectionFailureText(1).contains(QStringLiteral("scripts/run.sh")));
-    QFile emulator(folder.filePath(QStringLiteral("ampsim")));
-    ASSERT_TRUE(emulator.open(QIODevice::WriteOnly));
-    emulator.close();
-    emulator.setPermissions(emulator.permissions() | QFileDevice::ExeOwner);
-    EXPECT_TRUE(startup::emulatorInProgramFolder());
-    EXPECT_TRUE(startup::connectionFailureText(1).contains(QStringLiteral("scripts/run.sh")));
 }
 
 // --help names the options and the environment variables the program reads, each with

@@ -442,6 +442,30 @@ TEST_F(DigitalWindowsTest, EnterInACommentCellEndsItsEditOnly)
     EXPECT_EQ(gAryDigLabel[1], QStringLiteral("c1x"));
 }
 
+// Esc is the sheet's Close: unchanged it closes at once; with changes it asks whether to
+// store them (No here: nothing stored) and closes.
+TEST_F(DigitalWindowsTest, EscClosesTheSheetAsCloseDoes)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        boxes.clear();
+        FrmDigConfig sheet;
+        sheet.load();
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        if (changed)
+            sheet.spdDigConfig->setText(5, 2, QStringLiteral("new"));
+        sheet.cmdClose->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(sheet.cmdClose, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(sheet.cmdClose, &up);
+        EXPECT_FALSE(sheet.loaded());
+        EXPECT_EQ(boxes.shown().size(), changed ? 1 : 0);
+        EXPECT_EQ(gAryDigLabel[1], QStringLiteral("c1"));
+    }
+}
+
 TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
 {
     gTypAppConfigBackup.lngCurrentBank = 0;

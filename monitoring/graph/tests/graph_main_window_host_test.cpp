@@ -63,7 +63,7 @@ protected:
     OtherMainWindow other;
 };
 
-TEST_F(GraphMainWindowHost, ARunLocksTheMenusToolbarAndSettingsScreensOfItsMainWindow)
+TEST_F(GraphMainWindowHost, ARunLocksTheMenusToolbarAndOtherScreensOfItsMainWindow)
 {
     ctl::Form* settings = screen("frmCfg");
     ctl::Form* unit = screen("frmIFUSetting");
@@ -78,7 +78,7 @@ TEST_F(GraphMainWindowHost, ARunLocksTheMenusToolbarAndSettingsScreensOfItsMainW
     EXPECT_FALSE(main->barToolbar->isEnabled());
     EXPECT_FALSE(settings->isEnabled()) << "made, not shown: locked as well";
     EXPECT_FALSE(unit->isEnabled());
-    EXPECT_TRUE(log->isEnabled()) << "a run leaves the logging screen alone";
+    EXPECT_FALSE(log->isEnabled()) << "its Start would end the run without a word";
     for (size_t k = 0; k < 3; ++k)
         EXPECT_TRUE(other.menus[k]->isEnabled()) << "another main window keeps its menus";
     EXPECT_TRUE(other.toolbar->isEnabled());
@@ -90,6 +90,7 @@ TEST_F(GraphMainWindowHost, ARunLocksTheMenusToolbarAndSettingsScreensOfItsMainW
     EXPECT_TRUE(main->barToolbar->isEnabled());
     EXPECT_TRUE(settings->isEnabled());
     EXPECT_TRUE(unit->isEnabled());
+    EXPECT_TRUE(log->isEnabled());
 }
 
 TEST_F(GraphMainWindowHost, TheCommentIsClearedAndAClosedGraphWindowHidden)

@@ -122,19 +122,23 @@ TEST(GraphWindowTiles, InformationPanelsBelowTheWindowsInEitherLanguage)
     struct Case {
         const char* what;
         int left, top;
+        int windowsBottom;   // of the windows' stored places, -1 for none
         bool inBand;
     };
     const Case cases[] = {
-        {"the screen switch's first place", 0, first, true},
-        {"below the windows, this run", 0, area - panel, true},
-        {"below the windows, stored by a run with a taller panel", 0, area - panel - 12, true},
-        {"below the windows, stored by a run with a shorter panel", 0, area - panel + 9, true},
-        {"stored by a run with a taller main window", 0, area - panel + 150, true},
-        {"moved up by the user", 0, 200, false},
-        {"moved right by the user", 40, area - panel, false},
+        {"the screen switch's first place", 0, first, -1, true},
+        {"below the windows, this run", 0, area - panel, -1, true},
+        {"below the windows, stored by a run with a taller panel", 0, area - panel - 12, -1, true},
+        {"below the windows, stored by a run with a shorter panel", 0, area - panel + 9, -1, true},
+        {"stored by a run with a taller main window", 0, area - panel + 150, -1, true},
+        {"moved up by the user", 0, 200, -1, false},
+        {"moved up by the user, over the windows", 0, 200, 300, false},
+        {"moved right by the user", 40, area - panel, -1, false},
+        {"below the windows of a run with a lower main window", 0, 120, 120, true},
+        {"below them, a pixel lost to the twips", 0, 119, 120, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mon::infoPanelsInBottomBand(c.left, c.top, first, area, panel), c.inBand) << c.what;
+        EXPECT_EQ(mon::infoPanelsInBottomBand(c.left, c.top, first, area, panel, c.windowsBottom), c.inBand) << c.what;
 }
 
 } // namespace

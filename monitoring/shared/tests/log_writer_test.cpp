@@ -109,6 +109,25 @@ TEST_F(WriteLogTest, EndLogDropsAnIncompleteRowAndStartsNumberingAgain)
     EXPECT_EQ(rows().last(), QStringLiteral("1,2026/1/2,0:0:1,g,h,i"));
 }
 
+// A writer used again (the next daily file) starts with its groups anew: the row begun
+// before ClearItem is forgotten, so the first value declares no incomplete row.
+TEST_F(WriteLogTest, ClearItemForgetsTheRowBegun)
+{
+    threeGroups();
+    put(10, "a");
+    put(11, "b");
+    log.ClearItem();
+    for (int g = 0; g < 3; ++g)
+        log.AddItem(10 + g, g);
+    put(10, "x");
+    put(11, "y");
+    put(12, "z");
+    log.FlushRows();
+    ASSERT_FALSE(rows().isEmpty());
+    EXPECT_EQ(rows().size(), 1) << rows().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(rows().last().endsWith(QStringLiteral(",x,y,z"))) << rows().last().toStdString();
+}
+
 TEST_F(WriteLogTest, UserLayoutHeaderAndRows)
 {
     log.AddItem(0, 0);

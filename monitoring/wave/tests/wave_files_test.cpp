@@ -134,6 +134,19 @@ TEST_F(WaveFilesTest, UserCsvMatchesTheGoldenFile)
     EXPECT_TRUE(others(file).isEmpty());
 }
 
+// An output that two waves show is one column group of the user CSV, filled from the
+// first of them: the file is the one written when the second wave shows nothing.
+TEST_F(WaveFilesTest, UserCsvGivesAnOutputOfTwoWavesOneGroup)
+{
+    snap.targetOut = {0, 1, -1, 3, -1, -1, -1, -1, -1, -1};
+    const QString once = path("once.csv");
+    writeUserCsv(once, snap);
+    snap.targetOut = {0, 1, 0, 3, -1, -1, -1, -1, -1, -1};
+    const QString twice = path("twice.csv");
+    writeUserCsv(twice, snap);
+    EXPECT_EQ(fileBytes(twice), fileBytes(once));
+}
+
 // The .dat file is the one file written: an existing CSV of the same name stays as it was.
 TEST_F(WaveFilesTest, WaveDatMatchesTheGoldenFileAndWritesNothingElse)
 {

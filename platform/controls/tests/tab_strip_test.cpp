@@ -43,6 +43,12 @@ TEST_F(TabFixture, SelectionIsOneBasedAndCodeSelectionClicks)
     EXPECT_EQ(clicks, QList<int>{3});
     EXPECT_THROW(tab.setSelectedIndex(9), plat::VbError);   // no such tab
     EXPECT_EQ(tab.selectedIndex(), 3);
+    // A form loaded anew selects its design tab without a Click; the strip is spoken by it.
+    tab.resetSelectedIndex(1);
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    EXPECT_EQ(tab.accessibleName(), QStringLiteral("Page 1"));
+    EXPECT_EQ(clicks, QList<int>{3});
+    EXPECT_THROW(tab.resetSelectedIndex(0), plat::VbError);
 }
 
 TEST_F(TabFixture, ClickHandlerMaySelectTheOldTabAgain)

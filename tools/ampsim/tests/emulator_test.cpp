@@ -71,6 +71,8 @@ TEST(EmulatorFaults, ShapeTheReply)
         {{"0601", FaultKind::BadBcc}, ok, false, true},
         {{"0601", FaultKind::Split, "", 80}, ok, true, true},
         {{"0601", FaultKind::Delay, "", 150}, ok, true, true},
+        {{"0601", FaultKind::ShortData}, ok.substr(0, ok.size() - 2), true, true},
+        {{"0601", FaultKind::LongData}, ok + std::string(8, '\0'), true, true},
         {{"0501", FaultKind::NoReply}, ok, true, true},    // other commands are not hit
     };
     for (const Case& c : cases) {
