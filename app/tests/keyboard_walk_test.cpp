@@ -1088,6 +1088,52 @@ TEST_P(KeyboardWalk, AScreenChosenAgainNeverComesBackToTheBankPanel)
     EXPECT_EQ(end.ends, 0);
 }
 
+
+// Option > Arrange Windows places every screen and lays their panels out again, from
+// whichever screen it is chosen: the keyboard stays on the control that had it, and each
+// screen comes back later to the control of its own used last (the graph screen too,
+// whose windows and panels were placed while another screen was in use).
+TEST_P(KeyboardWalk, ArrangeWindowsLeavesTheKeyboardWhereItWas)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_3, "frmCommon", "cmbCurCH"},
+                   {Qt::Key_4, "frmLog", "cmdRun"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"}};
+    std::vector<std::pair<Qt::Key, QWidget*>> used;
+    for (const auto& screen : screens) {
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        used.emplace_back(screen.key, QApplication::focusWidget());
+    }
+    QAction* arrange = main->findChild<QAction*>(QStringLiteral("M_ARRANGE"));
+    ASSERT_NE(arrange, nullptr);
+    for (const auto& [key, control] : used) {
+        SCOPED_TRACE(testsupport::FocusMoves::placeOf(control).toStdString());
+        press(key, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), control) << focusWindow().toStdString() << "." << focusName().toStdString();
+        testsupport::FocusMoves heard;
+        arrange->trigger();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), control) << focusWindow().toStdString() << "." << focusName().toStdString();
+        EXPECT_LE(heard.moves().size(), 1) << heard.moves().join(QLatin1Char(' ')).toStdString();
+        for (const QString& move : heard.moves())
+            EXPECT_EQ(move, testsupport::FocusMoves::placeOf(control));
+        // Every other screen chosen now comes back to its own control used last.
+        for (const auto& [otherKey, otherControl] : used) {
+            press(otherKey, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::focusWidget(), otherControl)
+                << "Ctrl+" << (otherKey - Qt::Key_0) << ": on " << focusWindow().toStdString() << "."
+                << focusName().toStdString() << ", used last " << testsupport::FocusMoves::placeOf(otherControl).toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
 // Folding the bank panel and opening it again (Enter on its fold button) lays the
 // screen's panels out again below it: each time the keyboard moves once, to the control
 // of the screen used last.

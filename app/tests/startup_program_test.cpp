@@ -14,6 +14,7 @@
 #include "frame/core/own_strings.h"
 #include "lang/message_ids.h"
 #include "frame/core/program_end.h"
+#include "test_support/focus_moves.h"
 #include "test_support/startup_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
@@ -237,7 +238,14 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     const auto dialogShown = [](FrmStartUp& w) { return w.startupDialog()->isVisible(); };
     const auto panelShown = [](FrmStartUp& w) { return w.cmdTest->isVisible() && !w.startupDialog()->isVisible(); };
+    // What a screen reader heard from the Esc on the panel to the dialog asking again.
+    std::optional<testsupport::FocusMoves> heardBack;
+    QStringList movesBack;
     const auto toCommSetting = [&](FrmStartUp& w) {
+        if (heardBack) {
+            movesBack = heardBack->moves();
+            heardBack.reset();
+        }
         QApplication::setActiveWindow(w.startupDialog());
         w.startupDialog()->activateWindow();
         steps << focusName();
@@ -257,6 +265,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         {panelShown, [&](FrmStartUp& w) {
              QApplication::setActiveWindow(&w);
              steps << focusName();
+             heardBack.emplace();
              key(Qt::Key_Escape);
          }},
         {dialogShown, toCommSetting},
@@ -300,6 +309,9 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     EXPECT_EQ(end.ends, 1);
     // Back from the COM-port panel the keyboard is on CommSetting, which opened it.
     EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdCommSet", "cmdCommSet", "panel kept"}));
+    // It moved there once, not over the panel's controls put away on the way.
+    ASSERT_EQ(movesBack.size(), 1) << movesBack.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(movesBack.first().endsWith(QLatin1String(".cmdCommSet"))) << movesBack.first().toStdString();
     QStringList questions;
     for (const plat::MessageBoxRequest& box : boxes.shown())
         if (box.text == fnkLoadAppString(9903))

@@ -151,6 +151,10 @@ FrmStartUp::~FrmStartUp()
 
 void FrmStartUp::showPanel(bool visible)
 {
+    // A panel put away leaves the keyboard nowhere: each control hidden in turn would
+    // hand it to the next one about to be hidden, before the dialog takes it back.
+    if (QWidget* focus = QApplication::focusWidget(); !visible && focus && isAncestorOf(focus))
+        focus->clearFocus();
     for (QWidget* w : {static_cast<QWidget*>(shpComm), static_cast<QWidget*>(lblCom),
                        static_cast<QWidget*>(cmbCom), static_cast<QWidget*>(cmdTest),
                        static_cast<QWidget*>(cmdEnd)}) {
