@@ -38,6 +38,7 @@
 #include "texts/form_texts.h"
 
 #include <QApplication>
+#include <QList>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QAbstractItemView>
@@ -151,15 +152,15 @@ FrmStartUp::~FrmStartUp()
 
 void FrmStartUp::showPanel(bool visible)
 {
-    // A panel put away leaves the keyboard nowhere: each control hidden in turn would
-    // hand it to the next one about to be hidden, before the dialog takes it back.
-    if (QWidget* focus = QApplication::focusWidget(); !visible && focus && isAncestorOf(focus))
-        focus->clearFocus();
-    for (QWidget* w : {static_cast<QWidget*>(shpComm), static_cast<QWidget*>(lblCom),
-                       static_cast<QWidget*>(cmbCom), static_cast<QWidget*>(cmdTest),
-                       static_cast<QWidget*>(cmdEnd)}) {
+    // A panel put away leaves the keyboard where it is, for the dialog to take it back:
+    // the control that has it is hidden last, when no other control of the panel is left
+    // to hand it to (each one hidden in turn would pass it to the next, and a cleared
+    // focus is announced again on the control losing it).
+    QList<QWidget*> controls = {shpComm, lblCom, cmbCom, cmdTest, cmdEnd};
+    if (QWidget* focus = QApplication::focusWidget(); !visible && controls.removeOne(focus))
+        controls.append(focus);
+    for (QWidget* w : controls)
         w->setVisible(visible);
-    }
     if (visible) {
         if (!panelFitted_) {
             // A long device path shows whole in the open list.
