@@ -70,7 +70,13 @@ void ProgramStartupSteps::showMainWindow()
     shell::destroyMainWindow();
     FrmMAIN& window = frmMAIN();
     window.setWindowState(ctl::kVbMaximized);
+    // It becomes the active window once its screen stands (startShown), the keyboard then
+    // on the control the start chose: shown active, it would give the keyboard to its
+    // first control (a toolbar button) on the way.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     window.show();
+    startHold_.reset();
+    startHold_.emplace(window.area());
 }
 bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
@@ -83,7 +89,17 @@ long ProgramStartupSteps::lastMode() { return gLngLastMode; }
 void ProgramStartupSteps::activateScreen(long mode)
 {
     subActivateScreen(static_cast<unsigned char>(mode));
+    startHold_.reset();
     frmMAIN().startedOn(static_cast<unsigned char>(mode));
+}
+
+void ProgramStartupSteps::startShown()
+{
+    startHold_.reset();
+    FrmMAIN& window = frmMAIN();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (window.isVisible() && !window.isActiveWindow())
+        window.activateWindow();
 }
 
 void ProgramStartupSteps::showStartupDialog(FrmStartUpDialog& dialog) { dialog.exec(); }

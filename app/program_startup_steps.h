@@ -4,6 +4,9 @@
 // them and hands them to the start-up window; making them connects the read of all
 // settings to the program (app/read_all_wiring.h).
 #include "frame/startup/startup_steps.h"
+#include "platform/controls/focus_hold.h"
+
+#include <optional>
 
 namespace lnk { class Amplifier; }
 namespace mon { class GraphModel; }
@@ -31,10 +34,14 @@ public:
     void reopenScreens() override;
     long lastMode() override;
     void activateScreen(long mode) override;
+    void startShown() override;
 
     void showStartupDialog(FrmStartUpDialog& dialog) override;
 
 private:
     lnk::Amplifier& amp_;
     mon::GraphModel& graphModel_;
+    // From the main window's showing to the end of the start: the windows the start shows,
+    // switches and hides leave the keyboard alone; it moves once, to the screen shown.
+    std::optional<ctl::FocusHold> startHold_;
 };

@@ -194,9 +194,11 @@ void FrmCfgBank::fold()
     };
     static const ModeScreen screens[] = {{1, "frmDigMain"}, {2, "frmGrpSensor"}, {3, "frmCfg"}, {4, "frmLog"},
                                          {7, "frmIFUSetting"}};
+    // The keyboard, on the fold button when the panel is hidden on the way, moves once, to
+    // the screen (its control used last).
     for (const ModeScreen& s : screens) {
         if (s.mode == gBytScreenMode && shell::formVisible(QString::fromLatin1(s.window)))
-            subActivateScreen(s.mode);
+            shell::activateScreenWithFocus(s.mode);
     }
 }
 

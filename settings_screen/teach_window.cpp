@@ -9,6 +9,7 @@
 #include "link/serial_link.h"
 #include "link/settings_access.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -198,6 +199,9 @@ TeachView::TeachView(FrmCfgSensor& w, TeachHost& host, lnk::SettingsAccess& acce
         imgTeach[static_cast<size_t>(i)] = picture;
     }
     cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, teachTop, 1140, 330);
+    // Its caption names the teaching step ("Position"), which a choice of the frame
+    // shows too: it is spoken with its frame's caption, "Position (Teaching)".
+    ctl::nameByLabel(cmdTeach, cmdTeach, Frame3);
     lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1300, teachTop,
                           1520, statusHeight);
     lblTeachStats->setWordWrap(true);

@@ -269,9 +269,9 @@ void spokenNames(QWidget* w)
         }
     }
     // The clamp-level choice beside its text box shows no caption: it is spoken by the
-    // value it chooses.
+    // value it chooses with its unit, apart from the text box of that value.
     if (QWidget* typed = widget(w, "optSetNum", 0))
-        ctl::setEmptyAccessibleName(typed, t(689));
+        ctl::nameByText(typed, t(689), widget(w, "lblSetNum"));
 }
 
 } // namespace

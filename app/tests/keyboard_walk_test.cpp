@@ -23,6 +23,7 @@
 #include "monitoring/wave/wave_reset.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
 #include "platform/controls/qt_message_box.h"
@@ -33,6 +34,8 @@
 #include "frame/shell/main_window_globals.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_settings.h"
+#include "test_support/focus_moves.h"
+#include "test_support/qt_print.h"
 #include "test_support/tab_round.h"
 #include "test_support/oneshot_test_file.h"
 #include "test_support/program_graph_model.h"
@@ -152,6 +155,21 @@ protected:
         });
         poll->start(50);
         return ran;
+    }
+    // F6 until the focus is on the bank panel; the last control on the way a user can
+    // use (the one of the screen used last), nullptr when the panel is never reached. (A
+    // window without a control of its own, the digital display, takes the focus itself.)
+    static QWidget* toBankPanel()
+    {
+        QWidget* used = QApplication::focusWidget();
+        for (int f6 = 0; f6 < 16; ++f6) {
+            press(Qt::Key_F6);
+            if (focusWindow() == QLatin1String("frmCfgBank"))
+                return used;
+            if (QWidget* now = QApplication::focusWidget(); ctl::isTabStop(now) && !qobject_cast<QMdiSubWindow*>(now))
+                used = now;
+        }
+        return nullptr;
     }
     static std::function<bool(QWidget*)> named(const QString& name)
     {
@@ -752,6 +770,8 @@ TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
         press(place.screenKey, Qt::ControlModifier);
         ASSERT_TRUE(reach(QString::fromLatin1(place.window), named(QString::fromLatin1(place.control))))
             << place.control << ": " << focusName().toStdString();
+        const QString screenWindow = place.screenKey == Qt::Key_4 ? QStringLiteral("frmLog") : QStringLiteral("frmGrp_A#0");
+        const QRect normal = shell::screenWindow(screenWindow)->subWindow()->geometry();
         for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F10, Qt::Key_F10, Qt::Key_F5}) {
             press(key, Qt::ControlModifier);
             for (int i = 0; i < 3; ++i)
@@ -759,6 +779,8 @@ TEST_P(KeyboardWalk, SizingTheScreenWindowByKeysKeepsTheFocusOnItsControl)
             EXPECT_EQ(focusName().toStdString(), std::string(place.control))
                 << place.control << " after Ctrl+" << (key == Qt::Key_F10 ? "F10" : "F5") << ": on " << focusWindow().toStdString();
         }
+        // Restored, the screen is back at its place and size.
+        EXPECT_EQ(shell::screenWindow(screenWindow)->subWindow()->geometry(), normal) << place.control;
     }
 }
 
@@ -1034,10 +1056,194 @@ TEST_P(KeyboardWalk, ChoosingTheSettingsScreenIdentifiesTheCurrentChannel)
     EXPECT_EQ(end.ends, 0);
 }
 
-// The last run ended on the logging screen alone: the start opens it, and Main is
-// reached for the first time by Ctrl+1.
-class KeyboardWalkFromLogging : public KeyboardWalk {
+// The bank panel stands beside every screen and is no screen's own: a screen chosen
+// again gives the keyboard back to the control of its own used last, never to the
+// panel's fold button, whoever put the keyboard there.
+TEST_P(KeyboardWalk, AScreenChosenAgainNeverComesBackToTheBankPanel)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_4, "frmLog", "cmdRun"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"},
+                   {Qt::Key_7, "frmIFUSetting", "cmdInitialize"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.window);
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        // F6 to the bank panel: the control of the screen used last is the one it left.
+        QWidget* used = toBankPanel();
+        ASSERT_NE(used, nullptr);
+        for (const Qt::Key away : {Qt::Key_3, screen.key == Qt::Key_4 ? Qt::Key_2 : Qt::Key_4}) {
+            press(away, Qt::ControlModifier);
+            press(screen.key, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::focusWidget(), used)
+                << "back from Ctrl+" << (away - Qt::Key_0) << ": on " << focusWindow().toStdString() << "."
+                << focusName().toStdString() << ", used last " << testsupport::FocusMoves::placeOf(used).toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+
+// Option > Arrange Windows places every screen and lays their panels out again, from
+// whichever screen it is chosen: the keyboard stays on the control that had it, and each
+// screen comes back later to the control of its own used last (the graph screen too,
+// whose windows and panels were placed while another screen was in use).
+TEST_P(KeyboardWalk, ArrangeWindowsLeavesTheKeyboardWhereItWas)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_3, "frmCommon", "cmbCurCH"},
+                   {Qt::Key_4, "frmLog", "cmdRun"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"}};
+    std::vector<std::pair<Qt::Key, QWidget*>> used;
+    for (const auto& screen : screens) {
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        used.emplace_back(screen.key, QApplication::focusWidget());
+    }
+    QAction* arrange = main->findChild<QAction*>(QStringLiteral("M_ARRANGE"));
+    ASSERT_NE(arrange, nullptr);
+    for (const auto& [key, control] : used) {
+        SCOPED_TRACE(testsupport::FocusMoves::placeOf(control).toStdString());
+        press(key, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), control) << focusWindow().toStdString() << "." << focusName().toStdString();
+        testsupport::FocusMoves heard;
+        arrange->trigger();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), control) << focusWindow().toStdString() << "." << focusName().toStdString();
+        EXPECT_LE(heard.moves().size(), 1) << heard.moves().join(QLatin1Char(' ')).toStdString();
+        for (const QString& move : heard.moves())
+            EXPECT_EQ(move, testsupport::FocusMoves::placeOf(control));
+        // Every other screen chosen now comes back to its own control used last.
+        for (const auto& [otherKey, otherControl] : used) {
+            press(otherKey, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::focusWidget(), otherControl)
+                << "Ctrl+" << (otherKey - Qt::Key_0) << ": on " << focusWindow().toStdString() << "."
+                << focusName().toStdString() << ", used last " << testsupport::FocusMoves::placeOf(otherControl).toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+// Folding the bank panel and opening it again (Enter on its fold button) lays the
+// screen's panels out again below it: each time the keyboard moves once, to the control
+// of the screen used last.
+TEST_P(KeyboardWalk, FoldingTheBankPanelGivesTheKeyboardOnceToTheScreen)
+{
+    const struct {
+        Qt::Key key;
+        const char* window;
+        const char* control;
+    } screens[] = {{Qt::Key_2, "frmGrpSensor", "cmdGraphOption"},
+                   {Qt::Key_1, "frmDigEditSub", "cmdEdit"},
+                   {Qt::Key_4, "frmLog", "cmdRun"}};
+    for (const auto& screen : screens) {
+        press(screen.key, Qt::ControlModifier);
+        ASSERT_TRUE(reach(QString::fromLatin1(screen.window), named(QString::fromLatin1(screen.control))))
+            << focusWindow().toStdString() << "." << focusName().toStdString();
+        for (const char* fold : {"fold", "unfold"}) {
+            SCOPED_TRACE(std::string(screen.window) + " " + fold);
+            QWidget* used = toBankPanel();
+            ASSERT_NE(used, nullptr);
+            ASSERT_EQ(focusName(), QStringLiteral("Command1"));
+            const QString expected = testsupport::FocusMoves::placeOf(used);
+            testsupport::FocusMoves heard;
+            press(Qt::Key_Return);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(heard.moves(), QStringList{expected});
+            EXPECT_EQ(QApplication::focusWidget(), used) << focusWindow().toStdString() << "." << focusName().toStdString();
+        }
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// What a screen reader hears of the keyboard for each action a user takes: the focus
+// moves once, straight to the control the action leads to (a run's Stop picture, the
+// graph's history bar when the run stops, the button that opened a dialog once it is
+// closed, the next window by F6), and not at all where it stays (a screen window sized
+// by the keys); never over the controls and windows hidden, shown and locked on the way.
+TEST_P(KeyboardWalk, EachActionMovesTheFocusOnceToWhereItLeads)
+{
+    const QString saved = folder.path() + QStringLiteral("/walk_log.csv");
+    struct Action {
+        const char* what;
+        Qt::Key screen;
+        const char* window;    // where the action starts ("" where the last one left it)
+        const char* control;
+        Qt::Key key;
+        const char* dialog;    // a window the key opens, closed by Esc ("" none)
+        QStringList moves;     // the controls the focus moves to after the key (after Esc in the dialog)
+    };
+    const std::vector<Action> actions = {
+        {"graph Start", Qt::Key_2, "frmGrpSensor", "imgStart(0)", Qt::Key_Space, "", {"frmGrpSensor.imgStart(1)"}},
+        {"graph Stop", Qt::Key_2, "", "", Qt::Key_Space, "", {"frmGrp_A.scrollGrp"}},
+        {"Graph Option closed by Esc", Qt::Key_2, "frmGrpSensor", "cmdGraphOption", Qt::Key_Return, "frmGrpOption",
+         {"frmGrpSensor.cmdGraphOption"}},
+        {"Main Display Settings closed by Esc", Qt::Key_1, "frmDigEditSub", "cmdEdit", Qt::Key_Return, "frmDigConfig",
+         {"frmDigEditSub.cmdEdit"}},
+        {"a logging run ended by Esc and saved", Qt::Key_4, "frmLog", "cmdRun", Qt::Key_Return, "frmLogGrp",
+         {"frmLog.cmdRun"}},
+        {"the logging screen maximised by Ctrl+F10", Qt::Key_4, "frmLog", "cmdRun", Qt::Key_F10, "", {}},
+        {"the logging screen restored by Ctrl+F10", Qt::Key_4, "", "", Qt::Key_F10, "", {}},
+        {"the logging screen maximised and restored by Ctrl+F5", Qt::Key_4, "", "", Qt::Key_F5, "", {}},
+    };
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.what);
+        if (*action.window) {
+            press(action.screen, Qt::ControlModifier);
+            ASSERT_TRUE(reach(QString::fromLatin1(action.window), named(QString::fromLatin1(action.control))))
+                << focusWindow().toStdString() << "." << focusName().toStdString();
+        }
+        testsupport::FocusMoves heard;
+        const Qt::KeyboardModifiers mods = action.key == Qt::Key_F10 || action.key == Qt::Key_F5 ? Qt::ControlModifier
+                                                                                                 : Qt::NoModifier;
+        if (*action.dialog) {
+            files.answerFile(saved);
+            const std::shared_ptr<bool> closed = onceFocusIn(QString::fromLatin1(action.dialog), 300, [&heard] {
+                heard.clear();
+                press(Qt::Key_Escape);
+            });
+            press(action.key, mods);
+            EXPECT_TRUE(*closed);
+            mainWindowBack(main);
+        } else {
+            press(action.key, mods);
+            if (action.key == Qt::Key_Space && QString::fromLatin1(action.what).endsWith(QLatin1String("Start")))
+                QTest::qWait(1500);   // a second of the run
+        }
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(heard.moves(), action.moves) << "now on " << focusWindow().toStdString() << "." << focusName().toStdString();
+    }
+    // F6 from each window of the graph screen to the next: one focus event, in that window.
+    press(Qt::Key_2, Qt::ControlModifier);
+    for (int i = 0; i < 8; ++i) {
+        const QString from = focusWindow();
+        testsupport::FocusMoves heard;
+        press(Qt::Key_F6);
+        const QStringList focus = heard.moves();
+        EXPECT_EQ(focus.size(), 1) << "F6 from " << from.toStdString() << ": " << focus.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(!focus.isEmpty() && focus.last().startsWith(focusWindow() + QLatin1Char('.')))
+            << focus.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(end.ends, 0);
+}
+
+// The delivered view files with the open screens of the last run (and the mode it ended
+// in) changed.
+class KeyboardWalkFromScreens : public KeyboardWalk {
 protected:
+    virtual std::vector<std::pair<const char*, const char*>> lastRun() const = 0;
     void prepareProgramFolder() override
     {
         for (const char* name : {"ObjectInfoDefENG.ini", "ObjectInfoDefJPN.ini"}) {
@@ -1045,7 +1251,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             QByteArray text = file.readAll();
             file.close();
-            for (const auto& [key, value] : {std::pair{"DigDisp=", "0"}, std::pair{"LogDisp=", "1"}, std::pair{"pbyteMode=", "4"}}) {
+            for (const auto& [key, value] : lastRun()) {
                 const qsizetype at = text.indexOf(key);
                 ASSERT_GE(at, 0) << name << ' ' << key;
                 const qsizetype from = at + qsizetype(qstrlen(key));
@@ -1059,6 +1265,46 @@ protected:
         }
     }
 };
+
+// The last run ended on the logging screen alone: the start opens it, and Main is
+// reached for the first time by Ctrl+1.
+class KeyboardWalkFromLogging : public KeyboardWalkFromScreens {
+protected:
+    std::vector<std::pair<const char*, const char*>> lastRun() const override
+    {
+        return {{"DigDisp=", "0"}, {"LogDisp=", "1"}, {"pbyteMode=", "4"}};
+    }
+};
+
+// The last run ended on the graph screen with Main, Settings and Logging open behind it:
+// the start opens them all, and the keyboard moves once, to the graph screen's first
+// control, never over the windows the start shows and hides on its way.
+class KeyboardWalkFromManyScreens : public KeyboardWalkFromScreens {
+protected:
+    std::vector<std::pair<const char*, const char*>> lastRun() const override
+    {
+        return {{"DigDisp=", "1"}, {"GrpDisp=", "1"}, {"CfgDisp=", "1"}, {"LogDisp=", "1"}, {"pbyteMode=", "2"}};
+    }
+};
+
+TEST_P(KeyboardWalkFromManyScreens, TheStartMovesTheFocusOnce)
+{
+    ASSERT_EQ(gBytScreenMode, ScreenGraph);
+    // The offscreen platform of the tests makes every window it shows the active one: the
+    // main window, shown while the start reads, gives its first control (a toolbar button)
+    // the focus then. The desktop's window system leaves it inactive until the start ends.
+    QStringList inScreens;
+    for (const QString& move : startMoves)
+        if (!move.startsWith(QLatin1String("frmMAIN.")))
+            inScreens << move;
+    EXPECT_EQ(inScreens.size(), 1) << startMoves.join(QLatin1Char(' ')).toStdString();
+    const QStringList graphWindows = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub"};
+    EXPECT_TRUE(graphWindows.contains(focusWindow())) << focusWindow().toStdString() << "." << focusName().toStdString();
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkFromManyScreens, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The digital display has no control of its own: Main reached for the first time begins
 // at its own panel's Edit, not at the bank panel that stands beside every screen.
@@ -1092,11 +1338,17 @@ TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
     press(Qt::Key_3, Qt::ControlModifier);
     ASSERT_TRUE(reach(QStringLiteral("frmCommon"), named(QStringLiteral("cmbCurCH")))) << focusName().toStdString();
     for (const auto& [key, channel] : {std::pair{Qt::Key_Down, 2}, std::pair{Qt::Key_Up, 1}, std::pair{Qt::Key_Down, 2}}) {
+        // The windows made again for the channel leave the keyboard where it is: a screen
+        // reader hears at most the list again, after the please-wait box.
+        testsupport::FocusMoves heard;
         press(key);
         mainWindowBack(main);
         EXPECT_EQ(gIntCurCh, channel);
         EXPECT_EQ(focusName().toStdString(), "cmbCurCH")
             << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel << ": on " << focusWindow().toStdString();
+        EXPECT_LE(heard.moves().size(), 1) << heard.moves().join(QLatin1Char(' ')).toStdString();
+        for (const QString& move : heard.moves())
+            EXPECT_EQ(move.toStdString(), "frmCommon.cmbCurCH") << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel;
     }
     EXPECT_EQ(end.ends, 0);
 }

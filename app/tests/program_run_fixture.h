@@ -15,6 +15,7 @@
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/wave_reset.h"
 #include "platform/controls/file_dialogs.h"
+#include "test_support/focus_moves.h"
 #include "test_support/program_graph_model.h"
 
 #include <QApplication>
@@ -49,7 +50,11 @@ protected:
         startup::registerProgramScreens(testsupport::programGraphModel(), link);
         steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
-        start->load();
+        {
+            testsupport::FocusMoves started;
+            start->load();
+            startMoves = started.moves();
+        }
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMainWindow*>(w) && w->isVisible())
@@ -78,6 +83,7 @@ protected:
     std::unique_ptr<startup_test::ScopedEnv> runtime;
     std::unique_ptr<ProgramStartupSteps> steps;
     std::unique_ptr<FrmStartUp> start;
+    QStringList startMoves;   // the controls the focus moved to while the program started
     QWidget* main = nullptr;
     YesBoxes yes;
     ctl::ScriptedFileDialogs files;

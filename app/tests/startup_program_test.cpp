@@ -14,6 +14,7 @@
 #include "frame/core/own_strings.h"
 #include "lang/message_ids.h"
 #include "frame/core/program_end.h"
+#include "test_support/focus_moves.h"
 #include "test_support/startup_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
@@ -213,7 +214,8 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
 // focus is: Esc in the dialog asks the end question (Cancel keeps the dialog), Enter
 // presses the focused button (CommSetting shows the panel with its port list focused);
 // on the panel Enter is Set (a port that does not open keeps the panel) and Esc its
-// Cancel, which brings the dialog back; Esc answered OK is Exit.
+// Cancel, which brings the dialog back with the focus on CommSetting; Esc answered OK is
+// Exit.
 TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
 {
     QStringList steps;
@@ -236,12 +238,19 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     const auto dialogShown = [](FrmStartUp& w) { return w.startupDialog()->isVisible(); };
     const auto panelShown = [](FrmStartUp& w) { return w.cmdTest->isVisible() && !w.startupDialog()->isVisible(); };
+    // What a screen reader heard from the Esc on the panel to the dialog asking again.
+    std::optional<testsupport::FocusMoves> heardBack;
+    QStringList movesBack;
     const auto toCommSetting = [&](FrmStartUp& w) {
+        if (heardBack) {
+            movesBack = heardBack->moves();
+            heardBack.reset();
+        }
         QApplication::setActiveWindow(w.startupDialog());
         w.startupDialog()->activateWindow();
         steps << focusName();
-        key(Qt::Key_Tab);
-        key(Qt::Key_Tab);
+        for (int tab = 0; tab < 3 && focusName() != QLatin1String("cmdCommSet"); ++tab)
+            key(Qt::Key_Tab);
         steps << focusName();
         key(Qt::Key_Return);
     };
@@ -256,6 +265,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         {panelShown, [&](FrmStartUp& w) {
              QApplication::setActiveWindow(&w);
              steps << focusName();
+             heardBack.emplace();
              key(Qt::Key_Escape);
          }},
         {dialogShown, toCommSetting},
@@ -297,7 +307,11 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         texts << box.text;
     EXPECT_EQ(next, script.size()) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(end.ends, 1);
-    EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdRetry", "cmdCommSet", "panel kept"}));
+    // Back from the COM-port panel the keyboard is on CommSetting, which opened it.
+    EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdCommSet", "cmdCommSet", "panel kept"}));
+    // It moved there once, not over the panel's controls put away on the way.
+    ASSERT_EQ(movesBack.size(), 1) << movesBack.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(movesBack.first().endsWith(QLatin1String(".cmdCommSet"))) << movesBack.first().toStdString();
     QStringList questions;
     for (const plat::MessageBoxRequest& box : boxes.shown())
         if (box.text == fnkLoadAppString(9903))

@@ -39,6 +39,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/controls/sheet.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
@@ -535,8 +536,9 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
 
 // The controls of a window that a user works, as the window shows them now (a window
 // inside it is checked on its own): each is spoken by a name, never its control name,
-// and no two of them alike (a spin button says the name of the field it steps, in
-// another role).
+// and no two of them alike, whatever their kind (a spin button alone says the name of
+// the field it steps, as a spin button; a tab strip the page it shows, whose table may
+// be named by that page).
 void checkSpokenApart(const QString& window, QWidget* root, QStringList& problems, int& compared, bool opened = true)
 {
     std::map<std::pair<int, QString>, QString> heard;
@@ -563,7 +565,9 @@ void checkSpokenApart(const QString& window, QWidget* root, QStringList& problem
             problems << where + QStringLiteral(": spoken by its control name");
             continue;
         }
-        const auto [it, fresh] = heard.emplace(std::pair{static_cast<int>(iface->role()), name}, w->accessibleDescription());
+        const QAccessible::Role role = iface->role();
+        const int kind = role == QAccessible::SpinBox || role == QAccessible::PageTabList ? static_cast<int>(role) : 0;
+        const auto [it, fresh] = heard.emplace(std::pair{kind, name}, w->accessibleDescription());
         if (!fresh)
             problems << where + QStringLiteral(" and ") + it->second + QStringLiteral(" are both spoken \"") + oneLine(name)
                             + QLatin1Char('"');
@@ -630,6 +634,63 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
     run->QWidget::show();
     checkSpokenApart(QStringLiteral("frmLogGrp"), run.get(), problems, compared);
     EXPECT_GT(compared, 200);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The controls that set a value they do not show themselves, in every screen window as
+// the user opens it (both languages): each drop-down list is named by its label and
+// says the entry chosen as its value, as its text and as the selected item of its list;
+// each up/down button takes the keyboard and says the value it sets, as the label or
+// field beside it shows it.
+TEST_P(WindowNames, EveryListAndUpDownButtonSaysTheValueItHolds)
+{
+    int lists = 0;
+    int buttons = 0;
+    forEachScreenWindow([&](const QString& where, QWidget* form) {
+        for (QComboBox* list : form->findChildren<QComboBox*>()) {
+            if (!list->isVisible() || !named(list))
+                continue;
+            ++lists;
+            const QString at = where + QLatin1Char('.') + list->accessibleDescription();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+            const QString entry = list->isEditable() && list->lineEdit() ? list->lineEdit()->text() : list->currentText();
+            QAccessibleTextInterface* text = iface->textInterface();
+            QStringList selected;
+            if (QAccessibleInterface* view = iface->child(0))
+                for (int i = 0; i < view->childCount(); ++i)
+                    if (QAccessibleInterface* item = view->child(i); item && item->state().selected)
+                        selected << item->text(QAccessible::Name);
+            if (iface->text(QAccessible::Value) != entry)
+                problems << at + QStringLiteral(": value \"%1\", entry \"%2\"").arg(iface->text(QAccessible::Value), entry);
+            if (!text || text->text(0, text->characterCount()) != entry)
+                problems << at + QStringLiteral(": its text is not its entry \"%1\"").arg(entry);
+            if (list->currentIndex() >= 0 && selected != QStringList{list->itemText(list->currentIndex())})
+                problems << at + QStringLiteral(": selected in its list %1, not \"%2\"")
+                                     .arg(selected.join(QLatin1Char('|')), list->itemText(list->currentIndex()));
+            if (!entry.isEmpty() && iface->text(QAccessible::Name) == entry)
+                problems << at + QStringLiteral(": named by its entry \"%1\"").arg(entry);
+        }
+        for (ctl::UpDownButton* button : form->findChildren<ctl::UpDownButton*>()) {
+            if (!button->isVisible())
+                continue;
+            ++buttons;
+            const QString at = where + QLatin1Char('.') + button->accessibleDescription();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+            if (!iface->state().focusable)
+                problems << at + QStringLiteral(": not marked as taking the keyboard");
+            const QWidget* source = button->valueShownBy();
+            if (!source) {
+                problems << at + QStringLiteral(": no control shows its value");
+                continue;
+            }
+            const auto* field = qobject_cast<const QLineEdit*>(source);
+            const QString shown = field ? field->text() : ctl::shownCaption(source);
+            if (iface->text(QAccessible::Value) != shown || !iface->valueInterface())
+                problems << at + QStringLiteral(": value \"%1\", shown \"%2\"").arg(iface->text(QAccessible::Value), shown);
+        }
+    });
+    EXPECT_GT(lists, 10);
+    EXPECT_GT(buttons, 5);
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 

@@ -512,18 +512,17 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
 namespace {
 
 // Whether a control lies in one of the windows of a screen: its own and the panels
-// docked beside it.
+// docked beside it for it alone. The bank panel, which stands beside every screen, is
+// no screen's own: a screen never comes back to it.
 bool inScreenWindows(const QWidget* control, unsigned char mode)
 {
     QStringList names;
     switch (mode) {
-    case ScreenMain: names = {"frmDigMain", "frmDigEditSub", "frmCfgBank"}; break;
-    case ScreenGraph:
-        names = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub", "frmCfgBank"};
-        break;
+    case ScreenMain: names = {"frmDigMain", "frmDigEditSub"}; break;
+    case ScreenGraph: names = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor", "frmGrpSub"}; break;
     case ScreenSettings: names = {"frmCfg", "frmCommon", "frmCommonOffline", "frmCfgSensor", "frmCfgSub"}; break;
-    case ScreenLogging: names = {"frmLog", "frmCfgBank"}; break;
-    case ScreenIfu: names = {"frmIFUSetting", "frmCfgBank"}; break;
+    case ScreenLogging: names = {"frmLog"}; break;
+    case ScreenIfu: names = {"frmIFUSetting"}; break;
     default: return false;
     }
     for (const QWidget* w = control; w; w = w->parentWidget())
@@ -537,8 +536,11 @@ bool inScreenWindows(const QWidget* control, unsigned char mode)
 void FrmMAIN::noteFocus(QWidget* now)
 {
     // The control a user moves to in the screen shown is the one the screen comes back
-    // to; moves made while a switch holds the keyboard are the program's, not the user's.
-    if (now && !ctl::FocusHold::active() && inScreenWindows(now, gBytScreenMode))
+    // to; moves made while a switch holds the keyboard are the program's, not the user's,
+    // and a window without a control of its own (the digital display, reached by F6) is
+    // no control to come back to.
+    if (now && !ctl::FocusHold::active() && ctl::isTabStop(now) && !qobject_cast<QMdiSubWindow*>(now) &&
+        inScreenWindows(now, gBytScreenMode))
         usedLast_[gBytScreenMode] = now;
 }
 

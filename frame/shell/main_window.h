@@ -63,6 +63,8 @@ public:
     void subSetComment(QString& text) override;
     // Hides the window unless it is the digital display.
     void subFrmUnload(ctl::Form* window) override;
+    // The keyboard to the control used last in the screen of that mode.
+    void focusScreen(unsigned char mode) override;
     // Presses the current mode's button (modes 1 to 5).
     void Dummy_barToolbar_ButtonClick();
     // The mode of an activated screen becomes the current mode.
@@ -108,7 +110,6 @@ private:
     void formLoad();
     void queryUnload(int& cancel, int unloadMode);
     void focusAfterClick(unsigned char mode);
-    void focusScreen(unsigned char mode);
     void noteFocus(QWidget* now);
 
     QString helpFile_;

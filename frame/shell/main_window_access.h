@@ -26,6 +26,9 @@ public:
     virtual void subSetComment(QString& text) = 0;
     // What closing a screen does: hidden, unless it is the digital display.
     virtual void subFrmUnload(ctl::Form* window) = 0;
+    // The keyboard goes to the screen of that mode, when it is the one shown: to the
+    // control used last in it (its first control the first time).
+    virtual void focusScreen(unsigned char) {}
 };
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include "link/settings_access.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/screen_guards.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -577,6 +579,19 @@ void subActivateScreen(unsigned char mode)
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+void shell::activateScreenWithFocus(unsigned char mode)
+{
+    shell::MainWindowAccess* main = switchingMainWindow();
+    {
+        std::optional<ctl::FocusHold> hold;
+        if (main)
+            hold.emplace(main->mainForm().area());
+        subActivateScreen(mode);
+    }
+    if (main)
+        main->focusScreen(mode);
 }
 
 void subRefreshScreens()

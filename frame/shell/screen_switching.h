@@ -28,4 +28,10 @@ constexpr int kLinkWaitMs = 500;
 
 void subSwitchScreen(unsigned char mode, int resetGraphFlag);
 void subActivateScreen(unsigned char mode);
+namespace shell {
+// subActivateScreen for a user's action outside the toolbar (the bank panel's fold): the
+// windows it hides, shows and activates leave the keyboard where it is, and the keyboard
+// then moves once, to the control used last in the mode's screen.
+void activateScreenWithFocus(unsigned char mode);
+} // namespace shell
 void subRefreshScreens();

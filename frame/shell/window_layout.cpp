@@ -12,7 +12,9 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/form.h"
 #include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
@@ -22,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <optional>
 #include <QGuiApplication>
@@ -356,6 +359,15 @@ void fnkArrangeDisplay()
         // The screen in use stays the one in use, with its panels: placing the windows
         // neither activates them nor leaves another screen's panels behind.
         const ArrangeKept kept;
+        // Each window placed lays out its panels again, which would pass the keyboard over
+        // every screen and panel on the way: it stays where it was, and moves at most
+        // once, after the windows stand.
+        const QPointer<QWidget> focusWas = QApplication::focusWidget();
+        QList<QMdiSubWindow*> restored;
+        for (ctl::Form* form : screens + graphs)
+            if (form->visible() && form->windowState() == ctl::kVbMaximized && form->subWindow())
+                restored.append(form->subWindow());
+        std::optional<ctl::FocusHold> hold(std::in_place, main->mainForm().area(), restored);
         for (ctl::Form* form : screens + graphs) {
             if (form->visible() && form->windowState() == ctl::kVbMaximized)
                 form->setWindowState(ctl::kVbNormal);
@@ -416,6 +428,13 @@ void fnkArrangeDisplay()
         if (graphInfo)
             graphLayer << scale << cursor;
         kept.restore(behind ? graphLayer + stacking : stacking + graphLayer, graphInfo);
+        hold.reset();
+        if (focusWas && ctl::isTabStop(focusWas)) {
+            if (QApplication::focusWidget() != focusWas)
+                focusWas->setFocus(Qt::OtherFocusReason);
+        } else {
+            main->focusScreen(gBytScreenMode);
+        }
     } catch (const std::exception& error) {
         subReportError(error);
     }

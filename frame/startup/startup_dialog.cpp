@@ -73,8 +73,10 @@ void FrmStartUpDialog::showEvent(QShowEvent* event)
     Label1->setText(startup::connectionFailureText(gIntComPort));
     adjustSize();
     QDialog::showEvent(event);
-    // Each time the dialog asks, the keyboard starts on Retry.
-    cmdRetry->setFocus(Qt::OtherFocusReason);
+    // Each time the dialog asks, the keyboard starts on Retry; back from the COM-port
+    // panel, on CommSetting, the button that opened it.
+    (backFromPortPanel_ ? cmdCommSet : cmdRetry)->setFocus(Qt::OtherFocusReason);
+    backFromPortPanel_ = false;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

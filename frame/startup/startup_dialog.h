@@ -24,6 +24,9 @@ public:
     void cmdOffLine_Click();
     void cmdCommSet_Click();
     void cmdExit_Click();
+    // The next time the dialog asks, the keyboard starts on CommSetting: the user comes
+    // back from the COM-port panel that button opened.
+    void askAgainAfterPortPanel() { backFromPortPanel_ = true; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,4 +35,6 @@ protected:
 
 private:
     void answer(int choice);
+
+    bool backFromPortPanel_ = false;
 };

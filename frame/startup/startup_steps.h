@@ -34,6 +34,8 @@ public:
     virtual void reopenScreens() = 0;                // fnkReopenScreens
     virtual long lastMode() = 0;                     // gLngLastMode of the view file
     virtual void activateScreen(long mode) = 0;      // subActivateScreen
+    // The start has shown its screens (after activateScreen, when there was one to activate).
+    virtual void startShown() {}
 
     // The connection dialog, shown modally; the choice is left in gIntStartupChoice.
     virtual void showStartupDialog(FrmStartUpDialog& dialog) = 0;

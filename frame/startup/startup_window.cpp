@@ -38,6 +38,7 @@
 #include "texts/form_texts.h"
 
 #include <QApplication>
+#include <QList>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QAbstractItemView>
@@ -151,11 +152,15 @@ FrmStartUp::~FrmStartUp()
 
 void FrmStartUp::showPanel(bool visible)
 {
-    for (QWidget* w : {static_cast<QWidget*>(shpComm), static_cast<QWidget*>(lblCom),
-                       static_cast<QWidget*>(cmbCom), static_cast<QWidget*>(cmdTest),
-                       static_cast<QWidget*>(cmdEnd)}) {
+    // A panel put away leaves the keyboard where it is, for the dialog to take it back:
+    // the control that has it is hidden last, when no other control of the panel is left
+    // to hand it to (each one hidden in turn would pass it to the next, and a cleared
+    // focus is announced again on the control losing it).
+    QList<QWidget*> controls = {shpComm, lblCom, cmbCom, cmdTest, cmdEnd};
+    if (QWidget* focus = QApplication::focusWidget(); !visible && controls.removeOne(focus))
+        controls.append(focus);
+    for (QWidget* w : controls)
         w->setVisible(visible);
-    }
     if (visible) {
         if (!panelFitted_) {
             // A long device path shows whole in the open list.
@@ -478,6 +483,7 @@ void FrmStartUp::cmdEnd_Click()
 {
     showPanel(false);
     gIntStartupChoice = StartNone;
+    dialog_->askAgainAfterPortPanel();
     // The waiting load asks the dialog again and acts on its answer; without a waiting
     // load the dialog is asked here.
     if (panelWait_)
@@ -571,14 +577,19 @@ void FrmStartUp::finishStart()
     fnkStepProgress(gLngProgress);
     if (FrmLoging* progress = shell::progressWindowIfLoaded())
         progress->repaint();
-    shell::unloadProgressWindow();
+    // The screen of the last mode comes to the front while the progress window still
+    // stands before the main window: the keyboard's place is chosen before the main
+    // window becomes the active one, so that it moves once, straight there.
     core::clearOpenDialogs();
-    setWaitCursor(false);
     const long mode = steps_.lastMode();
     if (mode != 9999) {
         gBytScreenMode = static_cast<unsigned char>(mode);
         steps_.activateScreen(mode);
     }
+    shell::unloadProgressWindow();
+    core::clearOpenDialogs();
+    setWaitCursor(false);
+    steps_.startShown();
 }
 
 void FrmStartUp::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@
 #include "frame/shell/main_window.h"
 #include "frame/shell/mode_screen.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QToolBar>
 #include <exception>
+#include <optional>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
                      mon::GraphService& graph, mon::DigitalService& digital, lnk::SettingsAccess& amp)
@@ -102,7 +104,13 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
         if (fillingChannels_)
             return;
         const QPointer<QWidget> list = QApplication::focusWidget() == cmbCurCH ? cmbCurCH : nullptr;
-        subCHChange();
+        {
+            // The windows made again and shown on the way leave the keyboard where it is.
+            std::optional<ctl::FocusHold> hold;
+            if (list && mdiParent())
+                hold.emplace(mdiParent()->area());
+            subCHChange();
+        }
         if (list)
             ctl::returnFocusTo(list);
     };

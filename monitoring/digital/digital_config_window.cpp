@@ -11,14 +11,20 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_display.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/focus_hold.h"
+#include "platform/controls/focus_kept.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/sheet.h"
 #include "platform/vb_number.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -255,13 +261,21 @@ bool FrmDigConfig::cmdClose_Click()
 
 void mon::showDigConfig(const shell::WindowHandle& display)
 {
+    const QPointer<QWidget> opener = QApplication::focusWidget();
     {
         FrmDigConfig sheet;
         sheet.showModal();
     }
-    // The display is rebuilt whether or not anything was stored.
-    if (auto* shown = display.windowAs<FrmDigMain>())
+    // The display is rebuilt whether or not anything was stored. Its panels, laid out
+    // again beside it, leave the keyboard where it is; it goes back to the button once.
+    if (auto* shown = display.windowAs<FrmDigMain>()) {
+        std::optional<ctl::FocusHold> hold;
+        if (shown->mdiParent())
+            hold.emplace(shown->mdiParent()->area(), QList<QMdiSubWindow*>{shown->subWindow()});
         shown->DigMainInit();
+    }
+    if (opener && ctl::isTabStop(opener))
+        ctl::returnFocusTo(opener);
 }
 
 FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow, const shell::WindowHandle& display)

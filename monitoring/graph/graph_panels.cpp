@@ -100,6 +100,7 @@ FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
     updWidth = new ctl::UpDownButton(QStringLiteral("updWidth"), ctl::UpDownButton::Horizontal, fraSensor);
     updWidth->setGeometry(122, 74, 40, 22);
     updWidth->setSpokenBy(lblWidthT);
+    updWidth->setValueShownBy(lblWidth);
     lblSamplePosT = new ctl::Label(QStringLiteral("lblSamplePosT"), QString(), fraSensor);
     lblSamplePosT->setVisible(false);
     lblSamplePos = new ctl::Label(QStringLiteral("lblSamplePos"), QString(), fraSensor);
@@ -107,6 +108,7 @@ FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
     UpdSamplePos = new ctl::UpDownButton(QStringLiteral("UpdSamplePos"), ctl::UpDownButton::Horizontal, fraSensor);
     UpdSamplePos->setVisible(false);
     UpdSamplePos->setSpokenBy(lblSamplePosT);
+    UpdSamplePos->setValueShownBy(lblSamplePos);
 
     onLoad = [this] {
         try {
@@ -135,15 +137,21 @@ void FrmGrpSensor::showRunState(bool running)
     cmdStart->setCaption(fncFenwickLoadResString(running ? 1719 : 1718));
     if (gLngOnline == 0)
         return;
+    showRunPicture(running);
+}
+
+void FrmGrpSensor::showRunPicture(bool running, bool focusFollows)
+{
     // The picture that stands for the next press takes the place and, when the one it
-    // replaces had it, the keyboard focus: Space starts and stops a run in turn.
+    // replaces had it, the keyboard focus, before that one is hidden: Space starts and
+    // stops a run in turn, and the keyboard never passes over another control.
     ctl::ImageBox* shown = imgStart(running ? 1 : 0);
     ctl::ImageBox* gone = imgStart(running ? 0 : 1);
-    const bool hadFocus = window()->focusWidget() == gone;
+    const bool hadFocus = focusFollows && window()->focusWidget() == gone;
     shown->setVisible(true);
-    gone->setVisible(false);
     if (hadFocus)
         shown->setFocus(Qt::OtherFocusReason);
+    gone->setVisible(false);
 }
 
 FrmGrpSetting::FrmGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)

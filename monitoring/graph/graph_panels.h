@@ -40,6 +40,10 @@ public:
 
     // Shows the run state: the stop picture while running, the start picture else.
     void showRunState(bool running);
+    // The picture of the next press (Stop while running) takes the place of the other
+    // one and, when that one had the keyboard and `focusFollows`, the keyboard straight
+    // from it (no other control has it on the way).
+    void showRunPicture(bool running, bool focusFollows = true);
     // The run pictures and buttons as the connection allows: offline only the grey
     // picture shows, and nothing can be started or chosen.
     void applyOfflineLook();

@@ -32,15 +32,24 @@
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/focus_hold.h"
+#include "platform/controls/focus_kept.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/vb_number.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace mon {
 
@@ -240,9 +249,26 @@ void GraphScreen::unitTextChanged(const QString& unit)
 
 void GraphScreen::graphOptionClicked()
 {
-    core::guarded([this] {
+    // The keyboard goes back to the button once the dialog is closed and the windows are
+    // shown and placed again (a window resized on the way would take it for its history
+    // bar, and each move would be heard).
+    const QPointer<QWidget> opener = QApplication::focusWidget();
+    std::optional<ctl::FocusHold> hold;
+    const auto giveBack = qScopeGuard([&hold, &opener] {
+        hold.reset();
+        if (opener && ctl::isTabStop(opener))
+            ctl::returnFocusTo(opener);
+    });
+    core::guarded([this, &hold] {
         restoreLiveSettings(model_);
         mon::showGraphOption(model_, [this] { SetOptionData(); });
+        if (FrmGrpSensor* panel = mon::grpSensor(); panel && panel->mdiParent()) {
+            QList<QMdiSubWindow*> shown;
+            for (int j = 0; j < kGrpWindowCount; ++j)
+                if (FrmGrpA* w = mon::grpWindow(j); w && w->subWindow())
+                    shown << w->subWindow();
+            hold.emplace(panel->mdiParent()->area(), shown);
+        }
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
             FrmGrpA* w = mon::grpWindow(j);
             if (!w)

@@ -152,18 +152,20 @@ void GraphScreen::subGrpStart()
             gIntGrpCommState = 0;
             model_.run.sensorPanel.running = false;
             ++model_.run.sensorPanel.runsEnded;
-            if (panel) {
-                panel->showRunState(false);
+            if (panel)
                 panel->tmrgrpDataCWF.setInterval(0);
-            }
             subGrpAfter();
             tmrgrpData_TimerOnOff(1);
+            // The history bar of the first graph window takes the keyboard straight from the
+            // Stop picture; then the Start picture takes that one's place.
             for (int n = 0; n < kGrpWindowCount; ++n) {
                 if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
                     w->scrollGrp->setFocus();
                     break;
                 }
             }
+            if (panel)
+                panel->showRunState(false);
             padOnStop(model_, windowsInUse());
             host_.enableMainMenus(true);
             return;
@@ -173,10 +175,8 @@ void GraphScreen::subGrpStart()
         gIntGrpCommState = 1;
         model_.run.sensorPanel.piFileVersion = 2;
         resetForStart(model_);
-        if (panel) {
-            panel->imgStart(0)->setVisible(false);
-            panel->imgStart(1)->setVisible(true);
-        }
+        if (panel)
+            panel->showRunPicture(true);
         model_.buffers().gLngPlotBlockCount = 0;
         if (mon::followWindowOutputs(model_, access_)) {
             forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });

@@ -32,6 +32,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
@@ -39,6 +40,8 @@
 #include "platform/controls/up_down_button.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
+
+#include <optional>
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -396,6 +399,12 @@ void FrmLog::subSetLoggingSetting()
 void FrmLog::subSetLogingKeyEnable(int bEnable)
 {
     const bool enable = bEnable != 0;
+    // Locking the screen leaves the keyboard on the control pressed (Start) instead of
+    // passing it on over every control and window: it moves once, into the run's window,
+    // and Start takes it back when the screen is free again.
+    std::optional<ctl::FocusHold> hold;
+    if (!enable && mdiParent())
+        hold.emplace(mdiParent()->area());
     const int chosen = optLimit.firstSelected();
     for (int index : {0, 1}) {
         ctl::OptionButton* option = optLimit.item(index);

@@ -44,6 +44,8 @@ void mon::makeVerticalScaleControls(VerticalScaleControls& c, QWidget* parent, c
     c.updOffset = makeButton("updOffset", parent, layout.centreButton);
     c.updHeight->setSpokenBy(c.lblHeightT);
     c.updOffset->setSpokenBy(c.lblOffsetT);
+    c.updHeight->setValueShownBy(c.lblHeight);   // each says the value it sets
+    c.updOffset->setValueShownBy(c.lbl_Offset);
     c.cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), layout.inputCaption, parent);
     c.cmd_Offset->setGeometry(layout.input);
     // Its caption ("INPUT") is another button's too: it is spoken with the value it enters.

@@ -4,15 +4,88 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace ctl {
 
 namespace {
 
-class ComboAccessible : public QAccessibleWidget {
+// The entry chosen in a list stands selected in its drop-down view too, whether the list
+// is open or not, so that a screen reader finds it there as the selected item. Only the
+// selection: the view's current item would be announced as the focus, though the list's
+// view has none.
+void showChosenInView(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    const QModelIndex chosen = box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
+    if (chosen.isValid())
+        selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
+}
+
+// Once per list: its view follows the entry chosen, and screen readers hear the new entry
+// as the list's value and text.
+void followChosenEntry(QComboBox* box)
+{
+    if (box->property("ctlFollowsChosen").toBool())
+        return;
+    box->setProperty("ctlFollowsChosen", true);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        showChosenInView(box);
+        const QString now = box->isEditable() && box->lineEdit() ? box->lineEdit()->text() : box->currentText();
+        const QString before = box->property("ctlChosenText").toString();
+        box->setProperty("ctlChosenText", now);
+        if (now != before && QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent text(box, 0, before, now);
+            QAccessible::updateAccessibility(&text);
+        }
+    });
+    box->setProperty("ctlChosenText", box->isEditable() && box->lineEdit() ? box->lineEdit()->text() : box->currentText());
+    showChosenInView(box);
+}
+
+// A list as screen readers meet it: named by its label, valued by its entry (as its
+// value, as its text and as the selected item of its view).
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) { followChosenEntry(box); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Text, read only (an editable list's field offers its own).
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString v = value();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > v.size())
+            return {};
+        return v.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override
     {

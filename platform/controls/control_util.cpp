@@ -2,6 +2,7 @@
 
 #include "platform/controls/label.h"
 #include "platform/controls/spoken_label.h"
+#include "platform/controls/up_down_button.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -233,7 +234,8 @@ void setCaptionAccessibleName(QWidget* w, const QString& caption)
     w->setAccessibleName(name);
     if (qstrcmp(w->metaObject()->className(), "QLabel") == 0)
         preferPlainLabelView(static_cast<QLabel*>(w));   // it speaks what it shows, not this name
-    followLabel(w);   // the controls this caption names, this one too where it has a label
+    followLabel(w);        // the controls this caption names, this one too where it has a label
+    followShownValue(w);   // the up/down buttons whose value it shows
 }
 
 QString shownTextAccessibleName(const QWidget* w, const QString& shown)

@@ -1,8 +1,12 @@
 #include "platform/controls/file_dialogs.h"
 
+#include "platform/controls/combo_accessible.h"
+#include "platform/controls/spoken_label.h"
 #include "platform/vb_error.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,6 +16,24 @@ namespace ctl {
 namespace {
 QtFileDialogService qtDialogs;
 FileDialogService* currentService = &qtDialogs;
+
+// The toolkit's dialog labels its folder list ("Look in") and its file-type list ("Files
+// of type") without making them the lists' buddies: screen readers would speak each list
+// by its entry. Each is spoken by its label, its entry being its value.
+void nameListsByTheirLabels(QFileDialog& dlg)
+{
+    const struct {
+        const char* label;
+        const char* list;
+    } pairs[] = {{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& pair : pairs) {
+        auto* label = dlg.findChild<QLabel*>(QLatin1String(pair.label));
+        auto* list = dlg.findChild<QComboBox*>(QLatin1String(pair.list));
+        if (label && list)
+            nameByLabel(list, label);
+    }
+}
+
 } // namespace
 
 FileDialogService& fileDialogService() { return *currentService; }
@@ -20,7 +42,11 @@ void resetFileDialogService() { currentService = &qtDialogs; }
 
 QString qtFilterFromVb(const QString& filter)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList parts = filter.split(QLatin1Char('|'));
+    // A filter may end in "||" (the other toolkit's end mark): the pairs after the last
+    // one that names a pattern are no file types.
+    while (parts.size() >= 2 && parts[parts.size() - 2].trimmed().isEmpty() && parts.last().trimmed().isEmpty())
+        parts.resize(parts.size() - 2);
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i].trimmed();
@@ -40,6 +66,7 @@ QString qtFilterFromVb(const QString& filter)
 
 FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
 {
+    installComboAccessibility();   // before the dialog's lists are made (their view is kept)
     QFileDialog dlg(QApplication::activeWindow(), r.title);
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile
@@ -59,6 +86,7 @@ FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
     dlg.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty())
         dlg.selectFile(r.fileName);
+    nameListsByTheirLabels(dlg);
     FileDialogResult result;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return result;
@@ -72,6 +100,7 @@ FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
 
 std::optional<QString> QtFileDialogService::pickFolder(const FolderRequest& r)
 {
+    installComboAccessibility();
     QFileDialog dlg(QApplication::activeWindow(), r.caption.isEmpty() ? r.title : r.caption);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly);
@@ -79,6 +108,7 @@ std::optional<QString> QtFileDialogService::pickFolder(const FolderRequest& r)
         dlg.setLabelText(QFileDialog::LookIn, r.title);
     if (!r.initialFolder.isEmpty())
         dlg.setDirectory(r.initialFolder);
+    nameListsByTheirLabels(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return dlg.selectedFiles().first();

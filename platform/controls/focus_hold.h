@@ -23,7 +23,10 @@ namespace ctl {
 // window stays the one it was; no Deactivate runs.
 class FocusHold : public QObject {
 public:
-    explicit FocusHold(QMdiArea* area);
+    // `resizing`: the windows of the area whose size or state the code changes meanwhile;
+    // they are not held themselves (a held window would not keep its places through the
+    // change), only the others are.
+    explicit FocusHold(QMdiArea* area, const QList<QMdiSubWindow*>& resizing = {});
     ~FocusHold() override;
     FocusHold(const FocusHold&) = delete;
     FocusHold& operator=(const FocusHold&) = delete;
@@ -43,6 +46,7 @@ private:
     QPointer<QMdiArea> area_;
     QList<QPointer<QMdiSubWindow>> held_;
     QPointer<QWidget> activatedLast_;
+    QList<QPointer<QMdiSubWindow>> resizing_;
     FocusHold* outer_ = nullptr;
 };
 

@@ -121,15 +121,22 @@ void moveToPane(MdiMainForm* main, QWidget* focus, bool next)
         QMdiSubWindow* active = main->area()->activeSubWindow();
         target = panes.contains(active) ? active : panes.first();
     }
-    main->area()->setActiveSubWindow(target);
-    QWidget* now = main->focusWidget();
-    if (now && target->isAncestorOf(now) && isTabStop(now))
+    // The keyboard goes straight to the window's control used last (its first control
+    // when that one cannot be used now), which makes the window the active one: activating
+    // the window first would hand the focus to the control it remembers (a hidden one
+    // too) and back, each heard by a screen reader.
+    QWidget* remembered = target->widget() ? target->widget()->focusWidget() : nullptr;
+    if (remembered && target->isAncestorOf(remembered) && isTabStop(remembered)) {
+        remembered->setFocus(Qt::OtherFocusReason);
         return;
+    }
     const QList<QWidget*> stops = tabStops(target->widget());
-    if (!stops.isEmpty())
+    if (!stops.isEmpty()) {
         stops.first()->setFocus(Qt::OtherFocusReason);
-    else
-        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    main->area()->setActiveSubWindow(target);
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 // The arrow keys in a group of option buttons: the next (Down, Right) or previous (Up,

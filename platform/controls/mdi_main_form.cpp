@@ -1,6 +1,7 @@
 #include "platform/controls/mdi_main_form.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_order.h"
 
 #include <QAction>
@@ -60,7 +61,11 @@ void MdiMainForm::resizeKeepingFocus(Form& form, int state)
     // stays on the control it was on, in the window or in a panel beside it (the window's
     // first control when no control had it).
     const QPointer<QWidget> was = QApplication::focusWidget();
-    form.setWindowState(state);
+    {
+        // The panels hidden and shown on the way leave the keyboard where it is.
+        FocusHold hold(area_, {form.subWindow()});
+        form.setWindowState(state);
+    }
     const auto back = [target = QPointer<Form>(&form), was] {
         if (!target || !target->visible())
             return;

@@ -17,6 +17,7 @@ namespace {
 struct LabelLink {
     QPointer<QWidget> label;
     QPointer<QWidget> apart;
+    QString text;   // spoken in place of a label's caption
 };
 
 QHash<const QWidget*, LabelLink>& links()
@@ -57,11 +58,21 @@ void nameByLabel(QWidget* control, QWidget* label, QWidget* apart)
 {
     installComboAccessibility();
     const bool known = links().contains(control);
-    links().insert(control, LabelLink{label, apart});
+    links().insert(control, LabelLink{label, apart, QString()});
     if (!known)
         QObject::connect(control, &QObject::destroyed, [control] { links().remove(control); });
     if (auto* text = qobject_cast<QLabel*>(label); text && label != control && !control->isWindow())
         text->setBuddy(control);
+    applyName(control);
+}
+
+void nameByText(QWidget* control, const QString& text, QWidget* apart)
+{
+    installComboAccessibility();
+    const bool known = links().contains(control);
+    links().insert(control, LabelLink{nullptr, apart, text});
+    if (!known)
+        QObject::connect(control, &QObject::destroyed, [control] { links().remove(control); });
     applyName(control);
 }
 
@@ -73,9 +84,9 @@ bool hasLabelLink(const QWidget* control)
 QString labelledName(const QWidget* control)
 {
     const auto it = links().constFind(control);
-    if (it == links().constEnd() || !it->label)
+    if (it == links().constEnd() || (!it->label && it->text.isEmpty()))
         return {};
-    const QString label = shownCaption(it->label);
+    const QString label = it->label ? shownCaption(it->label) : it->text;
     if (label.isEmpty())
         return {};
     const QString apart = it->apart ? shownCaption(it->apart) : QString();

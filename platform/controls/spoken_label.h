@@ -22,6 +22,11 @@ namespace ctl {
 // label: a window without a title (a please-wait box) is then spoken by its message.
 void nameByLabel(QWidget* control, QWidget* label, QWidget* apart = nullptr);
 
+// The same for a control that stands beside no label of its own (an option button beside
+// the field it chooses): it is spoken by a text of the run's language and the caption
+// that tells it apart, which it follows.
+void nameByText(QWidget* control, const QString& text, QWidget* apart);
+
 // The name a linked control is spoken by now; empty when it has no link or its label
 // shows no text (it is then named as before it was linked).
 QString labelledName(const QWidget* control);

@@ -3,8 +3,13 @@
 #include "platform/clock.h"
 #include "platform/controls/control_util.h"
 
+#include "platform/controls/spoken_label.h"
+#include "platform/vb_number.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,23 +19,86 @@ namespace ctl {
 
 namespace {
 
+// The buttons whose value a control shows (their value is spoken again when it changes).
+QList<QPointer<UpDownButton>>& valuedButtons()
+{
+    static QList<QPointer<UpDownButton>> buttons;
+    return buttons;
+}
+
+// The number a value text begins with ("10sec" 10, "-0.5" -0.5); none for a text that
+// begins with no number.
+QVariant leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    return number.match(text).hasMatch() ? QVariant(plat::vbVal(text)) : QVariant();
+}
+
 // The button as screen readers see it: a spin button named by the control it is spoken
-// by (its field or the field's label), else by a name its code gave it.
-class UpDownAccessible : public QAccessibleWidget {
+// by (its field or the field's label), else by a name its code gave it; its value is what
+// its value control shows, as text and, where that begins with a number, as a number.
+// The text cannot be edited here: the button only steps it.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
 public:
     explicit UpDownAccessible(UpDownButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Value)
+            return value();
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        auto* button = static_cast<UpDownButton*>(widget());
-        if (QWidget* source = button->spokenBy()) {
+        if (QWidget* source = button()->spokenBy()) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(source))
                 return iface->text(QAccessible::Name);
         }
-        return button->accessibleName() == button->objectName() ? QString() : button->accessibleName();
+        return button()->accessibleName() == button()->objectName() ? QString() : button()->accessibleName();
     }
+
+    // Value.
+    QVariant currentValue() const override { return leadingNumber(value()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+    // Text, read only.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString v = value();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > v.size())
+            return {};
+        return v.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    UpDownButton* button() const { return static_cast<UpDownButton*>(widget()); }
+    QString value() const { return button()->valueText(); }
 };
 
 QAccessibleInterface* upDownAccessible(const QString& key, QObject* object)
@@ -52,8 +120,80 @@ UpDownButton::UpDownButton(const QString& name, Orientation orientation, QWidget
     }();
     (void)installed;
     setControlName(this, name);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it (the arrow keys step it) and screen readers know it takes the
+    // keyboard; a click steps it without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
     repeat_.onTimer = [this] { repeatTick(); };
+}
+
+void UpDownButton::setSpokenBy(QWidget* source)
+{
+    spokenBy_ = source;
+    watchValueSource();
+}
+
+void UpDownButton::setValueShownBy(QWidget* source)
+{
+    valueShownBy_ = source;
+    watchValueSource();
+}
+
+QWidget* UpDownButton::valueShownBy() const
+{
+    if (valueShownBy_)
+        return valueShownBy_;
+    return qobject_cast<QLineEdit*>(spokenBy_.data());
+}
+
+QString UpDownButton::valueText() const
+{
+    const QWidget* source = valueShownBy();
+    if (!source)
+        return {};
+    if (const auto* field = qobject_cast<const QLineEdit*>(source))
+        return field->text();
+    return shownCaption(source);
+}
+
+void UpDownButton::watchValueSource()
+{
+    QWidget* source = valueShownBy();
+    if (!source)
+        return;
+    announced_ = valueText();
+    if (!valuedButtons().contains(this))
+        valuedButtons().append(this);
+    if (auto* field = qobject_cast<QLineEdit*>(source); field && !field->property("ctlValueWatched").toBool()) {
+        field->setProperty("ctlValueWatched", true);
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (valueShownBy() == field)
+                announceValue();
+        });
+    }
+}
+
+void UpDownButton::announceValue()
+{
+    const QString now = valueText();
+    if (now == announced_)
+        return;
+    const QString before = announced_;
+    announced_ = now;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent value(this, leadingNumber(now));
+    QAccessible::updateAccessibility(&value);
+    QAccessibleTextUpdateEvent text(this, 0, before, now);
+    QAccessible::updateAccessibility(&text);
+}
+
+void followShownValue(QWidget* changed)
+{
+    QList<QPointer<UpDownButton>>& buttons = valuedButtons();
+    buttons.removeAll(nullptr);
+    for (const QPointer<UpDownButton>& button : QList<QPointer<UpDownButton>>(buttons))
+        if (button && button->valueShownBy() == changed)
+            button->announceValue();
 }
 
 SpinDirection UpDownButton::directionAt(int pos, int extent, Orientation orientation)

@@ -7,6 +7,8 @@
 // that comes more than 1000 ms after the press, measured on the program's clock
 // (plat::tickMs, a FakeClock in tests). The release, hiding or disabling ends it.
 // Change runs after every step, as the control's own value would change.
+// Screen readers meet it as a spin button that takes the keyboard, named by the control
+// it is spoken by and valued by the control that shows what it sets.
 #include "platform/controls/event.h"
 #include "platform/controls/vb_timer.h"
 
@@ -43,8 +45,17 @@ public:
     // The control whose name the button is spoken by (the field it steps, or the label
     // of that field): a screen reader hears "Time Base", never the button's control
     // name. It follows that control's name as it changes.
-    void setSpokenBy(QWidget* source) { spokenBy_ = source; }
+    void setSpokenBy(QWidget* source);
     QWidget* spokenBy() const { return spokenBy_; }
+
+    // The control that shows the value the button sets: the label beside it (a time base,
+    // a scale) or the field it steps. A screen reader hears that text as the button's
+    // value, and hears it again whenever it changes. Without one, a button spoken by a
+    // field has the field's text as its value.
+    void setValueShownBy(QWidget* source);
+    QWidget* valueShownBy() const;
+    // The value as the button speaks it: what its value control shows now.
+    QString valueText() const;
 
     // Raw events (button 1 left, 2 right, 4 middle; x, y in twips).
     Event<void(int button, int shift, int x, int y)> onMouseDown;
@@ -61,7 +72,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend void followShownValue(QWidget* changed);
     void step();
+    void watchValueSource();
+    // Tells screen readers the value when it differs from the one they heard last.
+    void announceValue();
     void release();
     void repeatTick();
 
@@ -71,6 +86,12 @@ private:
     SpinDirection direction_ = kSpinNone;
     int64_t pressTime_ = 0;
     QPointer<QWidget> spokenBy_;
+    QPointer<QWidget> valueShownBy_;
+    QString announced_;
 };
+
+// The text `changed` shows is new: every up/down button whose value it shows says its
+// value again. Called by the control layer wherever a caption is set.
+void followShownValue(QWidget* changed);
 
 } // namespace ctl
