@@ -1,7 +1,6 @@
 #include "app/read_all_wiring.h"
 
 #include "frame/core/startup_globals.h"
-#include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -14,7 +13,7 @@ long startup::ProgramReadAll::platform()
 
 void startup::ProgramReadAll::showChannel(int channel)
 {
-    startup::monitoringServices().channelHeader().showChannelWhileShown(channel);
+    monitoring_.channelHeader().showChannelWhileShown(channel);
 }
 
 void startup::ProgramGraphDefaults::singleWave()
@@ -28,8 +27,8 @@ void startup::ProgramGraphDefaults::resetWaveFactors()
     graph_.run.gAryWaveFactor.fill(10000);
 }
 
-startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph)
-    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(graph)
+startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph, mon::MonitoringServices& monitoring)
+    : readAll(monitoring), levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(graph)
 {
 }
 

@@ -392,8 +392,8 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
-    startup::registerScreens(testsupport::programGraphModel(), link);
-    frmMAIN().show();
+    registerProgramScreens();
+    frmMAIN(link).show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");
         ctl::Form* header = shell::screenWindow(QStringLiteral("frmCommon"));

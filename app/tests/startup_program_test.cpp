@@ -17,6 +17,7 @@
 #include "test_support/startup_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -108,6 +109,7 @@ protected:
     ScriptedBoxes boxes;
     EndObserver end;
     startup::ProgramLinkServices linkServices;
+    mon::MonitoringServices monitoring;   // the channel header's, as the program's steps show the channel
     plat::SerialPort linkPort;
     std::optional<lnk::Amplifier> link;
 };
@@ -124,7 +126,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel(), monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -169,7 +171,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+        ProgramStartupSteps programSteps(*link, testsupport::programGraphModel(), monitoring);
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -183,7 +185,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel(), monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -197,7 +199,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel(), monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -288,7 +290,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel(), monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

@@ -19,7 +19,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/version_dialog.h"
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
@@ -101,7 +101,8 @@ testsupport::PlainLink& startUpLink()
 }
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(startUpLink().amp(), testsupport::programGraphModel());
+    static mon::MonitoringServices monitoring;
+    static ProgramStartupSteps steps(startUpLink().amp(), testsupport::programGraphModel(), monitoring);
     return steps;
 }
 
@@ -219,7 +220,8 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
@@ -341,7 +343,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
 // type of the channel: each type, chosen as the offline channel header chooses it.
 TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
 {
-    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::ProgramChannelHeaderSettings hooks;
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         fnkLoadDefaults(amp(), type);
