@@ -21,7 +21,7 @@ int startup::runMain(const QStringList& arguments, plat::MessageBoxService& boxe
     // The program's parts for the whole run: its amplifier, its boxes and its screens,
     // registered once.
     Program program(boxes);
-    ProgramStartupSteps steps(program.amplifier(), program.graphModel(), program.monitoring());
+    ProgramStartupSteps steps(program.amplifier(), program.monitoring());
     FrmStartUp* startUp = new FrmStartUp(program.amplifier(), steps, arguments);
     startUp->load();
     int code = 0;

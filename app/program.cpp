@@ -4,7 +4,7 @@
 #include "link/serial_link.h"
 
 startup::Program::Program(plat::MessageBoxService& boxes)
-    : linkParts_(graphModel_, monitoring_),
+    : linkParts_(monitoring_),
       amplifier_(linkPort_, linkParts_.servicesWith(linkServices_)),
       shownBoxes_(boxes),
       boxes_(boxes, amplifier_),

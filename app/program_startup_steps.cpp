@@ -28,9 +28,8 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel,
-                                         mon::MonitoringServices& monitoring)
-    : amp_(amp), graphModel_(graphModel), monitoring_(monitoring)
+ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring)
+    : amp_(amp), monitoring_(monitoring)
 {
 }
 
@@ -53,7 +52,7 @@ QString ProgramStartupSteps::positionModeFileName()
 int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewFile(path); }
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
-    mon::resetGraphAtStartup(graphModel_);
+    monitoring_.graph().resetAtStartup();
     gIntGrpCommState = 0;
 }
 

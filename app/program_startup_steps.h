@@ -6,18 +6,14 @@
 #include "frame/startup/startup_steps.h"
 
 namespace lnk { class Amplifier; }
-namespace mon {
-class GraphModel;
-class MonitoringServices;
-}
+namespace mon { class MonitoringServices; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The steps talk to the amplifier the program made and show the channel in the
-    // channel header through the monitoring screens' services (all of which outlive
-    // them); the main window comes up over the screens the program registered before the
-    // start.
-    ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel, mon::MonitoringServices& monitoring);
+    // The steps talk to the amplifier the program made and reach the graph and the channel
+    // header through the monitoring screens' services (all of which outlive them); the
+    // main window comes up over the screens the program registered before the start.
+    ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -41,6 +37,5 @@ public:
 
 private:
     lnk::Amplifier& amp_;
-    mon::GraphModel& graphModel_;
     mon::MonitoringServices& monitoring_;
 };

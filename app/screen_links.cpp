@@ -2,9 +2,7 @@
 
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
-#include "monitoring/graph/graph_globals.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "settings_files/value_texts.h"
 #include "wizards/segment_value.h"
@@ -27,7 +25,7 @@ QString startup::ProgramScalingHost::onOffTextInt(int16_t flag)
 
 void startup::ProgramScalingHost::haltMonitoring()
 {
-    graph_.run.gIntMonitorHalted = 1;
+    graph_.haltMonitor(true);
     shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
 }
 
@@ -68,11 +66,10 @@ void startup::SettingsWindowLinks::openWizard(const QString& window)
 
 void startup::SettingsWindowLinks::setGraphCursors(double cursor1, double cursor2)
 {
-    gDblCursor1Value = cursor1;
-    gDblCursor2Value = cursor2;
+    graph_.setRangeCursors(cursor1, cursor2);
 }
 
 void startup::MonitorHaltReset::settingsRead()
 {
-    graph_.run.gIntMonitorHalted = 0;
+    graph_.haltMonitor(false);
 }

@@ -13,8 +13,8 @@ namespace lnk {
 class Amplifier;
 }
 namespace mon {
-class GraphModel;
 class GraphScreen;
+class GraphService;
 class MonitoringServices;
 }
 
@@ -24,14 +24,14 @@ namespace startup {
 // digital display's polling.
 class ProgramScalingHost final : public wiz::ScalingHost {
 public:
-    explicit ProgramScalingHost(mon::GraphModel& graph) : graph_(graph) {}
+    explicit ProgramScalingHost(mon::GraphService& graph) : graph_(graph) {}
     QString intensityModeText(int32_t mode) override;
     QString calcFunctionText(int32_t value) override;
     QString onOffTextInt(int16_t flag) override;
     void haltMonitoring() override;
 
 private:
-    mon::GraphModel& graph_;
+    mon::GraphService& graph_;
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
@@ -56,27 +56,31 @@ private:
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
-// on the amplifier it was made with, and sets the graph cursors.
+// on the amplifier it was made with, and sets the graph cursors through the graph.
 class SettingsWindowLinks final : public CfgScreenLinks {
 public:
-    SettingsWindowLinks(wiz::ScalingHost& scaling, lnk::Amplifier& amp) : scaling_(scaling), amp_(amp) {}
+    SettingsWindowLinks(wiz::ScalingHost& scaling, lnk::Amplifier& amp, mon::GraphService& graph)
+        : scaling_(scaling), amp_(amp), graph_(graph)
+    {
+    }
     void openWizard(const QString& window) override;
     void setGraphCursors(double cursor1, double cursor2) override;
 
 private:
     wiz::ScalingHost& scaling_;
     lnk::Amplifier& amp_;
+    mon::GraphService& graph_;
 };
 
 // A screen switch, once it has read the settings of the current channel, lets the graph
 // take samples again after a scaling window's failed live read halted it.
 class MonitorHaltReset final : public shell::ScreenPart {
 public:
-    explicit MonitorHaltReset(mon::GraphModel& graph) : graph_(graph) {}
+    explicit MonitorHaltReset(mon::GraphService& graph) : graph_(graph) {}
     void settingsRead() override;
 
 private:
-    mon::GraphModel& graph_;
+    mon::GraphService& graph_;
 };
 
 } // namespace startup

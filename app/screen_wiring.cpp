@@ -47,11 +47,11 @@ startup::ProgramScreens::ProgramScreens(mon::GraphModel& graphModel, lnk::Amplif
     : graphHost_(monitoring, &screenLocks_, &mainWindow_),
       graph_(graphModel, graphHost_, monitoring, amp, amp),
       bankPanelGraph_(graph_),
-      scaling_(graphModel),
-      settingsWindowLinks_(scaling_, amp),
+      scaling_(graph_),
+      settingsWindowLinks_(scaling_, amp, graph_),
       settingsOutside_(graph_, monitoring),
       settingsFiles_(amp, graph_),
-      monitorHaltReset_(graphModel)
+      monitorHaltReset_(graph_)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();

@@ -41,7 +41,7 @@ TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
     mon::MonitoringServices monitoring;
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel(), monitoring);
+    ProgramStartupSteps steps(link.amp(), monitoring);
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }

@@ -83,7 +83,7 @@ protected:
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them.
         registerProgramScreens();
-        ProgramStartupSteps steps(link, testsupport::programGraphModel(), monitoring);
+        ProgramStartupSteps steps(link, monitoring);
         FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {

@@ -169,7 +169,7 @@ protected:
     // (the read of all settings shows its channel through the screens' services).
     mon::MonitoringServices monitoring;
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts{testsupport::programGraphModel(), monitoring};
+    startup::ProgramLinkParts linkParts{monitoring};
     plat::SerialPort linkPort;
     lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
     // The program's screens over the link, registered as the program's entry registers

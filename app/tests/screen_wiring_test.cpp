@@ -43,7 +43,7 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
 {
     ScriptedScreen registeredBefore;
     shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
-    ProgramStartupSteps steps(amp(), testsupport::programGraphModel(), program.monitoring);
+    ProgramStartupSteps steps(amp(), program.monitoring);
     steps.showMainWindow();
     main = &frmMAIN(amp());
     EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);

@@ -487,7 +487,7 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
     wait->load();
     wait->lblMsg->setCaption(fncFenwickLoadResString(1351));   // as the channel change shows it
     windows[QStringLiteral("frmConfirmation2")] = wait;
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel(), program.monitoring);
+    ProgramStartupSteps steps(link.amp(), program.monitoring);
     auto* startUp = new FrmStartUp(link.amp(), steps, QStringList{});
     owned.emplace_back(startUp);
     subSetFormTexts(QStringLiteral("frmStartUp"));
@@ -595,7 +595,7 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
         checkSpokenApart(QString::fromLatin1(d.name), dialog.get(), problems, compared, d.load);
         dialog->QWidget::hide();
     }
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel(), program.monitoring);
+    ProgramStartupSteps steps(link.amp(), program.monitoring);
     {
         FrmStartUp startUp(link.amp(), steps, QStringList{});
         subSetFormTexts(QStringLiteral("frmStartUp"));
