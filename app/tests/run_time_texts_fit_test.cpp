@@ -14,6 +14,7 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
@@ -35,7 +36,6 @@
 #include "monitoring/logging/log_values.h"
 #include "test_support/program_graph_model.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
-#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QAbstractButton>
@@ -232,19 +232,19 @@ TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
 {
     gTypParamImage.dblValueMin = -19999;
     gTypParamImage.dblValueMax = 99999;
-    // Neither the graph screen nor the logging screen: a graph model of the dialog's own.
-    auto model = std::make_unique<mon::GraphModel>();
-    mon::GraphModelService graph(*model);
-    mon::MonitoringServices none;
-    {
+    for (const OwnWindow& entry : ownWindows()) {
+        if (QLatin1String(entry.name) != QLatin1String("frmDialog"))
+            continue;
         for (const int scale : {0, 24}) {
             for (const char* target : {"lbl_Offset", "lbl_LoggingOffset"}) {
-                auto dialog = std::make_unique<FrmDialog>(graph, none.logging());
+                std::unique_ptr<QWidget> window(entry.make());
+                auto* dialog = dynamic_cast<FrmDialog*>(window.get());
+                ASSERT_NE(dialog, nullptr);
                 dialog->load();
-                model->settings.gAryScaleY.fill(scale);
+                centreDialogGraphModel().settings.gAryScaleY.fill(scale);
                 mon::prepareCentreInput(*dialog, QString::fromLatin1(target));
                 dialog->show();
-                look(dialog.get(), QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
+                look(dialog, QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
                 dialog->unload();
             }
         }
@@ -277,7 +277,8 @@ TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
 TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
 {
     mon::GraphModel& graph = testsupport::programGraphModel();
-    mon::GraphModelService graphService(graph);   // the logging run reads the graph through it
+    // The graph's service over it, through which the logging run sets its scale.
+    mon::GraphModelService graphService(graph);
     struct Scale {
         double centre;
         int index;

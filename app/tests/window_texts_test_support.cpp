@@ -109,6 +109,12 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
+mon::GraphModel& centreDialogGraphModel()
+{
+    static mon::GraphModel model;
+    return model;
+}
+
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
@@ -125,9 +131,11 @@ const std::vector<OwnWindow>& ownWindows()
          }},
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
         {"frmDialog", [] {
-             // Neither the graph nor the logging screen: their services do nothing.
-             static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             // Neither the graph screen nor the logging screen: the graph's service over a
+             // model of the measures' own, the logging's doing nothing.
+             static mon::GraphModelService graph(centreDialogGraphModel());
+             static mon::LoggingService noLogging;
+             return new FrmDialog(graph, noLogging);
          }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] {

@@ -18,6 +18,10 @@ namespace wiz {
 struct MeasureSession;
 }
 
+namespace mon {
+class GraphModel;
+}
+
 namespace wintexts {
 
 // The session the measuring scaling windows of ownWindows() share.
@@ -33,6 +37,9 @@ struct OwnWindow {
     std::function<QWidget*()> make;
 };
 const std::vector<OwnWindow>& ownWindows();
+// The graph's model the centre input dialog of ownWindows() reads (no graph screen: the
+// measures set its scales here).
+mon::GraphModel& centreDialogGraphModel();
 
 // Names of the dispatcher whose routine stands ready for a window the program never
 // opens: there is nothing to measure.
