@@ -1,7 +1,6 @@
 // The program's start-up steps, each the call of the part it belongs to (the monitoring
 // globals included: the graph resets its own at start-up).
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
@@ -29,8 +28,8 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel)
-    : amp_(amp), graphModel_(graphModel)
+ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring)
+    : amp_(amp), monitoring_(monitoring)
 {
 }
 
@@ -53,7 +52,7 @@ QString ProgramStartupSteps::positionModeFileName()
 int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewFile(path); }
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
-    mon::resetGraphAtStartup(graphModel_);
+    monitoring_.graph().resetAtStartup();
     gIntGrpCommState = 0;
 }
 
@@ -68,7 +67,7 @@ void ProgramStartupSteps::showMainWindow()
     // A start always brings up a fresh main window (tests start more than once) over the
     // screens the program registered once, before the start.
     shell::destroyMainWindow();
-    FrmMAIN& window = frmMAIN();
+    FrmMAIN& window = frmMAIN(amp_);
     window.setWindowState(ctl::kVbMaximized);
     // It becomes the active window once its screen stands (startShown), the keyboard then
     // on the control the start chose: shown active, it would give the keyboard to its
@@ -82,7 +81,7 @@ bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)
 {
-    startup::monitoringServices().channelHeader().showChannel(channel);
+    monitoring_.channelHeader().showChannel(channel);
 }
 void ProgramStartupSteps::reopenScreens() { fnkReopenScreens(); }
 long ProgramStartupSteps::lastMode() { return gLngLastMode; }
@@ -90,13 +89,13 @@ void ProgramStartupSteps::activateScreen(long mode)
 {
     subActivateScreen(static_cast<unsigned char>(mode));
     startHold_.reset();
-    frmMAIN().startedOn(static_cast<unsigned char>(mode));
+    frmMAIN(amp_).startedOn(static_cast<unsigned char>(mode));
 }
 
 void ProgramStartupSteps::startShown()
 {
     startHold_.reset();
-    FrmMAIN& window = frmMAIN();
+    FrmMAIN& window = frmMAIN(amp_);
     window.setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (window.isVisible() && !window.isActiveWindow())
         window.activateWindow();

@@ -9,13 +9,14 @@
 #include <optional>
 
 namespace lnk { class Amplifier; }
-namespace mon { class GraphModel; }
+namespace mon { class MonitoringServices; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The steps talk to the amplifier the program made (which outlives them); the main
-    // window comes up over the screens the program registered before the start.
-    ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel);
+    // The steps talk to the amplifier the program made and reach the graph and the channel
+    // header through the monitoring screens' services (all of which outlive them); the
+    // main window comes up over the screens the program registered before the start.
+    ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -40,7 +41,7 @@ public:
 
 private:
     lnk::Amplifier& amp_;
-    mon::GraphModel& graphModel_;
+    mon::MonitoringServices& monitoring_;
     // From the main window's showing to the end of the start: the windows the start shows,
     // switches and hides leave the keyboard alone; it moves once, to the screen shown.
     std::optional<ctl::FocusHold> startHold_;

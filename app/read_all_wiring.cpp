@@ -1,10 +1,7 @@
 #include "app/read_all_wiring.h"
 
 #include "frame/core/startup_globals.h"
-#include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/graph/graph_model.h"
-#include "monitoring/shared/graph/graph_state.h"
 #include "settings_screen/settings_mode_screen.h"
 
 long startup::ProgramReadAll::platform()
@@ -14,22 +11,22 @@ long startup::ProgramReadAll::platform()
 
 void startup::ProgramReadAll::showChannel(int channel)
 {
-    startup::monitoringServices().channelHeader().showChannelWhileShown(channel);
+    monitoring_.channelHeader().showChannelWhileShown(channel);
 }
 
 void startup::ProgramGraphDefaults::singleWave()
 {
     gIntWaveNumber = 1;
-    graph_.settings.gIntDisplayNumber = 1;
+    monitoring_.graph().showSingleWave();
 }
 
 void startup::ProgramGraphDefaults::resetWaveFactors()
 {
-    graph_.run.gAryWaveFactor.fill(10000);
+    monitoring_.graph().resetWaveFactors();
 }
 
-startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph)
-    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(graph)
+startup::ProgramLinkParts::ProgramLinkParts(mon::MonitoringServices& monitoring)
+    : readAll(monitoring), levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(monitoring)
 {
 }
 

@@ -11,29 +11,34 @@
 #include "settings_screen/settings_screen_actions.h"
 
 namespace mon {
-class GraphModel;
+class MonitoringServices;
 }
 
 namespace startup {
 
 // The read-all's platform code and the channel header strip showing the channel it
-// settled on, when the strip is up.
+// settled on, when the strip is up (through the monitoring screens' services, which
+// outlive it).
 class ProgramReadAll final : public lnk::ReadAllHooks {
 public:
+    explicit ProgramReadAll(mon::MonitoringServices& monitoring) : monitoring_(monitoring) {}
     long platform() override;
     void showChannel(int channel) override;
+
+private:
+    mon::MonitoringServices& monitoring_;
 };
 
-// A default set of the parameter image shows one wave in one window of the graph's
-// model (which outlives it), at factor 10000.
+// A default set of the parameter image shows one wave in one window of the graph the
+// monitoring services hold (which outlive it), at factor 10000.
 class ProgramGraphDefaults final : public lnk::GraphDefaultsHooks {
 public:
-    explicit ProgramGraphDefaults(mon::GraphModel& graph) : graph_(graph) {}
+    explicit ProgramGraphDefaults(mon::MonitoringServices& monitoring) : monitoring_(monitoring) {}
     void singleWave() override;
     void resetWaveFactors() override;
 
 private:
-    mon::GraphModel& graph_;
+    mon::MonitoringServices& monitoring_;
 };
 
 // The parts of the link that belong to the main program's windows, for the life of its
@@ -44,7 +49,7 @@ struct ProgramLinkParts {
     ProgramGraphDefaults graphDefaults;
     bank::TransferWindows bankTransfer;
 
-    explicit ProgramLinkParts(mon::GraphModel& graph);
+    explicit ProgramLinkParts(mon::MonitoringServices& monitoring);
     lnk::LinkServices servicesWith(ProgramLinkServices& program);
 };
 

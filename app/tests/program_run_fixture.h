@@ -5,7 +5,6 @@
 // button and the file dialogs by a script; the main window found. The run's screens,
 // with their timers, go with the test.
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/shell/shell_reset.h"
 #include "frame/startup/startup_window.h"
@@ -47,8 +46,8 @@ protected:
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them: the view file read at the start fills the
         // digital display's cells.
-        startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
+        registerProgramScreens();
+        steps = std::make_unique<ProgramStartupSteps>(link, monitoring);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         {
             testsupport::FocusMoves started;
@@ -72,7 +71,7 @@ protected:
         shell::resetShellLibrary();
         // A graph run, its wave and a logging run of the test end with it.
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         mon::resetLoggingLibrary();
         mon::resetDigitalLibrary();

@@ -14,6 +14,7 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
@@ -97,7 +98,7 @@ protected:
     // entered with a unit connected (its teaching window is shown then).
     void enterSettingsAs(int16_t type)
     {
-        mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+        startup::ProgramChannelHeaderSettings hooks;
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         gAryAmpSubType.assign(gAryAmpType.size(), 0);
         fnkLoadDefaults(amp(), type);
@@ -223,7 +224,7 @@ TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
                 auto* dialog = dynamic_cast<FrmDialog*>(window.get());
                 ASSERT_NE(dialog, nullptr);
                 dialog->load();
-                dialog->graph().model().settings.gAryScaleY.fill(scale);
+                centreDialogGraphModel().settings.gAryScaleY.fill(scale);
                 mon::prepareCentreInput(*dialog, QString::fromLatin1(target));
                 dialog->show();
                 look(dialog, QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
@@ -259,6 +260,8 @@ TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
 TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
 {
     mon::GraphModel& graph = testsupport::programGraphModel();
+    // The graph's service over it, through which the logging run sets its scale.
+    mon::GraphModelService graphService(graph);
     struct Scale {
         double centre;
         int index;
@@ -292,7 +295,7 @@ TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
                 graph.settings.gAryOffSet.fill(scale.centre);
                 graph.settings.gAryScaleY.fill(scale.index);
                 // Measured without showing it: the run starts when the window is activated.
-                run.LogGrpInitSet(logrun::EndAtTime, 0, sampling, scaleX, amp(), graph);
+                run.LogGrpInitSet(logrun::EndAtTime, 0, sampling, scaleX, amp(), graphService);
                 look(&run, QStringLiteral("frmLogGrp sampling %1, scale %2, centred on %3, scale %4")
                                .arg(sampling, scaleX)
                                .arg(scale.centre)

@@ -2,6 +2,7 @@
 // the user's locale, a port that does not answer, the dialog's Exit; and a second
 // instance refused before any port is opened.
 #include "frame/core/language_rule.h"
+#include "app/screen_wiring.h"
 #include "app/program_hooks.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
@@ -18,6 +19,7 @@
 #include "test_support/startup_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -109,6 +111,7 @@ protected:
     ScriptedBoxes boxes;
     EndObserver end;
     startup::ProgramLinkServices linkServices;
+    mon::MonitoringServices monitoring;   // the channel header's, as the program's steps show the channel
     plat::SerialPort linkPort;
     std::optional<lnk::Amplifier> link;
 };
@@ -125,7 +128,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -170,7 +173,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+        ProgramStartupSteps programSteps(*link, monitoring);
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -184,7 +187,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -198,7 +201,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -298,7 +301,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

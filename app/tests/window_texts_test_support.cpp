@@ -16,12 +16,12 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/version_dialog.h"
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -87,7 +87,8 @@ testsupport::PlainLink& startUpLink()
 }
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(startUpLink().amp(), testsupport::programGraphModel());
+    static mon::MonitoringServices monitoring;
+    static ProgramStartupSteps steps(startUpLink().amp(), monitoring);
     return steps;
 }
 
@@ -108,6 +109,12 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
+mon::GraphModel& centreDialogGraphModel()
+{
+    static mon::GraphModel model;
+    return model;
+}
+
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
@@ -124,9 +131,11 @@ const std::vector<OwnWindow>& ownWindows()
          }},
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
         {"frmDialog", [] {
-             // Neither the graph nor the logging screen: their services do nothing.
-             static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             // Neither the graph screen nor the logging screen: the graph's service over a
+             // model of the measures' own, the logging's doing nothing.
+             static mon::GraphModelService graph(centreDialogGraphModel());
+             static mon::LoggingService noLogging;
+             return new FrmDialog(graph, noLogging);
          }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] {
@@ -142,10 +151,7 @@ const std::vector<OwnWindow>& ownWindows()
              static wave::MainWindowFile shown;
              // No graph screen (no unit to show), over the program's graph model: the
              // viewer starts at the scale the view file gave.
-             struct ModelOnly final : mon::GraphService {
-                 mon::GraphModel& model() override { return testsupport::programGraphModel(); }
-             };
-             static ModelOnly graph;
+             static mon::GraphModelService graph(testsupport::programGraphModel());
              return new FrmGrpApp(shown, graph);
          }},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
@@ -214,7 +220,7 @@ void WindowTextsFixture::SetUp()
 
 void WindowTextsFixture::registerScreens()
 {
-    startup::registerScreens(testsupport::programGraphModel(), amp());
+    program.registerOver(amp());
 }
 
 void WindowTextsFixture::checkWindow(const QString& name, QWidget* window, const std::function<void()>& load,

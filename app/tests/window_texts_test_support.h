@@ -4,6 +4,7 @@
 // of the test's parameter loaded; every window the program opens, made on its own or
 // through the screen registry, loaded and measured (texts from the language library,
 // Label ini sections, captions that fit, texts that run into each other).
+#include "app/tests/program_screens_of_test.h"
 #include "test_support/main_window_test_support.h"
 
 #include <QSet>
@@ -16,6 +17,10 @@ class QWidget;
 
 namespace wiz {
 struct MeasureSession;
+}
+
+namespace mon {
+class GraphModel;
 }
 
 namespace wintexts {
@@ -33,6 +38,9 @@ struct OwnWindow {
     std::function<QWidget*()> make;
 };
 const std::vector<OwnWindow>& ownWindows();
+// The graph's model the centre input dialog of ownWindows() reads (no graph screen: the
+// measures set its scales here).
+mon::GraphModel& centreDialogGraphModel();
 
 // Names of the dispatcher whose routine stands ready for a window the program never
 // opens: there is nothing to measure.
@@ -42,6 +50,8 @@ class WindowTextsFixture : public mainwin_test::MainWindowFixture, public ::test
 protected:
     void SetUp() override;
     void registerScreens() override;
+    // The program's screens over the fixture's amplifier.
+    apptest::ProgramScreensOfTest program;
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
