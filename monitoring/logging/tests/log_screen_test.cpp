@@ -6,6 +6,7 @@
 #include "link/amplifier.h"
 #include "link/measure_reading.h"
 #include "monitoring/shared/monitoring_services.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "frame/core/language_library.h"
@@ -218,8 +219,11 @@ TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
 // character chosen in Configuration: the step per division and the centre show it.
 TEST_F(LogScreenTest, TheTrendScaleShowsTheChosenDecimalCharacter)
 {
+    mon::GraphModel model;
+    mon::GraphModelService graphService(model);
+    services.provide(graphService);
     FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
-    mon::GraphSettings& graph = services.graph().model().settings;
+    mon::GraphSettings& graph = model.settings;
     graph.gAryScaleY[mon::activeGraphWindow()] = 18;   // "0.5 /div"
     graph.gAryOffSet[mon::activeGraphWindow()] = -12.25;
     for (const char* decimal : {".", ","}) {
