@@ -99,9 +99,10 @@ namespace {
 // Whether the file's section holds every key the program writes there.
 bool settingSectionWhole(const plat::IniText::Section& section)
 {
-    for (const auto& [name, key] : writtenKeys()) {
-        if (name.compare(section.name, Qt::CaseInsensitive) != 0)
+    for (const auto& written : writtenKeys()) {
+        if (written.first.compare(section.name, Qt::CaseInsensitive) != 0)
             continue;
+        const QString& key = written.second;
         const bool found = std::any_of(section.entries.begin(), section.entries.end(), [&key](const auto& e) {
             return e.hasEquals && e.key.compare(key, Qt::CaseInsensitive) == 0;
         });
