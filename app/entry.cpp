@@ -26,12 +26,12 @@ int startup::runMain(const QStringList& arguments)
     core::registerCloser(QStringLiteral("event loops"), [] { QCoreApplication::exit(0); });
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
-    // The graph's state, for the whole run: the graph screen keeps it; a default set read
-    // over the link shows one wave in it.
+    // The graph's state, for the whole run: the graph screen keeps it and writes it; a
+    // default set read over the link shows one wave in it through the graph.
     mon::GraphModel graphModel;
     // The program's link: its port and the program's side of the link, for the whole run.
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts(graphModel);
+    startup::ProgramLinkParts linkParts(startup::monitoringServices());
     plat::SerialPort linkPort;
     // The link's boxes answer its exchanges (the communication log notes the command).
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
@@ -46,7 +46,7 @@ int startup::runMain(const QStringList& arguments)
     const int portCloser =
         core::registerCloser(QStringLiteral("serial port"), [&amplifier] { subClosePort(amplifier); });
     const auto forgetPortCloser = qScopeGuard([portCloser] { core::unregisterCloser(portCloser); });
-    ProgramStartupSteps steps(amplifier, graphModel);
+    ProgramStartupSteps steps(amplifier, startup::monitoringServices());
     FrmStartUp* startUp = new FrmStartUp(amplifier, steps, arguments);
     startUp->load();
     int code = 0;

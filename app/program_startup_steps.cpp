@@ -29,8 +29,8 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel)
-    : amp_(amp), graphModel_(graphModel)
+ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring)
+    : amp_(amp), monitoring_(monitoring)
 {
 }
 
@@ -53,7 +53,7 @@ QString ProgramStartupSteps::positionModeFileName()
 int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewFile(path); }
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
-    mon::resetGraphAtStartup(graphModel_);
+    monitoring_.graph().resetAtStartup();
     gIntGrpCommState = 0;
 }
 
@@ -76,7 +76,7 @@ bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)
 {
-    startup::monitoringServices().channelHeader().showChannel(channel);
+    monitoring_.channelHeader().showChannel(channel);
 }
 void ProgramStartupSteps::reopenScreens() { fnkReopenScreens(); }
 long ProgramStartupSteps::lastMode() { return gLngLastMode; }

@@ -6,13 +6,13 @@
 #include "frame/startup/startup_steps.h"
 
 namespace lnk { class Amplifier; }
-namespace mon { class GraphModel; }
+namespace mon { class MonitoringServices; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
     // The steps talk to the amplifier the program made (which outlives them); the main
     // window comes up over the screens the program registered before the start.
-    ProgramStartupSteps(lnk::Amplifier& amp, mon::GraphModel& graphModel);
+    ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -36,5 +36,5 @@ public:
 
 private:
     lnk::Amplifier& amp_;
-    mon::GraphModel& graphModel_;
+    mon::MonitoringServices& monitoring_;
 };

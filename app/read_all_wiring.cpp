@@ -3,8 +3,6 @@
 #include "frame/core/startup_globals.h"
 #include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/graph/graph_model.h"
-#include "monitoring/shared/graph/graph_state.h"
 #include "settings_screen/settings_mode_screen.h"
 
 long startup::ProgramReadAll::platform()
@@ -20,16 +18,16 @@ void startup::ProgramReadAll::showChannel(int channel)
 void startup::ProgramGraphDefaults::singleWave()
 {
     gIntWaveNumber = 1;
-    graph_.settings.gIntDisplayNumber = 1;
+    monitoring_.graph().showSingleWave();
 }
 
 void startup::ProgramGraphDefaults::resetWaveFactors()
 {
-    graph_.run.gAryWaveFactor.fill(10000);
+    monitoring_.graph().resetWaveFactors();
 }
 
-startup::ProgramLinkParts::ProgramLinkParts(mon::GraphModel& graph)
-    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(graph)
+startup::ProgramLinkParts::ProgramLinkParts(mon::MonitoringServices& monitoring)
+    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(monitoring)
 {
 }
 

@@ -11,7 +11,7 @@
 #include "settings_screen/settings_screen_actions.h"
 
 namespace mon {
-class GraphModel;
+class MonitoringServices;
 }
 
 namespace startup {
@@ -24,16 +24,16 @@ public:
     void showChannel(int channel) override;
 };
 
-// A default set of the parameter image shows one wave in one window of the graph's
-// model (which outlives it), at factor 10000.
+// A default set of the parameter image shows one wave in one window of the graph the
+// monitoring services hold (which outlive it), at factor 10000.
 class ProgramGraphDefaults final : public lnk::GraphDefaultsHooks {
 public:
-    explicit ProgramGraphDefaults(mon::GraphModel& graph) : graph_(graph) {}
+    explicit ProgramGraphDefaults(mon::MonitoringServices& monitoring) : monitoring_(monitoring) {}
     void singleWave() override;
     void resetWaveFactors() override;
 
 private:
-    mon::GraphModel& graph_;
+    mon::MonitoringServices& monitoring_;
 };
 
 // The parts of the link that belong to the main program's windows, for the life of its
@@ -44,7 +44,7 @@ struct ProgramLinkParts {
     ProgramGraphDefaults graphDefaults;
     bank::TransferWindows bankTransfer;
 
-    explicit ProgramLinkParts(mon::GraphModel& graph);
+    explicit ProgramLinkParts(mon::MonitoringServices& monitoring);
     lnk::LinkServices servicesWith(ProgramLinkServices& program);
 };
 

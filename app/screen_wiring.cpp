@@ -10,7 +10,6 @@
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/digital/digital_display.h"
 #include "monitoring/shared/graph/graph_state.h"
-#include "monitoring/graph/graph_globals.h"
 #include "monitoring/channel_header/channel_header_registration.h"
 #include "monitoring/digital/digital_mode_screen.h"
 #include "monitoring/graph/graph_mode_screen.h"
@@ -40,18 +39,18 @@ namespace {
 // digital display's polling.
 class ProgramScalingHost final : public wiz::ScalingHost {
 public:
-    explicit ProgramScalingHost(mon::GraphModel& graph) : graph_(graph) {}
+    explicit ProgramScalingHost(mon::GraphService& graph) : graph_(graph) {}
     QString intensityModeText(int32_t mode) override { return sfile::fnkIntensityModeText(mode); }
     QString calcFunctionText(int32_t value) override { return sfile::fnkCalcFunctionText(value); }
     QString onOffTextInt(int16_t flag) override { return sfile::fnkOnOffTextInt(flag); }
     void haltMonitoring() override
     {
-        graph_.run.gIntMonitorHalted = 1;
+        graph_.haltMonitor(true);
         shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
     }
 
 private:
-    mon::GraphModel& graph_;
+    mon::GraphService& graph_;
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
@@ -79,28 +78,28 @@ private:
 // on the amplifier it was made with, and sets the graph cursors.
 class SettingsWindowLinks : public CfgScreenLinks {
 public:
-    SettingsWindowLinks(wiz::ScalingHost& scaling, lnk::Amplifier& amp) : scaling_(scaling), amp_(amp) {}
-    void openWizard(const QString& window) override { wiz::openWizardWindow(window, amp_, amp_, scaling_); }
-    void setGraphCursors(double cursor1, double cursor2) override
+    SettingsWindowLinks(wiz::ScalingHost& scaling, lnk::Amplifier& amp, mon::GraphService& graph)
+        : scaling_(scaling), amp_(amp), graph_(graph)
     {
-        gDblCursor1Value = cursor1;
-        gDblCursor2Value = cursor2;
     }
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window, amp_, amp_, scaling_); }
+    void setGraphCursors(double cursor1, double cursor2) override { graph_.setRangeCursors(cursor1, cursor2); }
 
 private:
     wiz::ScalingHost& scaling_;
     lnk::Amplifier& amp_;
+    mon::GraphService& graph_;
 };
 
 // A screen switch, once it has read the settings of the current channel, lets the graph
 // take samples again after a scaling window's failed live read halted it.
 class MonitorHaltReset : public shell::ScreenPart {
 public:
-    explicit MonitorHaltReset(mon::GraphModel& graph) : graph_(graph) {}
-    void settingsRead() override { graph_.run.gIntMonitorHalted = 0; }
+    explicit MonitorHaltReset(mon::GraphService& graph) : graph_(graph) {}
+    void settingsRead() override { graph_.haltMonitor(false); }
 
 private:
-    mon::GraphModel& graph_;
+    mon::GraphService& graph_;
 };
 
 } // namespace
@@ -174,16 +173,16 @@ mon::MonitoringServices& startup::registerScreens(mon::GraphModel& graphModel, l
     // caption, the graph settings, the threshold digits and the settings files; its
     // teaching panel the other screens it locks.
     static std::optional<ProgramScalingHost> scaling;
-    scaling.emplace(graphModel);
+    scaling.emplace(graph);
     static std::optional<SettingsWindowLinks> settingsWindowLinks;
-    settingsWindowLinks.emplace(*scaling, amp);
+    settingsWindowLinks.emplace(*scaling, amp, graph);
     static std::optional<SettingsScreenOutside> settingsOutside;
     settingsOutside.emplace(graph, monitoring);
     cfgscr::registerScreens(registry, amp,
                             {*settingsWindowLinks, *settingsOutside, startup::settingsFileActions(amp, graph), &screenLocks});
     wiz::registerAnalogueWizards(registry, amp);
     static std::optional<MonitorHaltReset> monitorHaltReset;
-    monitorHaltReset.emplace(graphModel);
+    monitorHaltReset.emplace(graph);
     registry.addPart(&*monitorHaltReset);
     startup::registerViewFileFields(graph.viewFields());
     return monitoring;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Counts the graph's state still kept in globals:
 #   check_graph_externs.sh <source tree> <limit>
-# The graph's settings, run state and wave rings belong to the graph model
-# (monitoring/shared/graph/graph_model.h) the graph screen owns; every `extern` declaration
-# left in the graph unit's headers (monitoring/shared/graph/*.h) is counted. Prints every
-# counted line and the total; fails when the total is above the limit.
+# The graph's settings, run state, wave rings and what its windows show belong to the
+# graph model (monitoring/shared/graph/graph_model.h) the graph screen owns; every
+# `extern` declaration left in the graph unit (monitoring/shared/graph/) or the graph
+# screen's folder (monitoring/graph/, its headers and sources; its tests aside) is
+# counted. Prints every counted line and the total; fails when the total is above the
+# limit.
 set -euo pipefail
 
 root=${1:?source tree not given}
@@ -12,12 +14,12 @@ limit=${2:?limit not given}
 
 cd "$root"
 total=0
-for header in monitoring/shared/graph/*.h; do
-  [ -e "$header" ] || continue
+for file in monitoring/shared/graph/*.h monitoring/shared/graph/*.cpp monitoring/graph/*.h monitoring/graph/*.cpp; do
+  [ -e "$file" ] || continue
   while IFS= read -r line; do
-    echo "  $header: $line"
+    echo "  $file: $line"
     total=$((total + 1))
-  done < <(sed 's#//.*##' "$header" | grep -E '^[[:space:]]*extern[[:space:]]' || true)
+  done < <(sed 's#//.*##' "$file" | grep -E '^[[:space:]]*extern[[:space:]]' | grep -vE '^[[:space:]]*extern[[:space:]]+"C"' || true)
 done
 
 echo "check_graph_externs: $total declarations of the graph's state in globals (limit $limit)"

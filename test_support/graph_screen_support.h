@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         services.provide(screen);
         model.settings.gLngScaleX = 4;
         model.settings.gLngScaleXLive = 4;
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
 

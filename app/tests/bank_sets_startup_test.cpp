@@ -40,7 +40,7 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel());
+    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }

@@ -10,7 +10,7 @@
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_view_globals.h"
-#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "lang/message_ids.h"
 #include "test_support/program_graph_model.h"
@@ -48,7 +48,7 @@ protected:
     {
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         ProgramDirTest::TearDown();
     }

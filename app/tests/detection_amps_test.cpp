@@ -374,6 +374,7 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 // wave in one window, types 0 and 3 leave the graph as it was.
 TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
+    startup::registerScreens(testsupport::programGraphModel(), link);
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         ampGraph.gIntDisplayNumber = 3;

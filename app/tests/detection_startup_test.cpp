@@ -83,7 +83,7 @@ protected:
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them.
         startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        ProgramStartupSteps steps(link, testsupport::programGraphModel());
+        ProgramStartupSteps steps(link, startup::monitoringServices());
         FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {

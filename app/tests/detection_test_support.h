@@ -8,6 +8,7 @@
 #include "frame/core/messages.h"
 #include "app/program_hooks.h"
 #include "app/read_all_wiring.h"
+#include "app/screen_wiring.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "test_support/startup_test_support.h"
@@ -164,7 +165,7 @@ protected:
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     // The program's link, with the main program's side of it and the parts of its windows.
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts{testsupport::programGraphModel()};
+    startup::ProgramLinkParts linkParts{startup::monitoringServices()};
     plat::SerialPort linkPort;
     lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
 };

@@ -134,9 +134,9 @@ TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
     qcom::IGraph* control = mon::graphControl(0);
     ASSERT_NE(control, nullptr);
     control->put_P_OnOff(qcom::VARIANT_TRUE);
-    mon::graphWindows[0].offsetLineFlag = true;
-    mon::graphWindows[0].thresholdFlag = -1;
-    mon::graphWindows[0].ActGrp1.H_OnOff = true;
+    testsupport::programGraphModel().axes.windowStates[0].offsetLineFlag = true;
+    testsupport::programGraphModel().axes.windowStates[0].thresholdFlag = -1;
+    testsupport::programGraphModel().axes.windowStates[0].ActGrp1.H_OnOff = true;
     gBytScreenMode = ScreenGraph;
     subSwitchScreen(ScreenGraph, 0);
     qcom::VariantBool value = 0;
@@ -437,7 +437,7 @@ TEST_F(GraphSwitchTest, GraphWindowsOfOneRowShowChartsOfOneHeight)
             QCoreApplication::processEvents();
             // No stored places: the windows stand side by side.
             gAryGrpWidth.fill(0);
-            mon::resetWindowPlacing();
+            mon::resetWindowPlacing(testsupport::programGraphModel());
             gIntGrpWindowCount = switchGraph.gIntDisplayNumber = count;
             gBytScreenMode = ScreenGraph;
             subSwitchScreen(ScreenGraph, 0);
@@ -574,7 +574,7 @@ protected:
         GraphSwitchTest::SetUp();
         main->setWindowState(ctl::kVbNormal);
         gAryGrpWidth.fill(0);
-        mon::resetWindowPlacing();
+        mon::resetWindowPlacing(testsupport::programGraphModel());
     }
     void TearDown() override
     {
@@ -653,7 +653,7 @@ TEST_F(GraphRoomTest, AWindowTheUserPlacedKeepsItsSizeThroughGraphOption)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windows << " windows, Graph_" << c.dragged + 1 << " moved by " << c.by.x()
                                         << "," << c.by.y() << " grown by " << c.grown.width() << "," << c.grown.height());
-        mon::resetWindowPlacing();
+        mon::resetWindowPlacing(testsupport::programGraphModel());
         openGraph(c.windows);
         ctl::Form* w = shell::graphWindow(c.dragged);
         ASSERT_TRUE(w && w->visible());
@@ -694,7 +694,7 @@ TEST_F(GraphRoomTest, WindowsAndTheWaveInformationStandApartAfterARestartAtALarg
     for (int n = 0; n < kGraphWindowCount; ++n)
         if (ctl::Form* w = shell::graphWindow(n))
             w->hide();
-    mon::resetWindowPlacing();
+    mon::resetWindowPlacing(testsupport::programGraphModel());
     sizeMain(2000, 1281);
     openGraph(1);
     expectApart("the graph opened");
@@ -730,7 +730,7 @@ TEST_F(GraphRoomTest, WindowsAndTheWaveInformationStandApartAfterARestartAtALarg
     for (int n = 0; n < kGraphWindowCount; ++n)
         if (ctl::Form* w = shell::graphWindow(n))
             w->hide();
-    mon::resetWindowPlacing();
+    mon::resetWindowPlacing(testsupport::programGraphModel());
     sizeMain(1066, 800);
     gLngGrpScaleTop = gLngGrpScaleLeft = gLngGrpCursorTop = gLngGrpCursorLeft = 0;   // nothing stored for the panels
     gAryGrpWidth.fill(0);

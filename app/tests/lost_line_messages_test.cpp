@@ -35,7 +35,6 @@ protected:
         qputenv("QEL_COM1", QFile::encodeName(linkPath));
         ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
         gIntStartupConnecting = 0;
-        mon::resetAcquisition();
         plat::setClock(&clock);
         acquisition.emplace(graphModel, link, noWindows);
     }
@@ -46,7 +45,6 @@ protected:
         lnk::closeDeclined();
         lnk::clearFailureTold();
         plat::setClock(nullptr);
-        mon::resetAcquisition();
         DetectionFixture::TearDown();
     }
     // One tick of the graph's acquisition timer, a second after the last.

@@ -26,7 +26,7 @@ protected:
     {
         EmulatorFixture::SetUp();
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
     }
     startup_test::EndObserver end;
 };

@@ -47,7 +47,7 @@ protected:
         // program's entry registers them: the view file read at the start fills the
         // digital display's cells.
         startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link, testsupport::programGraphModel());
+        steps = std::make_unique<ProgramStartupSteps>(link, startup::monitoringServices());
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
@@ -67,7 +67,7 @@ protected:
         shell::resetShellLibrary();
         // A graph run, its wave and a logging run of the test end with it.
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         mon::resetLoggingLibrary();
         mon::resetDigitalLibrary();

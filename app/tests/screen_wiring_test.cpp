@@ -42,7 +42,7 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
 {
     ScriptedScreen registeredBefore;
     shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
-    ProgramStartupSteps steps(amp(), testsupport::programGraphModel());
+    ProgramStartupSteps steps(amp(), startup::monitoringServices());
     steps.showMainWindow();
     main = &frmMAIN();
     EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);

@@ -2,6 +2,7 @@
 // the user's locale, a port that does not answer, the dialog's Exit; and a second
 // instance refused before any port is opened.
 #include "frame/core/language_rule.h"
+#include "app/screen_wiring.h"
 #include "app/program_hooks.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
@@ -124,7 +125,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -169,7 +170,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+        ProgramStartupSteps programSteps(*link, startup::monitoringServices());
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -183,7 +184,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -197,7 +198,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -288,7 +289,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, testsupport::programGraphModel());
+    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

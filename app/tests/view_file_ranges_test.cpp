@@ -9,7 +9,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
-#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "test_support/program_graph_model.h"
 
@@ -36,7 +36,7 @@ protected:
     {
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         cfg::resetConfigLibrary();
         ProgramDirTest::TearDown();

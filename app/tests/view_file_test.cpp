@@ -10,7 +10,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
-#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "link/param_image.h"
@@ -51,8 +51,8 @@ void setNonDefaults()
     viewGraph.gLngScaleX = 2;
     viewGraph.gAryScaleYTop = {10.5, 0, 0, 0, 0, 0, 0, 0, 0, 1e20};   // written with an exponent
     viewGraph.gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
-    gDblDpMin = -5;
-    gDblDpMax = 12.5;
+    viewGraph.gDblDpMin = -5;
+    viewGraph.gDblDpMax = 12.5;
     // The writer stores the current channel's display range in device units.
     gTypParamImage.dblRangeMin = -0.5;
     gTypParamImage.dblRangeMax = 1.25;
@@ -107,7 +107,7 @@ QString snapshot()
     add(std::array<int, 2>{gIntDigMode, gIntDigArrange});
     add(gAryDigCheck), add(gAryDigOut), add(gAryDigContents), add(gAryDigMethod), add(gAryDigLabel);
     add(viewGraph.gAryOffSet), add(viewGraph.gAryScaleY), add(viewGraph.gAryScaleYTop), add(viewGraph.gAryScaleYBot), add(viewGraph.gAryTargetOut), add(gAryGraphUnit);
-    add(std::array<double, 2>{gDblDpMin, gDblDpMax});
+    add(std::array<double, 2>{viewGraph.gDblDpMin, viewGraph.gDblDpMax});
     add(std::array<int, 11>{viewGraph.gLngScaleX, viewGraph.gLngScaleXLive, gIntGraphOption, gIntWaveNumber, viewGraph.gIntDisplayNumber,
                             gIntGrpWindowCount, viewGraph.gIntDrawMode, viewGraph.gIntDrawTarget, viewGraph.gIntGrpDraw, viewGraph.gIntParticleType,
                             gIntGrpType});
@@ -140,7 +140,7 @@ protected:
         lnk::displayRangeKnown = false;
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         ProgramDirTest::TearDown();
     }
@@ -161,8 +161,8 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
     EXPECT_EQ(gAryGraphUnit[0], 2);
     EXPECT_EQ(gAryGraphUnit[1], -1);
     EXPECT_EQ(viewGraph.gAryOffSet[0], 1.5);   // missing scales stay as they were
-    EXPECT_EQ(gDblDpMax, -1);
-    EXPECT_EQ(gDblDpMin, 0);
+    EXPECT_EQ(viewGraph.gDblDpMax, -1);
+    EXPECT_EQ(viewGraph.gDblDpMin, 0);
     EXPECT_EQ(viewGraph.gLngScaleX, 4);
     EXPECT_EQ(viewGraph.gLngScaleXLive, 4);
     EXPECT_EQ(gIntLogParticle, 1);
@@ -215,8 +215,8 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     EXPECT_EQ(gAryDigMethod[0], 0);
     EXPECT_EQ(gAryDigLabel[0], QString::fromUtf8("x\uFF0Cy"));   // kept in its own cell
     EXPECT_EQ(gAryDigLabel[1], "b");
-    EXPECT_EQ(gDblDpMin, -12000);
-    EXPECT_EQ(gDblDpMax, 34000);
+    EXPECT_EQ(viewGraph.gDblDpMin, -12000);
+    EXPECT_EQ(viewGraph.gDblDpMax, 34000);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(viewGraph.gIntDrawTarget, 0);
 }
@@ -278,23 +278,23 @@ TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)
     const QString full = "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=5\nDPMAX=50\n";
     writeFile("v.ini", full);
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-    EXPECT_EQ(gDblDpMin, 5);
-    EXPECT_EQ(gDblDpMax, 50);
+    EXPECT_EQ(viewGraph.gDblDpMin, 5);
+    EXPECT_EQ(viewGraph.gDblDpMax, 50);
     for (const char* key : {"OffSet=0\n", "ScaleY=1\n", "ScaleYTop=1\n", "ScaleYBot=0\n"}) {
         QString text = full;
         writeFile("v.ini", text.remove(key));
         ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-        EXPECT_EQ(gDblDpMin, 0) << key;
-        EXPECT_EQ(gDblDpMax, -1) << key;
+        EXPECT_EQ(viewGraph.gDblDpMin, 0) << key;
+        EXPECT_EQ(viewGraph.gDblDpMax, -1) << key;
     }
     QString longOffset = full;
     writeFile("v.ini", longOffset.replace("OffSet=0", "OffSet=-1234567.123456"));
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(viewGraph.gDblDpMax, -1);
     QString shortOffset = full;
     writeFile("v.ini", shortOffset.replace("OffSet=0", "OffSet=-1234567.1234"));
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-    EXPECT_EQ(gDblDpMax, 50);
+    EXPECT_EQ(viewGraph.gDblDpMax, 50);
 }
 
 TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
@@ -329,7 +329,7 @@ TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
     EXPECT_EQ(viewGraph.gLngScaleX, 4);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(viewGraph.gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped
-    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(viewGraph.gDblDpMax, -1);
     EXPECT_EQ(gLngLogEndTime, 0);
     EXPECT_EQ(gIntLogSampling, 2);
     ASSERT_EQ(reports(), 1);
@@ -540,7 +540,7 @@ TEST_F(ViewFileTest, AWrittenViewFileCutAtEveryByteIsNamedOrReadAsWritten)
         }
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         clearReports();
         cuts::Read r;
@@ -587,7 +587,7 @@ TEST_F(ViewFileTest, AViewFileMergedIntoAnotherOrderCutAtEveryByteIsNamedOrReadA
         }
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         clearReports();
         cuts::Read r;

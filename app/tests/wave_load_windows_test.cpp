@@ -80,12 +80,6 @@ protected:
         samplesDrawnIn = &screen.windowsInUse();
         liveSettings();
     }
-    // A load is finished in the graph windows as the graph screen finishes it.
-    struct FinishInWindows final : wave::LoadSteps {
-        explicit FinishInWindows(mon::GraphScreen& graph) : graph_(graph) {}
-        void finishLoad() override { graph_.finishWaveLoad(); }
-        mon::GraphScreen& graph_;
-    } finishInWindows{screen};
     wave::MainWindowFile shownFile;
 
     void TearDown() override
@@ -144,14 +138,14 @@ protected:
     bool load(const QString& file)
     {
         dialogs.answerFile(file);
-        return wave::loadWave(plainLink.amp(), shownFile, finishInWindows, screen);
+        return wave::loadWave(plainLink.amp(), shownFile, screen);
     }
 
     // The slots of window n that are on, as (control, slot, unit) triples.
     std::vector<std::array<int, 3>> onSlots(int n) const
     {
         std::vector<std::array<int, 3>> on;
-        const mon::WindowTraceSlots& table = mon::traceSlots(n);
+        const mon::WindowTraceSlots& table = mon::traceSlots(model, n);
         for (int c = 0; c < 2; ++c)
             for (int s = 0; s < kGrpWaveSlots; ++s)
                 if (table[static_cast<size_t>(c)][static_cast<size_t>(s)].on)
@@ -201,8 +195,8 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         }
         // The output not saved has its slot, switched off.
         const int offWindow = c.viewType == 2 ? 1 : 0;
-        EXPECT_EQ(mon::traceSlots(offWindow)[0][1].unitNo, 0x21) << c.viewType;
-        EXPECT_EQ(mon::traceSlots(offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
+        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].unitNo, 0x21) << c.viewType;
+        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
         // Finished: the loaded rows drawn, the time base in force and the start copies.
         EXPECT_GE(model.buffers().gLngBlockCount, 1) << c.viewType;
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
@@ -232,7 +226,7 @@ TEST_F(WaveLoadWindows, LoadedWindowsStandClearOfTheInformationPanels)
     cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     scale->show();
     main->show();
-    mon::resetWindowPlacing();
+    mon::resetWindowPlacing(model);
     for (int n = 0; n < gIntGrpWindowCount; ++n)
         windows[static_cast<size_t>(n)]->show();
     screen.placeWindowsSideBySide();
@@ -398,9 +392,9 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_TRUE(windows[1]->visible());
     // The live plot slots: each window follows its own output.
-    EXPECT_EQ(mon::traceSlots(0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
-    EXPECT_EQ(mon::traceSlots(1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
-    EXPECT_FALSE(mon::traceSlots(0)[0][2].on);
+    EXPECT_EQ(mon::traceSlots(model, 0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(model, 1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
+    EXPECT_FALSE(mon::traceSlots(model, 0)[0][2].on);
     screen.startStopClicked();
     EXPECT_FALSE(screen.running());
 }

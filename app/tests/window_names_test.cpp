@@ -486,7 +486,7 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
     wait->load();
     wait->lblMsg->setCaption(fncFenwickLoadResString(1351));   // as the channel change shows it
     windows[QStringLiteral("frmConfirmation2")] = wait;
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel());
+    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
     auto* startUp = new FrmStartUp(link.amp(), steps, QStringList{});
     owned.emplace_back(startUp);
     subSetFormTexts(QStringLiteral("frmStartUp"));
@@ -594,7 +594,7 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
         checkSpokenApart(QString::fromLatin1(d.name), dialog.get(), problems, compared, d.load);
         dialog->QWidget::hide();
     }
-    ProgramStartupSteps steps(link.amp(), testsupport::programGraphModel());
+    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
     {
         FrmStartUp startUp(link.amp(), steps, QStringList{});
         subSetFormTexts(QStringLiteral("frmStartUp"));

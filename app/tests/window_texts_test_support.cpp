@@ -22,6 +22,7 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -87,7 +88,7 @@ testsupport::PlainLink& startUpLink()
 }
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(startUpLink().amp(), testsupport::programGraphModel());
+    static ProgramStartupSteps steps(startUpLink().amp(), startup::monitoringServices());
     return steps;
 }
 
@@ -142,10 +143,7 @@ const std::vector<OwnWindow>& ownWindows()
              static wave::MainWindowFile shown;
              // No graph screen (no unit to show), over the program's graph model: the
              // viewer starts at the scale the view file gave.
-             struct ModelOnly final : mon::GraphService {
-                 mon::GraphModel& model() override { return testsupport::programGraphModel(); }
-             };
-             static ModelOnly graph;
+             static mon::GraphModelService graph(testsupport::programGraphModel());
              return new FrmGrpApp(shown, graph);
          }},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }},

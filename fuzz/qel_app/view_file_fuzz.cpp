@@ -7,7 +7,7 @@
 #include "frame/config/view_file_globals.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
-#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "fuzz/qel_frame_config/fuzz_support.h"
 #include "test_support/written_file_cuts.h"
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto readFresh = [](const QString& file, QByteArray& written) {
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
-        mon::resetGraphViewGlobals();
+        mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         fuzzsupport::shownTexts().clear();
         const bool read = fnkLoadViewFile(file) == -1;

@@ -17,8 +17,6 @@
 
 namespace mon {
 
-AcquisitionState acquisition;
-
 namespace {
 
 constexpr int64_t kReadIntervalMs = 1000;
@@ -55,7 +53,7 @@ void storeSample(mon::GraphModel& model, int wave, int output, double value, int
 {
     if (model.run.gIntMonitorHalted == 1)
         return;
-    AcquisitionState& st = acquisition;
+    AcquisitionState& st = model.run.acquisition;
     const int32_t w = model.run.sensorPanel.lUpDataCnt;
     const int k = output + 1;
     if (w < 0 || w >= kRingSize || k < 0 || k >= kOutputSlots) {
@@ -144,15 +142,15 @@ void resetForStart(mon::GraphModel& model)
     model.run.sensorPanel.lUpDataCnt = 0;
     model.run.sensorPanel.piDrawFlag = 0;
     AcquisitionState fresh;
-    fresh.readStamped = acquisition.readStamped;
-    fresh.lastReadMs = acquisition.lastReadMs;
-    acquisition = fresh;
+    fresh.readStamped = model.run.acquisition.readStamped;
+    fresh.lastReadMs = model.run.acquisition.lastReadMs;
+    model.run.acquisition = fresh;
 }
 
 void padOnStop(mon::GraphModel& model, AcquisitionView& view)
 {
     GraphBuffers& buffers = model.buffers();
-    const int p = acquisition.pointIndex;
+    const int p = model.run.acquisition.pointIndex;
     if (p < 1 || p > kBlockPoints - 1)
         return;
     typDrawBlock& block = buffers.gAryDrawBlock1[blockOfCounter(buffers.gLngBlockCount)];
@@ -226,7 +224,7 @@ bool GraphAcquisition::tick()
 {
     try {
         model_.run.sensorPanel.Now_Getting_Data = -1;
-        AcquisitionState& st = acquisition;
+        AcquisitionState& st = model_.run.acquisition;
         const int64_t now = plat::tickMs();
         if (st.readStamped && now - st.lastReadMs < kReadIntervalMs)
             return false;
@@ -283,9 +281,9 @@ void GraphAcquisition::storeReadings(const lnk::ReadingTable& table)
     }
 }
 
-int64_t msUntilNextRead()
+int64_t msUntilNextRead(const mon::GraphModel& model)
 {
-    const AcquisitionState& st = acquisition;
+    const AcquisitionState& st = model.run.acquisition;
     if (!st.readStamped)
         return 0;
     const int64_t due = st.lastReadMs + kReadIntervalMs;
@@ -294,8 +292,3 @@ int64_t msUntilNextRead()
 }
 
 } // namespace mon
-
-void mon::resetAcquisition()
-{
-    mon::acquisition = mon::AcquisitionState{};
-}

@@ -31,23 +31,6 @@ public:
     // The divisor the active window's graph control applies to raw values.
     virtual void setWaveFactor(double /*factor*/) {}
 };
-// The private state of the acquisition panel besides its public members.
-struct AcquisitionState {
-    int pointIndex = 0;          // point of the current block (0..49)
-    int blockInUse = 0;          // 1..20
-    int ringFull = 0;            // gLngWaveCount \ 20000
-    bool blockStarted = false;   // a sample of the current block was stored
-    bool readStamped = false;    // a read was stamped since the panel loaded
-    int64_t lastReadMs = 0;      // monotonic time of the last read
-    struct Accumulator {
-        int count = 0;
-        double maximum = 0;
-        double minimum = 0;
-        double sum = 0;
-    };
-    std::array<Accumulator, kOutputSlots> accumulators{};
-};
-extern AcquisitionState acquisition;
 
 // The value of a reading as the graph stores it: the reading's value while its signed
 // device value is at most 2147483632; anything above (both codes included) becomes
@@ -100,13 +83,8 @@ private:
     lnk::LiveReads& reads_;
     AcquisitionView& view_;
 };
-// Milliseconds until a tick would read (0 when it would read now).
-int64_t msUntilNextRead();
+// Milliseconds until a tick of model's acquisition would read (0 when it would read now).
+int64_t msUntilNextRead(const mon::GraphModel& model);
 
 } // namespace mon
 
-
-// Zeroes the panel's private acquisition state (fixtures, panel load).
-namespace mon {
-void resetAcquisition();
-} // namespace mon

@@ -12,7 +12,6 @@
 
 #include <exception>
 
-QString mon::timeBaseLabel;
 
 namespace {
 // The time-base labels of the scale indexes 4..8.
@@ -34,10 +33,10 @@ QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads)
     try {
         if (model.settings.gLngScaleX < 4)
             model.settings.gLngScaleX = model.settings.gLngScaleXLive;
-        mon::timeBaseLabel = mon::timeBaseLabelText(model.settings.gLngScaleX);
+        model.axes.timeBaseLabel = mon::timeBaseLabelText(model.settings.gLngScaleX);
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
-            panel->lblWidth->setCaption(mon::timeBaseLabel);
+            panel->lblWidth->setCaption(model.axes.timeBaseLabel);
         const QString result = reads.sendTimeBase().code;
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
@@ -51,9 +50,4 @@ QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads)
         subReportError(error);
         return {};
     }
-}
-
-void mon::resetGraphDisplayGlobals()
-{
-    mon::timeBaseLabel = QString{};
 }

@@ -11,19 +11,12 @@ namespace lnk {
 class LiveReads;
 }
 namespace mon {
-// Time-base label of the acquisition panel (language text 850..854 for index 4..8).
-extern QString timeBaseLabel;
-
 // The time-base label's text for an index (4..8); "" outside.
 QString timeBaseLabelText(int32_t scaleX);
 } // namespace mon
 
-// Time base: an index below 4 takes the live index; the label follows the index; then
+// Time base: an index below 4 takes the live index; the label (the model's timeBaseLabel,
+// language text 850..854 for index 4..8) follows the index; then
 // operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
 // answers are ignored. Returns the operation's answer.
 QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads);
-
-namespace mon {
-// Every global of this file back to its value at program start (tests).
-void resetGraphDisplayGlobals();
-} // namespace mon

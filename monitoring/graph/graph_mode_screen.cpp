@@ -19,7 +19,6 @@
 #include "monitoring/graph/graph_window_placing.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
 #include "link/link_state.h"
@@ -50,11 +49,6 @@
 
 namespace {
 
-// The windows whose scale no view file kept (none stored, or -1, "not stored"): each
-// takes the default of its own output's display range once that range is known (the
-// current channel's settings read from the amplifier, or the defaults offline).
-std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
-
 // Until the settings are read, an awaiting window shows the default display range of the
 // current channel's amplifier type (its type's default settings), never a scale derived
 // from the empty settings (0 .. 0); the read replaces it.
@@ -72,7 +66,7 @@ void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model)
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
-        if (!scaleAwaitsSettings[w] || model.axes.scaleSetByUser[w])
+        if (!model.axes.scaleAwaitsSettings[w] || model.axes.scaleSetByUser[w])
             continue;
         model.settings.gAryScaleY[w] = index;
         if (index >= 0)
@@ -101,7 +95,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
     std::map<int, typParamImage> sources;
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
-        if (!scaleAwaitsSettings[w])
+        if (!model.axes.scaleAwaitsSettings[w])
             continue;
         const int output = mon::windowOutput(model, n);
         const bool deferred = !startOver && !model.axes.scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
@@ -109,7 +103,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
         if (source == sources.end() && !model.axes.scaleSetByUser[w])
             source = sources.emplace(output, mon::rangeSourceOf(screen.settingsAccess(), output, !deferred)).first;
         mon::defaultScaleOfWindow(model, screen.settingsAccess(), n, source == sources.end() ? nullptr : &source->second);
-        mon::rangeAwaited[w] = deferred;
+        model.axes.rangeAwaited[w] = deferred;
         shell::activeGraphNumber = n;
         if (settingsRead)
             screen.grpYscaleSet();
@@ -134,7 +128,7 @@ void takeAwaitedRanges(mon::GraphScreen& screen)
 
 void mon::GraphModeScreen::mainWindowLoading()
 {
-    mon::initGraphWindowStates();
+    mon::initGraphWindowStates(screen_.model());
 }
 
 void mon::GraphModeScreen::mainWindowLoaded()
@@ -149,14 +143,14 @@ void mon::GraphModeScreen::mainWindowLoaded()
     // window whose scale was not stored. The stored scales belong to the stored outputs.
     mon::GraphModel& model = screen_.model();
     mon::scalesKeptForOutputs(model);
-    const bool noneStored = gDblDpMax < gDblDpMin;
+    const bool noneStored = model.settings.gDblDpMax < model.settings.gDblDpMin;
     for (int n = 0; n < kGrpWindowCount; ++n)
-        scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || model.settings.gAryScaleY[static_cast<size_t>(n)] < 0;
+        model.axes.scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || model.settings.gAryScaleY[static_cast<size_t>(n)] < 0;
     defaultScaleOfAwaitingWindows(screen_, false, startOver_);
     screen_.subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(model, gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(model, gTypParamImage.dblValueMin);
-    for (GraphWindowState& state : mon::graphWindows)
+    for (GraphWindowState& state : model.axes.windowStates)
         state.offsetLineFlag = false;
     screen_.subDispWaveSetting();
 }
@@ -179,7 +173,7 @@ void mon::GraphModeScreen::settingsRead()
     if (gLngOnline == 0 || !lnk::displayRangeKnown)
         return;
     defaultScaleOfAwaitingWindows(screen_, true, startOver_);
-    scaleAwaitsSettings.fill(false);
+    screen_.model().axes.scaleAwaitsSettings.fill(false);
 }
 
 bool mon::GraphModeScreen::holdsToolbar()
@@ -247,9 +241,9 @@ void mon::GraphModeScreen::holdGraphOff()
 
 void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
 {
-    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
+    if (number < 0 || number >= kGrpWindowCount)
         return;
-    GraphWindowState& state = mon::graphWindows[number];
+    GraphWindowState& state = screen_.model().axes.windowStates[static_cast<size_t>(number)];
     if (state.pendingNo != -1 && window) {
         window->setCaption(fncFenwickLoadResString(2102) + QStringLiteral("_") +
                            plat::vbStr(static_cast<int64_t>(state.Form_No + 1)));
@@ -266,7 +260,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
 
 void mon::GraphModeScreen::windowPlaced(int number)
 {
-    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
+    if (number < 0 || number >= kGrpWindowCount)
         return;
     // A window shown after the start shows its own output's range: the first one placed
     // reads what the start left awaited.
@@ -275,8 +269,8 @@ void mon::GraphModeScreen::windowPlaced(int number)
     // The screen switch places the windows from the last to the first.
     if (number == 0)
         screen_.placeWindowsSideBySide();
-    mon::graphWindows[number].ActGrp1.P_OnOff = false;
-    mon::applyGraphControl(number);
+    screen_.model().axes.windowStates[static_cast<size_t>(number)].ActGrp1.P_OnOff = false;
+    mon::applyGraphControl(screen_.model(), number);
     mon::fnkHoldGrpEnabled();
     if (ctl::Form* sensor = mon::grpSensor())
         sensor->setEnabled(true);
@@ -298,13 +292,13 @@ int32_t mon::GraphModeScreen::leastWindowHeight()
 
 void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
 {
-    for (int number = 0; number < static_cast<int>(mon::graphWindows.size()); ++number) {
-        GraphWindowState& state = mon::graphWindows[number];
+    for (int number = 0; number < kGrpWindowCount; ++number) {
+        GraphWindowState& state = screen_.model().axes.windowStates[static_cast<size_t>(number)];
         state.pictureBackColor = back;
         state.ActGrp1.ForeColor = fore;
         state.ActGrp1.BackColor = back;
         state.ActGrp1.LineColor = line;
-        mon::applyGraphControl(number);
+        mon::applyGraphControl(screen_.model(), number);
     }
 }
 
@@ -401,13 +395,6 @@ ctl::Form* mon::MainWindowGraphHost::wavePanel()
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
 {
     services_->logging().showScaleLabels(offset, perDivision);
-}
-
-void mon::resetGraphModeScreen()
-{
-    scaleAwaitsSettings.fill(false);
-    mon::resetWindowPlacing();
-    mon::resetWindowScales();
 }
 
 void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,

@@ -88,9 +88,6 @@ private:
 // told why a graph window's control could not be made.
 void registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
                           shell::GraphControlFailureReport* graphFailures = nullptr);
-// The mode's own state back to its start: no scale waits for the channel's settings.
-void resetGraphModeScreen();
-
 } // namespace mon
 
 // The GraphOption menu of mainWindow (shown, enabled, checked; none without a main

@@ -113,7 +113,7 @@ FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
             model_.run.sensorPanel.Now_Getting_Data = 0;
             model_.run.gIntLiveSettingsSaved = 0;
             subSetFormTexts(name());
-            lblWidth->setCaption(mon::timeBaseLabel);
+            lblWidth->setCaption(model_.axes.timeBaseLabel);
             applyOfflineLook();
             fraSensor->setEnabled(true);
             fraSensor->setVisible(true);

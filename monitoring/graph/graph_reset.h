@@ -1,8 +1,10 @@
 #pragma once
-// Every global of the graph screen back to its value at program start, in one call
-// (tests): its view-file values, cursor values, window states, trace slots, the
-// acquisition's state and hooks, the screen hooks and the time-base label. The windows
-// themselves stay: their tests own them.
+// The graph screen's state in a model back to its start, in one call (tests): the run
+// state and what the windows show (the window states, trace slots, scales' outputs,
+// placing, time-base label, the acquisition's state) and the display range the view file
+// keeps. The windows themselves stay: their tests own them.
+#include "monitoring/shared/graph/graph_model.h"
+
 namespace mon {
-void resetGraphLibrary();
+void resetGraphLibrary(GraphModel& model);
 } // namespace mon

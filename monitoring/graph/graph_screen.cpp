@@ -104,7 +104,7 @@ private:
 
 GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::SettingsAccess& access,
                          lnk::LiveReads& reads)
-    : model_(model),
+    : GraphModelService(model),
       host_(host),
       services_(services),
       access_(access),
@@ -127,7 +127,7 @@ GraphScreen::~GraphScreen()
 
 void GraphScreen::placeWindowsSideBySide()
 {
-    placeWindowsBeside({host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()}, this,
+    placeWindowsBeside(model_, {host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()}, this,
                        [this] { placeWindowsSideBySide(); });
 }
 
@@ -272,7 +272,7 @@ void GraphScreen::timeBaseStep(int direction)
         refreshCursorLabels();
         if (stepTimeBase(model_, reads_, direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
-                panel->lblWidth->setCaption(mon::timeBaseLabel);
+                panel->lblWidth->setCaption(model_.axes.timeBaseLabel);
         }
         mon::setCursorGrid(model_);
     });
@@ -581,7 +581,7 @@ void GraphScreen::setActiveWaveOffset(int wave, double offset)
 
 void GraphScreen::showLoadedLayout(const wave::LoadedLayout& layout)
 {
-    wave::showLoadedLayout(layout);
+    wave::showLoadedLayout(model_, layout);
 }
 
 // The side panels arranged around the wave panel, every wave's draw blocks rebuilt and

@@ -3,6 +3,7 @@
 // screens, the time base, the vertical scale of the active window, the marker values and
 // the after-run refresh, between the graph windows, the panels and the model; and what
 // it asks of the program (its host).
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QString>
@@ -71,7 +72,7 @@ public:
 // window made before) have their events bound to it. The registration makes the mode
 // screen over it; the composition root makes it with the amplifier's two roles, beside
 // the host and the services.
-class GraphScreen final : public GraphService {
+class GraphScreen final : public GraphModelService {
 public:
     // model, host, services, access and reads must outlive the screen; the screen keeps
     // the graph's state in model, reads the display range of another channel's output
@@ -83,8 +84,10 @@ public:
     GraphScreen& operator=(const GraphScreen&) = delete;
 
     GraphScreenHost& host() { return host_; }
-    // The graph's model (GraphService).
-    GraphModel& model() override { return model_; }
+    // The graph's model, which the screen and its windows write (the other screens read it
+    // through GraphService).
+    using GraphModelService::model;
+    GraphModel& model() { return model_; }
     // The view file's table of the model's settings (the program registers it).
     const cfg::ViewFieldTable& viewFields() const;
     MonitoringServices& services() { return services_; }
@@ -185,7 +188,6 @@ private:
     void setPanelScaleTexts();
     void refreshCursorLabels();
 
-    GraphModel& model_;
     GraphScreenHost& host_;
     MonitoringServices& services_;
     lnk::SettingsAccess& access_;

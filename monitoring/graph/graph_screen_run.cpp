@@ -98,7 +98,7 @@ void GraphScreen::scheduleNextRead()
     if (!sensor || !model_.run.sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
         || sensor->tmrgrpDataCWF.interval() <= 0)
         return;
-    int64_t wait = msUntilNextRead();
+    int64_t wait = msUntilNextRead(model_);
     if (wait <= 0)
         wait = gIntOpenDialogs != 0 ? kHeldBackRetryMs : 1;
     sensor->tmrgrpDataCWF.setInterval(static_cast<int>(std::min<int64_t>(wait, 1000)));

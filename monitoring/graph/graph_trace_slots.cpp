@@ -13,8 +13,6 @@ namespace mon {
 
 namespace {
 
-std::array<WindowTraceSlots, kGrpWindowCount> record;
-
 bool validSlot(int window, int slot)
 {
     return window >= 0 && window < kGrpWindowCount && slot >= 0 && slot < kGrpWaveSlots;
@@ -25,30 +23,30 @@ qcom::IGraph* controlOf(FrmGrpA& w, TraceControl control)
     return control == TracePlot ? w.actGrp1() : w.actGrp2();
 }
 
-TraceSlotSetting& recorded(int window, TraceControl control, int slot)
+TraceSlotSetting& recorded(mon::GraphModel& model, int window, TraceControl control, int slot)
 {
-    return record[static_cast<size_t>(window)][static_cast<size_t>(control)][static_cast<size_t>(slot)];
+    return model.axes.traceSlots[static_cast<size_t>(window)][static_cast<size_t>(control)][static_cast<size_t>(slot)];
 }
 
 } // namespace
 
-const WindowTraceSlots& traceSlots(int window)
+const WindowTraceSlots& traceSlots(const mon::GraphModel& model, int window)
 {
     static const WindowTraceSlots none{};
-    return window >= 0 && window < kGrpWindowCount ? record[static_cast<size_t>(window)] : none;
+    return window >= 0 && window < kGrpWindowCount ? model.axes.traceSlots[static_cast<size_t>(window)] : none;
 }
 
-void switchTraceSlot(int window, TraceControl control, int slot, bool on)
+void switchTraceSlot(mon::GraphModel& model, int window, TraceControl control, int slot, bool on)
 {
     FrmGrpA* w = validSlot(window, slot) ? grpWindow(window) : nullptr;
     if (!w)
         return;
     if (qcom::IGraph* act = controlOf(*w, control))
         act->SetDispOnOff(slot, on ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
-    recorded(window, control, slot).on = on;
+    recorded(model, window, control, slot).on = on;
 }
 
-void assignTraceSlot(int window, TraceControl control, int slot, int unitNo, int chNo)
+void assignTraceSlot(mon::GraphModel& model, int window, TraceControl control, int slot, int unitNo, int chNo)
 {
     FrmGrpA* w = validSlot(window, slot) ? grpWindow(window) : nullptr;
     if (!w)
@@ -57,35 +55,30 @@ void assignTraceSlot(int window, TraceControl control, int slot, int unitNo, int
         act->SetDispUnitNo(slot, unitNo);
         act->SetDispChNo(slot, chNo);
     }
-    TraceSlotSetting& s = recorded(window, control, slot);
+    TraceSlotSetting& s = recorded(model, window, control, slot);
     s.unitNo = unitNo;
     s.chNo = chNo;
 }
 
-void switchAllTraceSlotsOff()
+void switchAllTraceSlotsOff(mon::GraphModel& model)
 {
     for (int window = 0; window < kGrpWindowCount; ++window)
         for (TraceControl control : {TracePlot, TraceStrip})
             for (int slot = 0; slot < kGrpWaveSlots; ++slot)
-                switchTraceSlot(window, control, slot, false);
-}
-
-void resetTraceSlots()
-{
-    record = {};
+                switchTraceSlot(model, window, control, slot, false);
 }
 
 void subSetTraceSlots(mon::GraphModel& model)
 {
     for (int i = 0; i < std::min(model.settings.gIntDisplayNumber, kGrpWindowCount); ++i)
         for (int slot = 0; slot < kGrpWaveSlots; ++slot)
-            switchTraceSlot(i, TracePlot, slot, false);
+            switchTraceSlot(model, i, TracePlot, slot, false);
     // The plot follows the wave's own output, the judgement strip the first wave's.
     auto assign = [&model](int window, int slot, int output) {
-        assignTraceSlot(window, TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
-        assignTraceSlot(window, TraceStrip, slot, fnkJudgeUnitOfOutput(model.settings.gAryTargetOut[0]), gIntUnitNo);
-        switchTraceSlot(window, TracePlot, slot, true);
-        switchTraceSlot(window, TraceStrip, slot, true);
+        assignTraceSlot(model, window, TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
+        assignTraceSlot(model, window, TraceStrip, slot, fnkJudgeUnitOfOutput(model.settings.gAryTargetOut[0]), gIntUnitNo);
+        switchTraceSlot(model, window, TracePlot, slot, true);
+        switchTraceSlot(model, window, TraceStrip, slot, true);
     };
     if (model.settings.gIntDrawMode == 0 || model.settings.gIntDrawMode == 1) {
         for (int i = 0; i < std::min(gIntWaveNumber, kGrpWaveSlots); ++i)

@@ -5,15 +5,11 @@
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window_scales.h"
 
 #include <cmath>
 #include <type_traits>
-
-double gDblDpMin = 0;
-double gDblDpMax = -1;
 
 namespace {
 
@@ -91,27 +87,28 @@ cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
 // chooses the scale again.
 class ScaleYText final : public cfg::ViewFieldWithOwnText {
 public:
-    ScaleYText(std::shared_ptr<const cfg::ViewFieldValue> value, const std::array<int32_t, kGrpArrayCount>& scaleY)
-        : ViewFieldWithOwnText(std::move(value)), scaleY_(scaleY)
+    ScaleYText(std::shared_ptr<const cfg::ViewFieldValue> value, const mon::GraphModel& model)
+        : ViewFieldWithOwnText(std::move(value)), model_(model)
     {
     }
     QString text() const override
     {
-        std::array<int32_t, kGrpArrayCount> kept = scaleY_;
-        for (size_t w = 0; w < mon::rangeAwaited.size() && w < kept.size(); ++w)
-            if (mon::rangeAwaited[w])
+        std::array<int32_t, kGrpArrayCount> kept = model_.settings.gAryScaleY;
+        const std::array<bool, kGrpWindowCount>& awaited = model_.axes.rangeAwaited;
+        for (size_t w = 0; w < awaited.size() && w < kept.size(); ++w)
+            if (awaited[w])
                 kept[w] = -1;
         return cfg::listText(kept);
     }
 
 private:
-    const std::array<int32_t, kGrpArrayCount>& scaleY_;
+    const mon::GraphModel& model_;
 };
 
-cfg::ViewField scaleYField(std::array<int32_t, kGrpArrayCount>& scaleY)
+cfg::ViewField scaleYField(mon::GraphModel& model)
 {
-    cfg::ViewField field = cfg::listField("GRAPH", "ScaleY", scaleY, cfg::heldWithin(-1, 24));
-    field.value = std::make_shared<ScaleYText>(field.value, scaleY);
+    cfg::ViewField field = cfg::listField("GRAPH", "ScaleY", model.settings.gAryScaleY, cfg::heldWithin(-1, 24));
+    field.value = std::make_shared<ScaleYText>(field.value, model);
     return field;
 }
 
@@ -151,8 +148,8 @@ public:
         const bool scalesPresent = read.held(&s.gAryOffSet) && read.held(&s.gAryScaleY) && read.held(&s.gAryScaleYTop)
                                    && read.held(&s.gAryScaleYBot);
         if (!scalesPresent || cfg::viewNumberText(std::fabs(s.gAryOffSet[0])).size() > 12) {
-            gDblDpMax = -1;
-            gDblDpMin = 0;
+            s.gDblDpMax = -1;
+            s.gDblDpMin = 0;
         }
         gIntGrpWindowCount = s.gIntDisplayNumber;
     }
@@ -179,12 +176,12 @@ mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_uniq
 {
     GraphSettings& s = model.settings;
     cfg::ViewFieldTable& t = table_;
-    const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0), &typParamImage::dblRangeMin);
-    const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1), &typParamImage::dblRangeMax);
+    const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", s.gDblDpMin, 0), &typParamImage::dblRangeMin);
+    const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", s.gDblDpMax, -1), &typParamImage::dblRangeMax);
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", s.gAryOffSet),
-        scaleYField(s.gAryScaleY),
+        scaleYField(model),
         cfg::wholeField<int32_t>("GRAPH", "ScaleX", s.gLngScaleX, 4, cfg::heldWithin(0, 8)),
         cfg::listField("GRAPH", "ScaleYTop", s.gAryScaleYTop),
         cfg::listField("GRAPH", "ScaleYBot", s.gAryScaleYBot),
@@ -214,8 +211,8 @@ mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_uniq
 
 mon::GraphViewFields::~GraphViewFields() = default;
 
-void mon::resetGraphViewGlobals()
+void mon::resetGraphDisplayRange(GraphModel& model)
 {
-    gDblDpMin = 0;
-    gDblDpMax = -1;
+    model.settings.gDblDpMin = 0;
+    model.settings.gDblDpMax = -1;
 }

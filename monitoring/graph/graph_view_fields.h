@@ -25,4 +25,7 @@ private:
     cfg::ViewFieldTable table_;
 };
 
+// The display range the view file keeps back to none stored (tests).
+void resetGraphDisplayRange(GraphModel& model);
+
 } // namespace mon

@@ -26,18 +26,6 @@ constexpr int kTwips = 15;
 // The information panels' place the screen switch gives them when none is stored.
 constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
 
-// The number of windows in use when they were last placed; -1 before the first time,
-// when they stand at the places the view file stored.
-int placedWindowCount = -1;
-// Where this run's placing last put the information panels (top in pixels of the main
-// area, at its left edge); -1 before the first time.
-int placedInfoTop = -1;
-// Where this run's placing last left each window in use, and the free area it placed
-// them in (pixels of the main area; null before the first time). A window that stands
-// elsewhere since was moved or sized by the user.
-std::array<QRect, kGrpWindowCount> placedWindows{};
-QRect placedFree;
-
 // The lowest bottom (pixels) of the stored places of the windows in use, -1 without one.
 int storedWindowsBottom(int count)
 {
@@ -72,15 +60,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         FrmGrpA* first = mon::grpWindow(0);
-        if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placedWindowCount >= 0 && !placing &&
-            first && first->isVisible() && again)
+        if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placed && placed->windowCount >= 0 &&
+            !placing && first && first->isVisible() && again)
             again();
         return QObject::eventFilter(watched, event);
     }
     bool placing = false;
-    // Places the windows again, for the screen that placed them last (owner).
+    // Places the windows again, for the screen that placed them last (owner), whose
+    // model keeps where they were placed.
     ctl::Event<void()> again;
     const void* owner = nullptr;
+    const mon::GraphWindowPlacement* placed = nullptr;
 };
 
 // Lives as long as the program (the panels it watches may outlive any owner).
@@ -103,7 +93,8 @@ void watchPanelColumn(const std::array<ctl::Form*, 4>& column)
 
 } // namespace
 
-void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void* owner, std::function<void()> again)
+void mon::placeWindowsBeside(GraphModel& model, const std::array<ctl::Form*, 4>& column, const void* owner,
+                             std::function<void()> again)
 {
     FrmGrpA* first = mon::grpWindow(0);
     if (!first || !first->mdiParent() || !first->mdiParent()->area())
@@ -113,6 +104,8 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
         return;
     watch.owner = owner;
     watch.again = std::move(again);
+    GraphWindowPlacement& placed = model.axes.placement;
+    watch.placed = &placed;
     // The windows' own moves do not place them again, on every way out.
     struct Placing {
         bool& flag;
@@ -133,17 +126,17 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
     const int scaleHeight = scale ? scale->height() / kTwips : 0;
     // Panels still where a placing put them go on following the band (the main window may
     // have grown or shrunk since).
-    const bool infoWherePlaced = scale && placedInfoTop >= 0 && scale->left() == 0 &&
-                                 scale->top() / kTwips == placedInfoTop;
+    const bool infoWherePlaced = scale && placed.infoTop >= 0 && scale->left() == 0 &&
+                                 scale->top() / kTwips == placed.infoTop;
     const bool infoUnplaced =
         infoWherePlaced || mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
                                                        kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight,
                                                        storedWindowsBottom(count));
     const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
-    const mon::WindowPlacing why = placedWindowCount < 0        ? mon::WindowPlacing::Stored
-                                   : placedWindowCount != count ? mon::WindowPlacing::SetChanged
-                                                                : mon::WindowPlacing::Kept;
+    const mon::WindowPlacing why = placed.windowCount < 0        ? mon::WindowPlacing::Stored
+                                   : placed.windowCount != count ? mon::WindowPlacing::SetChanged
+                                                                 : mon::WindowPlacing::Kept;
     std::vector<std::optional<QRect>> current(static_cast<size_t>(count));
     std::array<bool, kGrpWindowCount> userPlaced{};
     for (int n = 0; n < count; ++n) {
@@ -154,8 +147,8 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
         const QRect now(w->left() / kTwips, w->top() / kTwips, w->width() / kTwips, w->height() / kTwips);
         // A window the user moved or sized since the last placing keeps its place and size
         // while the room is the same (the layout changes only when the user changes it).
-        const QRect& placed = placedWindows[static_cast<size_t>(n)];
-        if (why == mon::WindowPlacing::Kept && free == placedFree && !placed.isNull() && now != placed) {
+        const QRect& left = placed.windows[static_cast<size_t>(n)];
+        if (why == mon::WindowPlacing::Kept && free == placed.free && !left.isNull() && now != left) {
             userPlaced[static_cast<size_t>(n)] = true;
             continue;
         }
@@ -174,14 +167,14 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
         tiled = why != mon::WindowPlacing::Kept;
     }
     shell::activeGraphNumber = active;
-    placedWindowCount = count;
-    placedFree = free;
+    placed.windowCount = count;
+    placed.free = free;
     for (int n = 0; n < kGrpWindowCount; ++n) {
         // A window the user placed stays the user's until the room changes.
         if (userPlaced[static_cast<size_t>(n)])
             continue;
         FrmGrpA* w = mon::grpWindow(n);
-        placedWindows[static_cast<size_t>(n)] =
+        placed.windows[static_cast<size_t>(n)] =
             w && n < count && w->windowState() == ctl::kVbNormal
                 ? QRect(w->left() / kTwips, w->top() / kTwips, w->width() / kTwips, w->height() / kTwips)
                 : QRect();
@@ -195,7 +188,7 @@ void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
     if (infoHeight > 0)
-        placedInfoTop = free.height();
+        placed.infoTop = free.height();
     watchPanelColumn(column);
 }
 
@@ -205,13 +198,11 @@ void mon::forgetWindowPlacing(const void* owner)
     if (watch.owner == owner) {
         watch.owner = nullptr;
         watch.again = nullptr;
+        watch.placed = nullptr;
     }
 }
 
-void mon::resetWindowPlacing()
+void mon::resetWindowPlacing(GraphModel& model)
 {
-    placedWindowCount = -1;
-    placedInfoTop = -1;
-    placedWindows.fill(QRect());
-    placedFree = QRect();
+    model.axes.placement = GraphWindowPlacement{};
 }

@@ -21,8 +21,6 @@
 
 namespace mon {
 
-std::array<int, kGrpWindowCount> scaleOutputs{-2, -2, -2, -2, -2};
-std::array<bool, kGrpWindowCount> rangeAwaited{};
 
 namespace {
 
@@ -104,8 +102,8 @@ void defaultScaleOfWindow(mon::GraphModel& model, lnk::SettingsAccess& access, i
         return;
     const int output = windowOutput(model, n);
     const size_t w = static_cast<size_t>(n);
-    scaleOutputs[w] = output;
-    rangeAwaited[w] = false;
+    model.axes.scaleOutputs[w] = output;
+    model.axes.rangeAwaited[w] = false;
     // What the user set is the window's own: only the rest follows the output.
     if (!model.axes.unitSetByUser[w])
         unitOfWindowOutput(model, n);
@@ -152,15 +150,15 @@ void unitOfWindowOutput(mon::GraphModel& model, int n)
 void scalesKeptForOutputs(mon::GraphModel& model)
 {
     for (int n = 0; n < kGrpWindowCount; ++n)
-        scaleOutputs[static_cast<size_t>(n)] = windowOutput(model, n);
+        model.axes.scaleOutputs[static_cast<size_t>(n)] = windowOutput(model, n);
 }
 
 bool followWindowOutputs(mon::GraphModel& model, lnk::SettingsAccess& access)
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
-        const int kept = scaleOutputs[static_cast<size_t>(n)];
-        const bool awaited = rangeAwaited[static_cast<size_t>(n)];
+        const int kept = model.axes.scaleOutputs[static_cast<size_t>(n)];
+        const bool awaited = model.axes.rangeAwaited[static_cast<size_t>(n)];
         if (windowOutput(model, n) < 0 || (!awaited && (kept == -2 || kept == windowOutput(model, n))))
             continue;
         defaultScaleOfWindow(model, access, n);
@@ -177,12 +175,12 @@ bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access)
     bool any = false;
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
-        if (!rangeAwaited[w])
+        if (!model.axes.rangeAwaited[w])
             continue;
         if (n >= std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount) || model.axes.scaleSetByUser[w]) {
             // A window out of use waits for its first use; a scale the user set is his.
             if (model.axes.scaleSetByUser[w])
-                rangeAwaited[w] = false;
+                model.axes.rangeAwaited[w] = false;
             continue;
         }
         const int output = windowOutput(model, n);
@@ -193,12 +191,6 @@ bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access)
         any = true;
     }
     return any;
-}
-
-void resetWindowScales()
-{
-    scaleOutputs.fill(-2);
-    rangeAwaited.fill(false);
 }
 
 } // namespace mon

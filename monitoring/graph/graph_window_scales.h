@@ -15,15 +15,9 @@ class SettingsAccess;
 }
 namespace mon {
 
-// The output whose display range each window's scale belongs to (-2: not known; such a
-// scale is kept).
-extern std::array<int, kGrpWindowCount> scaleOutputs;
-// The windows whose scale shows the default range of their output's type until that
-// output's channel's own range is read from its amplifier: the start reads no other
-// channel than the current one, so such a window's range is read when it is first
-// needed after the start (readAwaitedRanges, followWindowOutputs). The view file keeps
-// such a scale as not stored.
-extern std::array<bool, kGrpWindowCount> rangeAwaited;
+// The model keeps the output whose display range each window's scale belongs to
+// (GraphAxes::scaleOutputs) and the windows whose own range is awaited
+// (GraphAxes::rangeAwaited: taken by readAwaitedRanges and followWindowOutputs).
 
 // The output window n shows: its own wave's with one window per output, else the first
 // wave's (-1 none).
@@ -57,7 +51,5 @@ bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access);
 
 // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
 void showWindowScaleY(mon::GraphModel& model, std::size_t w);
-
-void resetWindowScales();
 
 } // namespace mon

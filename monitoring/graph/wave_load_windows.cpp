@@ -5,13 +5,13 @@
 
 namespace wave {
 
-void showLoadedLayout(const LoadedLayout& layout)
+void showLoadedLayout(mon::GraphModel& model, const LoadedLayout& layout)
 {
-    mon::switchAllTraceSlotsOff();
+    mon::switchAllTraceSlotsOff(model);
     for (const TraceSlotPlan& plan : layout.traces) {
         for (mon::TraceControl control : {mon::TracePlot, mon::TraceStrip}) {
-            mon::assignTraceSlot(plan.window, control, plan.slot, plan.unitNo, plan.chNo);
-            mon::switchTraceSlot(plan.window, control, plan.slot, plan.shown);
+            mon::assignTraceSlot(model, plan.window, control, plan.slot, plan.unitNo, plan.chNo);
+            mon::switchTraceSlot(model, plan.window, control, plan.slot, plan.shown);
         }
     }
     for (int n = 0; n < kGrpWindowCount; ++n) {

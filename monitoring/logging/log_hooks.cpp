@@ -29,7 +29,7 @@ void mon::RegistryLogNeighbours::stopGraphAcquisition()
 {
     if (services_->graph().running())
         services_->graph().startStop();
-    services_->graph().model().run.sensorPanel.Now_Getting_Data = 0;
+    services_->graph().forgetGettingData();
 }
 
 void mon::RegistryLogNeighbours::setDigitalPolling(bool on)
@@ -69,7 +69,7 @@ bool mon::RegistryLogNeighbours::configurationPending()
     return fnkCompareConfig10() != 0;
 }
 
-mon::GraphModel& mon::RegistryLogNeighbours::graphModel()
+mon::GraphService& mon::RegistryLogNeighbours::graph()
 {
-    return services_->graph().model();
+    return services_->graph();
 }

@@ -7,6 +7,10 @@
 // registry.
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace mon {
+class GraphService;
+}
+
 // The start and the end of a run.
 class LogRunNeighbours {
 public:
@@ -37,8 +41,9 @@ public:
     virtual void showGraphScaleY() = 0;
     // Pending configuration changes (message 20507 on activation).
     virtual bool configurationPending() = 0;
-    // The graph's model (its vertical scales and time base the trend takes).
-    virtual mon::GraphModel& graphModel() = 0;
+    // The graph (its model's vertical scales and time base the trend takes, and the
+    // active window's scale the screen and its run set).
+    virtual mon::GraphService& graph() = 0;
 };
 
 namespace mon {
@@ -61,7 +66,7 @@ public:
     void stepCentre(int direction) override;
     void showGraphScaleY() override;
     bool configurationPending() override;
-    GraphModel& graphModel() override;
+    GraphService& graph() override;
 
 private:
     MonitoringServices* services_;

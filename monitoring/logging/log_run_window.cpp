@@ -11,6 +11,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/live_reads.h"
 #include "link/link_state.h"
@@ -164,10 +165,10 @@ void FrmLogGrp::setScaleXLabels(double start)
 }
 
 void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                              lnk::LiveReads& reads, mon::GraphModel& graph)
+                              lnk::LiveReads& reads, mon::GraphService& graph)
 {
     reads_ = &reads;
-    graph_ = &graph;
+    graph_ = &graph.model();
     // Preparing the window loads it first, so that its own texts come before the run's.
     if (!loaded())
         load();
@@ -178,10 +179,11 @@ void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferI
     sampling_ = iBufferIndex;
     scaleX_ = strScaleX;
     clearTrend();
-    const double step = subCalcScaleYTopBot(graph);
+    const double step = graph.calcScaleYTopBot();
     const size_t w = mon::activeGraphWindow();
-    const double centre = graph.settings.gAryOffSet[w];
-    trend_.prepare(strScaleX, graph.settings.gAryScaleYTop[w], graph.settings.gAryScaleYBot[w]);
+    const mon::GraphSettings& settings = graph.model().settings;
+    const double centre = settings.gAryOffSet[w];
+    trend_.prepare(strScaleX, settings.gAryScaleYTop[w], settings.gAryScaleYBot[w]);
     setScaleXLabels(0);
     lblTani->setText(unitText);
     const double values[5] = {centre + 20 * step, centre + 10 * step, centre, centre - 10 * step, centre - 20 * step};

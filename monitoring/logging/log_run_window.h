@@ -15,6 +15,7 @@
 
 namespace mon {
 class GraphModel;
+class GraphService;
 }
 namespace lnk {
 class LiveReads;
@@ -50,10 +51,11 @@ public:
     QString mainFile;
 
     // The run reads the live values through reads (which must outlive the run); the window
-    // keeps them until the run it prepares has ended. The trend takes the vertical scale
-    // and the time base of the graph's model (which outlives the window).
+    // keeps them until the run it prepares has ended. The graph sets its active window's
+    // top and bottom; the trend takes them and the time base from the graph's model (which
+    // outlives the window).
     void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                       lnk::LiveReads& reads, mon::GraphModel& graph);
+                       lnk::LiveReads& reads, mon::GraphService& graph);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -88,7 +90,7 @@ private:
     QString scaleX_;
     logtrend::Trend trend_;
     lnk::LiveReads* reads_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
-    mon::GraphModel* graph_ = nullptr;   // the graph's model, from LogGrpInitSet on
+    const mon::GraphModel* graph_ = nullptr;   // the graph's model, from LogGrpInitSet on
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };

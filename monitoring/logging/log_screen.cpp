@@ -12,6 +12,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
@@ -178,10 +179,10 @@ void FrmLog::bindEvents()
             cmbScaleX_AddItem();
             subDispSetting();
             // Until the graph windows have chosen their scale, the trend takes the default.
-            mon::GraphModel& graph = screenNeighbours_.graphModel();
-            const int index = graph.settings.gAryScaleY[mon::activeGraphWindow()];
+            mon::GraphService& graph = screenNeighbours_.graph();
+            const int index = graph.model().settings.gAryScaleY[mon::activeGraphWindow()];
             if (index < 0 || index > kScaleYIndexMax) {
-                subSetDefaultScaleY(graph);
+                graph.setDefaultScaleY();
                 screenNeighbours_.showGraphScaleY();
             }
             showScaleY();
@@ -299,7 +300,7 @@ void FrmLog::fillUnits()
 void FrmLog::showScaleY()
 {
     const size_t w = mon::activeGraphWindow();
-    const mon::GraphSettings& graph = screenNeighbours_.graphModel().settings;
+    const mon::GraphSettings& graph = screenNeighbours_.graph().model().settings;
     lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(graph.gAryScaleY[w])));
     lbl_Offset->setText(fnkScaleLabelText(graph.gAryOffSet[w]));
 }
@@ -451,7 +452,7 @@ void FrmLog::cmdRun_Click()
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
-        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), reads_, screenNeighbours_.graphModel());
+        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), reads_, screenNeighbours_.graph());
         // The active graph window's control follows the scale the run computed.
         screenNeighbours_.showGraphScaleY();
         if (runNeighbours_.graphAcquisitionRunning())

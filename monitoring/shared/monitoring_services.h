@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace ctl {
@@ -19,12 +20,16 @@ class Form;
 
 namespace mon {
 
+struct LoadedWave;
+
 // The graph screen: its model, its acquisition, its windows' vertical scale and centre.
+// The other screens read the graph's model; what they change in it is one of the
+// graph's own steps below, which a program without the graph screen leaves undone.
 class GraphService {
 public:
     virtual ~GraphService() = default;
     // The graph's model as the graph screen holds it.
-    virtual GraphModel& model() = 0;
+    virtual const GraphModel& model() const = 0;
     // The acquisition: running (Start pressed), stopped as a channel change stops it,
     // its timer started again, its data cleared, and Start/Stop pressed.
     virtual bool running() { return false; }
@@ -55,16 +60,53 @@ public:
     // then the screen laid out and redrawn around it.
     virtual void showLoadedLayout(const wave::LoadedLayout& /*layout*/) {}
     virtual void finishWaveLoad() {}
+
+    // What the other screens change in the graph's model.
+    // A wave file's load begins: no loaded wave is drawn over the live one.
+    virtual void beginWaveLoad() {}
+    // A wave file read and agreed to takes the graph: its rings, scales, start time and
+    // windows (laid out and redrawn through the steps above).
+    virtual void applyLoadedWave(const LoadedWave& /*wave*/) {}
+    // After a load, the acquisition panel is out of its wave mode.
+    virtual void leaveWaveMode() {}
+    // The live waves dropped (a one-shot file chosen for Load Wave): one window's mode
+    // drawn, no samples held.
+    virtual void dropLiveWaves() {}
+    // A run of another screen took over: the graph no longer counts itself getting data.
+    virtual void forgetGettingData() {}
+    // The active window's vertical scale: its default chosen for the current channel, or
+    // its top and bottom from its centre and step (the step returned; 0 without a graph).
+    // The graph control is left to showScaleY.
+    virtual void setDefaultScaleY() {}
+    virtual double calcScaleYTopBot() { return 0; }
+    // A centre the user typed for window w: it keeps it against the output's range.
+    virtual void setCentreByUser(std::size_t /*window*/, double /*centre*/) {}
+    // A failed live read of an adjustment window halts the sample store (true) until a
+    // screen switch read the channel's settings again (false).
+    virtual void haltMonitor(bool /*halted*/) {}
+    // A default set of the parameter image: one wave in one window, the wave factors at
+    // 10000.
+    virtual void showSingleWave() {}
+    virtual void resetWaveFactors() {}
+    // What the start resets once Setting.INI was read (the channel, cursors, factors).
+    virtual void resetAtStartup() {}
+    // The cursors "1" and "2" the settings window sets from the display range.
+    virtual void setRangeCursors(double /*cursor1*/, double /*cursor2*/) {}
 };
 
 // The graph service of a program without the graph screen: it does what GraphService
-// does by default, over a model of its own that stays at its start values.
+// does by default; its model, made only when one is read, stays at its start values.
 class NoGraphService final : public GraphService {
 public:
-    GraphModel& model() override { return model_; }
+    const GraphModel& model() const override
+    {
+        if (!model_)
+            model_ = std::make_unique<GraphModel>();
+        return *model_;
+    }
 
 private:
-    GraphModel model_;
+    mutable std::unique_ptr<GraphModel> model_;
 };
 
 // The digital display: the output selection, the display brought to the front, and its

@@ -324,7 +324,7 @@ int scrollForTrigger(int32_t trigger)
     return 4 * std::clamp(trigger, 0, 5) + 1;
 }
 
-std::array<double, 6> timeLabels(mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
+std::array<double, 6> timeLabels(const mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
                                  int baseBlock)
 {
     (void)triggerMode;

@@ -103,7 +103,7 @@ Blocks buildBlocks(const File& file, int channel);   // subBuildAppBlocks
 int scrollForTrigger(int32_t trigger);
 // Milliseconds at the six time labels for the scroll position, at the time base the live
 // graph of model gives the index.
-std::array<double, 6> timeLabels(mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
+std::array<double, 6> timeLabels(const mon::GraphModel& model, int32_t scaleX, int32_t triggerMode, int32_t bufferInterval, int scroll,
                                  int baseBlock);
 
 // The centre moved onto the step grid of a scale index (the lower value on a tie) and

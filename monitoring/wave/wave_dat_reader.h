@@ -3,6 +3,7 @@
 // required order and the rows, each checked before anything is taken from it. A file
 // that does not hold what the writer writes is refused as a whole.
 #include "frame/core/system_time.h"
+#include "monitoring/shared/graph/loaded_wave.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,20 +68,10 @@ constexpr int kDatMaxLines = 40000;
 // Parses the lines of a .dat file.
 DatReadResult parseWaveDat(const QStringList& lines, const QString& delimiter, const DatOutputs& outputs);
 
-// The first count rows as the graph's ring 1 keeps them: the value as shown and the
-// head word of the measurement record it stands for (the kind of the particle type's
-// values, the decimals of the file's FIG, the judgement of LOW, PASS, HIGH and Timing,
-// the output's channel).
-struct RingRows {
-    std::vector<double> value;
-    std::vector<double> head;
-    // The ring's time base: the first row's sample (one a second from START TIME) at the
-    // ring's 10 ms a sample; and the same of the last row.
-    int32_t timeBase = 0;
-    int32_t endTime = 0;
-    bool anyValue = false;              // a row carries a value
-    double minimum = 0, maximum = 0;    // of the values over the wave factor
-};
+// The first count rows as the graph's ring 1 keeps them (RingRows): the value as shown
+// and the head word of the measurement record it stands for (the kind of the particle
+// type's values, the decimals of the file's FIG, the judgement of LOW, PASS, HIGH and
+// Timing, the output's channel).
 RingRows ringRowsOf(const DatFile& file, int32_t count, int particleType, double waveFactor);
 
 // A number as the writer writes it (general text, an exponent included); nothing for

@@ -12,7 +12,7 @@
 #include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
-                     wave::LoadSteps& load, mon::GraphService& graph, lnk::SettingsAccess& amp)
+                     mon::GraphService& graph, lnk::SettingsAccess& amp)
     : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
@@ -38,16 +38,16 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
     };
     onActivate = [&graph] { graph.raiseSidePanels(); };
     cmdHakeiHozon->onClick = [&save, &shown, &graph] { core::guarded([&] { wave::saveWave(save, shown, graph); }); };
-    cmdHakeiYobi->onClick = [&shown, &load, &graph, &amp] {
+    cmdHakeiYobi->onClick = [&shown, &graph, &amp] {
         core::guarded([&] {
-            if (wave::loadWave(amp, shown, load, graph))
+            if (wave::loadWave(amp, shown, graph))
                 graph.afterRun();
         });
     };
 }
 
-FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
+FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown,
                                  mon::GraphService& graph, lnk::SettingsAccess& amp)
 {
-    return new FrmGrpSub(mainWindow, save, shown, load, graph, amp);
+    return new FrmGrpSub(mainWindow, save, shown, graph, amp);
 }

@@ -18,11 +18,11 @@ class GraphService;
 
 class FrmGrpSub : public ctl::Form {
 public:
-    // A save asks save, a load load, both name the file through shown and reach the
-    // graph's windows through graph; a load rescales amp's settings to a file of other
-    // decimals; all must outlive the panel.
-    FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, wave::LoadSteps& load,
-              mon::GraphService& graph, lnk::SettingsAccess& amp);
+    // A save asks save, both a save and a load name the file through shown and reach the
+    // graph through graph (a load hands it the file); a load rescales amp's settings to a
+    // file of other decimals; all must outlive the panel.
+    FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, mon::GraphService& graph,
+              lnk::SettingsAccess& amp);
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
@@ -30,6 +30,6 @@ public:
 };
 
 namespace wave {
-FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
-                           mon::GraphService& graph, lnk::SettingsAccess& amp);
+FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, mon::GraphService& graph,
+                           lnk::SettingsAccess& amp);
 } // namespace wave

@@ -32,13 +32,12 @@ private:
     shell::WindowHandle panel_;
 };
 
-// A save reaches the comment window and the screens; a load the graph.
-class ProgramWaveSteps final : public wave::SaveSteps, public wave::LoadSteps {
+// A save reaches the comment window and the screens.
+class ProgramWaveSteps final : public wave::SaveSteps {
 public:
     explicit ProgramWaveSteps(mon::MonitoringServices& services) : services_(&services) {}
     void askComment() override { wave::askWaveComment(services_->graph().model()); }
     void refreshScreens() override { subRefreshScreens(); }
-    void finishLoad() override { services_->graph().finishWaveLoad(); }
 
 private:
     mon::MonitoringServices* services_;
@@ -56,7 +55,7 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringS
     shown = wave::MainWindowFile(mainWindow);
     const shell::WindowHandle panel = registry.registerWindow(
         QStringLiteral("frmGrpSub"), [&services, &amp](shell::MainWindowAccess& main, int) -> ctl::Form* {
-            return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph(), amp);
+            return wave::createWavePanel(&main.mainForm(), *steps, shown, services.graph(), amp);
         });
     static std::optional<WaveButtons> buttons;
     buttons.emplace(panel);

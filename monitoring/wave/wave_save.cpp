@@ -59,16 +59,6 @@ SYSTEMTIME fromGraphStart(const GraphStartTime& t)
     return s;
 }
 
-GraphStartTime toGraphStart(mon::GraphModel& model, const SYSTEMTIME& s)
-{
-    GraphStartTime t = model.run.gTypGrpStart;
-    t.hour = s.wHour;
-    t.minute = s.wMinute;
-    t.second = s.wSecond;
-    t.milliseconds = s.wMilliseconds;
-    return t;
-}
-
 QString folderOrProgram(const QString& folder)
 {
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : plat::programDir();
@@ -205,7 +195,7 @@ void writeTarget(const SaveTarget& target, TemporaryWatch& watch, mon::GraphServ
 
 SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
 {
-    mon::GraphSettings& gs = graph.model().settings;
+    const mon::GraphSettings& gs = graph.model().settings;
     SaveSnapshot s;
     s.drawMode = gs.gIntDrawMode;
     s.selectWaveData = panelState.SelectWaveData;
@@ -285,9 +275,9 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
     }
 }
 
-bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
+bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, mon::GraphService& graph)
 {
-    mon::GraphSettings& gs = graph.model().settings;
+    const mon::GraphSettings& gs = graph.model().settings;
     panelState.oneShotPath.clear();
     // With several waves shown the live data is cleared: asked once, before the file is
     // chosen, and the answer holds for the rest of the load.
@@ -324,10 +314,8 @@ bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, LoadSteps& steps, mon:
     if (read.verdict == DatVerdict::OneShotFile) {
         panelState.oneShotPath = path;
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
-        if (ask(msg::kClearLiveData) == vbYes) {
-            gs.gIntDrawMode = 0;
-            graph.model().buffers().gLngWaveCount = 0;
-        }
+        if (ask(msg::kClearLiveData) == vbYes)
+            graph.dropLiveWaves();
         return false;
     }
     if (read.verdict == DatVerdict::UnknownOutput) {
@@ -343,16 +331,17 @@ bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, LoadSteps& steps, mon:
         core::showDamagedFile(path, cut);
         return false;
     }
-    if (!applyWaveDat(amp, read.file, path, shown, steps, graph, clearingAgreed))
+    if (!applyWaveDat(amp, read.file, path, shown, graph, clearingAgreed))
         return false;
-    graph.model().run.sensorPanel.piWaveMode = 0;
+    graph.leaveWaveMode();
     return true;
 }
 
-bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown,
                   mon::GraphService& graph, bool clearingAgreed)
 {
-    mon::GraphSettings& gs = graph.model().settings;
+    const mon::GraphModel& model = graph.model();
+    const mon::GraphSettings& gs = model.settings;
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
         return false;
@@ -362,121 +351,72 @@ bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& 
             fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation);
             return false;
         }
-        if (liveData(graph.model()) && !clearingAgreed) {
+        if (liveData(model) && !clearingAgreed) {
             if (ask(msg::kFileDecimalsDifferClearLive) != vbYes)
                 return false;
             clearingAgreed = true;
         }
         amp.rescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
-    GrpSensorMembers& panel = graph.model().run.sensorPanel;
-    auto clearLive = [&graph] {
-        graph.clearData();
-        panelState.loadedOutputs.clear();
-    };
-    panel.piDrawFlag = 0;
-    if (liveData(graph.model())) {
+    graph.beginWaveLoad();
+    // The live data: cleared, or kept under the loaded wave drawn over it.
+    mon::LoadedWave wave;
+    if (liveData(model)) {
         if (clearingAgreed) {
-            clearLive();
+            wave.clearLive = true;
             if (file.viewType != 1 && file.viewType != 2)
-                graph.model().run.gIntHoldGraphFlag = 0;
+                wave.holdFlag = 0;
         } else if (file.viewType == 1 || file.viewType == 2) {
             if (ask(msg::kLiveDataWillBeCleared) != vbYes)
                 return false;
-            clearLive();
+            wave.clearLive = true;
         } else {
             if (ask(msg::kClearLiveDataOrDrawOver) == vbYes)
-                clearLive();
+                wave.clearLive = true;
             else
-                panel.piDrawFlag = 1;
-            graph.model().run.gIntHoldGraphFlag = 0;
+                wave.overlay = true;
+            wave.holdFlag = 0;
         }
     } else if (file.hold == 1) {
-        graph.model().run.gIntHoldGraphFlag = 1;
+        wave.holdFlag = 1;
     }
-    panel.piFileVersion = 2;
+    if (wave.clearLive)
+        panelState.loadedOutputs.clear();
     panelState.fileVersion = 2;
-    const bool overlay = panel.piDrawFlag == 1;
+    const bool overlay = wave.overlay;
     const int judgeBase = fnkJudgeUnitOfOutput(0);
     const int liveOutput = gs.gAryTargetOut[0] + judgeBase;
 
-    mon::GraphBuffers& buffers = graph.model().buffers();
-    if (overlay) {
-        buffers.gAryWaveRingSub = mon::waveRing(graph.model(), 1);
-        buffers.gLngWaveCountSub = buffers.gLngWaveCount;
-        for (int w = 1; w <= mon::kWaveRingCount; ++w)
-            mon::waveRing(graph.model(), w) = WaveRing{};
-    }
-    const size_t windows = std::min<size_t>(file.offsets.size(), kGrpArrayCount);
-    if (!overlay) {
-        for (size_t i = 0; i < windows; ++i)
-            gs.gAryOffSet[i] = file.offsets[i];
-    }
-    for (size_t i = 0; i < std::min(file.waveOffsets.size(), graph.model().run.gAryWaveOffset.size()); ++i)
-        graph.model().run.gAryWaveOffset[i] = file.waveOffsets[i];
-    for (size_t i = 0; i < std::min(file.waveOffsets.size(), graph.model().run.gAryWaveOffset.size()); ++i)
-        graph.setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
-    if (!overlay) {
-        gs.gLngScaleX = file.widthScale;
-        for (size_t i = 0; i < std::min(file.heightScale.size(), gs.gAryScaleY.size()); ++i)
-            gs.gAryScaleY[i] = file.heightScale[i];
-        for (size_t i = 0; i < std::min(file.heightTop.size(), gs.gAryScaleYTop.size()); ++i)
-            gs.gAryScaleYTop[i] = file.heightTop[i];
-        for (size_t i = 0; i < std::min(file.heightBottom.size(), gs.gAryScaleYBot.size()); ++i)
-            gs.gAryScaleYBot[i] = file.heightBottom[i];
-    }
-    // The loaded wave keeps its own times: its rows are saved again from its start.
-    graph.model().run.gTypGrpStart = toGraphStart(graph.model(), file.startTime);
-    panel.bIniCnt = 0;
+    wave.offsets = file.offsets;
+    wave.waveOffsets = file.waveOffsets;
+    wave.scaleX = file.widthScale;
+    wave.scaleY = file.heightScale;
+    wave.scaleTop = file.heightTop;
+    wave.scaleBottom = file.heightBottom;
+    wave.startTime = file.startTime;
 
-    // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base now
-    // in force, none when the file holds fewer than the plot step less one.
-    const int step = fnkGrpSetPlotSpace(graph.model());
+    // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base in
+    // force once loaded (the file's, or the live one under an overlay), none when the file
+    // holds fewer than the plot step less one.
+    const int step = mon::plotStep(overlay ? gs.gLngScaleX : file.widthScale, 2);
     const size_t rows = file.rows.size() + 1 < static_cast<size_t>(step) ? 0
                                                                          : std::min<size_t>(file.rows.size(), 1000U * step);
-    const int32_t count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
-    const RingRows ringRows = ringRowsOf(file, count, gs.gIntParticleType, graph.model().run.gAryWaveFactor[0]);
-    WaveRing& ring = mon::waveRing(graph.model(), 1);
-    std::copy(ringRows.value.begin(), ringRows.value.end(), ring.value.begin());
-    std::copy(ringRows.head.begin(), ringRows.head.end(), ring.head.begin());
-    panel.dblMin = ringRows.anyValue ? ringRows.minimum : 0;
-    panel.dblMax = ringRows.anyValue ? ringRows.maximum : 0;
-    if (count > 0) {
-        buffers.gLngWaveTimeBase = ringRows.timeBase;
-        panel.lngYobiDatEnd = ringRows.endTime;
-        panel.lngYobiDatStart = buffers.gLngWaveTimeBase;
-    }
+    wave.count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
+    wave.rows = ringRowsOf(file, wave.count, gs.gIntParticleType, model.run.gAryWaveFactor[0]);
     // Overlay: the live trace keeps a different output number, so that the two differ.
     int liveShown = liveOutput;
     if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput - judgeBase) != file.outputs.end()) {
         liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
-        const int liveChannel = liveOutput - judgeBase + 1;
-        for (int32_t i = 0; i < mon::kRingSize; ++i) {
-            const lnk::HeadWord h = lnk::HeadWord::fromStored(buffers.gAryWaveRingSub.head[static_cast<size_t>(i)]);
-            if (h.output() != liveChannel)
-                continue;
-            buffers.gAryWaveRingSub.head[static_cast<size_t>(i)] = lnk::HeadWord::ofRecord(
-                {h.kind(), h.decimals(), h.judgementCode(), h.timingInput(), h.negative(), liveShown - judgeBase + 1})
-                                                                .asLong();
-        }
+        wave.renameLive = true;
+        wave.liveChannel = liveOutput - judgeBase + 1;
+        wave.liveShownChannel = liveShown - judgeBase + 1;
     }
     if (!overlay) {
         shown.setMainCaption(path);
         shown.setComment(file.comment);
     }
-    buffers.gLngWaveCount = count;
-    panel.lUpDataCnt = count % mon::kRingSize;
 
-    // The windows for the file's view type; the live settings are held aside once.
-    if (graph.model().run.gIntLiveSettingsSaved != -1) {
-        graph.model().run.gIntSavedGrpDraw = gs.gIntGrpDraw;
-        graph.model().run.gIntSavedDrawMode = gs.gIntDrawMode;
-        graph.model().run.gIntSavedDrawTarget = gs.gIntDrawTarget;
-        graph.model().run.gLngSavedGrpChNo = graph.model().run.gLngGrpChNo;
-        std::copy(gs.gAryTargetOut.begin(), gs.gAryTargetOut.end(), graph.model().run.gArySavedTargetOut.begin());
-        graph.model().run.gIntSavedWaveNumber = gIntWaveNumber;
-        graph.model().run.gIntSavedDisplayNumber = gs.gIntDisplayNumber;
-    }
+    // The windows for the file's view type.
     LoadedOutputs loaded;
     loaded.viewType = file.viewType;
     for (int output : file.outputs)
@@ -486,39 +426,18 @@ bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& 
     loaded.unitNo = gIntUnitNo;
     loaded.liveOutput = overlay ? liveShown : -1;
     loaded.liveOwnOutput = overlay ? liveOutput : -1;
-    const LoadedLayout layout = loadedWaveLayout(loaded);
+    wave.layout = loadedWaveLayout(loaded);
+    wave.unitNo = gIntUnitNo;
     // The outputs the load keeps: the loaded and the live one drawn over each other, or
     // the outputs the file was saved with.
     panelState.loadedOutputs.clear();
     if (overlay) {
-        for (const TraceSlotPlan& trace : layout.traces)
+        for (const TraceSlotPlan& trace : wave.layout.traces)
             panelState.loadedOutputs.push_back(trace.unitNo);
     } else {
         panelState.loadedOutputs = loaded.savedList;
     }
-    gs.gIntGrpDraw = layout.grpDraw;
-    gs.gIntDrawMode = layout.drawMode;
-    gs.gIntDrawTarget = layout.drawTarget;
-    std::copy(layout.targetOut.begin(), layout.targetOut.end(), gs.gAryTargetOut.begin());
-    gIntWaveNumber = layout.waveNumber;
-    gIntGrpWindowCount = layout.windowCount;
-    gs.gIntDisplayNumber = layout.windowCount;
-    graph.model().run.gLngGrpChNo = gIntUnitNo;
-    graph.showLoadedLayout(layout);
-    graph.model().run.gIntLiveSettingsSaved = -1;
-
-    steps.finishLoad();
-    graph.model().axes.gDblCursorOrigin = overlay ? 0 : buffers.gLngWaveTimeBase / 1000.0;
-    panel.WaveData_A0 = layout.waveDataA0;
-    panel.WaveData_A1 = layout.waveDataA1;
-    for (int w = 0; w < kGrpWindowCount; ++w) {
-        const size_t i = static_cast<size_t>(w);
-        graph.model().run.gAryStartScaleY[i] = gs.gAryScaleY[i];
-        graph.model().run.gAryStartOffSet[i] = gs.gAryOffSet[i];
-        graph.model().run.gAryStartScaleYTop[i] = gs.gAryScaleYTop[i];
-        graph.model().run.gAryStartScaleYBot[i] = gs.gAryScaleYBot[i];
-    }
-    gs.gLngScaleXLive = gs.gLngScaleX;
+    graph.applyLoadedWave(wave);
     return true;
 }
 

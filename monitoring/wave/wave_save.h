@@ -1,8 +1,8 @@
 #pragma once
 // The actions of the wave-file panel: Save Wave (the user CSV or the wave .dat) and
-// Load Wave, with their dialogs and messages. They work on the graph's globals; the
-// main window and the graph screen are reached through the steps each is handed
-// (wave_state.h), the graph's windows through the graph's service.
+// Load Wave, with their dialogs and messages. A save reads the graph's model, a load
+// hands the file to the graph (GraphService::applyLoadedWave); the main window and the
+// comment window are reached through the steps each is handed (wave_state.h).
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_state.h"
 #include "monitoring/wave/wave_writers.h"
@@ -34,13 +34,13 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
 void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph);
 // Click of Load Wave. True when a file was loaded. A file of other decimals (offline)
 // rescales the settings of amp's current channel.
-bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph);
+bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, mon::GraphService& graph);
 
-// Puts a read .dat file into the graph (from step "intensity mode" on): its data cleared,
-// its wave offsets and windows set through graph. True when loaded; false when a
+// Puts a read .dat file into the graph (from step "intensity mode" on): what the user
+// agrees to about the live data is asked here, then the graph applies the file. True when loaded; false when a
 // message or a question ended the load. clearingAgreed: the user already agreed, in the
 // same load, that the live data is cleared; nothing asks about it again.
-bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown,
                   mon::GraphService& graph, bool clearingAgreed = false);
 
 } // namespace wave

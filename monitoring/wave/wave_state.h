@@ -1,7 +1,7 @@
 #pragma once
 // What the wave-file panel keeps between its actions: the waves chosen in the wave save
 // dialog, the last save's path, the outputs of a loaded file; and what a save or load
-// asks of the main window and the graph screen, handed to the panel and the viewer
+// asks of the main window and the comment window, handed to the panel and the viewer
 // when they are made.
 #include "monitoring/wave/wave_file_target.h"
 
@@ -55,13 +55,6 @@ public:
     virtual void askComment() = 0;   // frmWaveComment, modal
     virtual void refreshScreens() = 0;
     void temporaryCreated(const QString& /*temporaryPath*/) override {}
-};
-
-// What a load asks besides: the graph screen laid out and redrawn around the file.
-class LoadSteps {
-public:
-    virtual ~LoadSteps() = default;
-    virtual void finishLoad() = 0;
 };
 
 // The globals of this file back to their start values.

@@ -43,7 +43,7 @@ protected:
     struct GraphResets final : mon::GraphService {
         explicit GraphResets(OfflineHeaderTest& t) : t_(t) {}
         void clearData() override { ++t_.graphResets; }
-        mon::GraphModel& model() override { return model_; }
+        const mon::GraphModel& model() const override { return model_; }
         OfflineHeaderTest& t_;
         mon::GraphModel model_;
     } graph{*this};

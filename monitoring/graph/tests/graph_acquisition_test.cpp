@@ -22,7 +22,7 @@ TEST_F(Acquisition, FirstSampleOpensBlockOneAndCompletesAPointAtStepOne)
     EXPECT_EQ(model.buffers().gAryDrawBlock1[1].dblDrawAve.value[0], 12.5);
     EXPECT_EQ(model.buffers().gAryWaveRing1.value[0], 12.5);
     EXPECT_EQ(model.buffers().gAryWaveRing1.head[0], 0x01010010);
-    EXPECT_EQ(mon::acquisition.pointIndex, 1);
+    EXPECT_EQ(model.run.acquisition.pointIndex, 1);
     EXPECT_EQ(model.run.sensorPanel.lUpDataCnt, 1);
     EXPECT_EQ(model.buffers().gLngWaveCount, 1);
     EXPECT_EQ(redraws, QList<int>{1});
@@ -53,7 +53,7 @@ TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
     redraws.clear();
     storeTick({1});
     EXPECT_EQ(model.buffers().gAryDrawBlock1[2].dblDrawMax.value[10], 0);
-    EXPECT_EQ(mon::acquisition.pointIndex, 0);
+    EXPECT_EQ(model.run.acquisition.pointIndex, 0);
     EXPECT_EQ(model.buffers().gLngBlockCount, 2);
     EXPECT_EQ(model.buffers().gLngLastBlockPos, 49);
     EXPECT_EQ(redraws, QList<int>{0});

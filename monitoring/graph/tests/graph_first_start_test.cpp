@@ -11,7 +11,7 @@
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_options_model.h"
 #include "monitoring/graph/graph_screen.h"
@@ -39,8 +39,8 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
 
     // The main window's load: nothing read yet, no stored scale.
     lnk::resetParamImageGlobals();
-    gDblDpMin = 0;
-    gDblDpMax = -1;
+    model.settings.gDblDpMin = 0;
+    model.settings.gDblDpMax = -1;
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
@@ -85,8 +85,8 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     gAryGraphUnit = {2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     lnk::resetParamImageGlobals();
-    gDblDpMin = 0;
-    gDblDpMax = -1;
+    model.settings.gDblDpMin = 0;
+    model.settings.gDblDpMax = -1;
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
@@ -161,8 +161,8 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     model.settings.gAryScaleY.fill(-1);
 
     lnk::resetParamImageGlobals();
-    gDblDpMin = 0;
-    gDblDpMax = -1;
+    model.settings.gDblDpMin = 0;
+    model.settings.gDblDpMax = -1;
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
@@ -187,8 +187,8 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     // The start reads nothing of the other channels: their windows wait for their ranges
     // until they are first needed after it, here the graph shown.
     EXPECT_TRUE(sim->commands().empty());
-    EXPECT_TRUE(mon::rangeAwaited[1]);
-    EXPECT_TRUE(mon::rangeAwaited[2]);
+    EXPECT_TRUE(model.axes.rangeAwaited[1]);
+    EXPECT_TRUE(model.axes.rangeAwaited[2]);
     graph.startFinished();
     EXPECT_TRUE(sim->commands().empty()) << "read without a window shown";
     graph.windowPlaced(0);
@@ -221,8 +221,8 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
         ampsim::commandDefaultConfig(startup_test::buildProgramDir().toStdString());
     startEmulator(config);
     lnk::resetParamImageGlobals();
-    gDblDpMin = 0;
-    gDblDpMax = 1;   // a run stored its scales
+    model.settings.gDblDpMin = 0;
+    model.settings.gDblDpMax = 1;   // a run stored its scales
     model.settings.gAryScaleY = {12, -1, 12, -5, 12};
     model.settings.gAryOffSet = {50, 50, 50, 50, 50};
     mon::GraphModeScreen graph(screen);

@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         shell::screenRegistry().clear();
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
     testsupport::PlainLink link;

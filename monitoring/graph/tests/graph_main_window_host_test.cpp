@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        mon::resetGraphLibrary();
+        mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
     }
     mon::GraphModel graphModel;

@@ -1,45 +1,45 @@
-// The graph screen's reset puts its globals back to their values at program start: the
-// view-file values, cursor values, window states, the acquisition with its hooks and the
-// time-base label.
-#include "monitoring/graph/graph_acquisition.h"
-#include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_display_windows.h"
-#include "monitoring/graph/graph_globals.h"
+// The graph screen's reset puts its state in a model back to its start: the display range
+// the view file keeps, the window states, the acquisition's state, the time-base label and
+// where the windows were placed.
 #include "monitoring/graph/graph_reset.h"
-#include "monitoring/graph/graph_view_globals.h"
-#include "link/param_image.h"
+#include "monitoring/shared/graph/graph_model.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(GraphReset, PutsEveryGlobalBackToItsStart)
+TEST(GraphReset, PutsTheScreensStateInTheModelBackToItsStart)
 {
-    gDblCursor1Value = 1.5;
-    gDblCursor2Value = 2.5;
-    gDblDpMin = 10;
-    gDblDpMax = 20;
-    mon::graphWindows[3].Form_No = 3;
-    mon::graphWindows[3].thresholdFlag = -1;
-    mon::graphWindows[1].pictureBackColor = 0;
-    mon::acquisition.pointIndex = 12;
-    mon::acquisition.readStamped = true;
-    mon::acquisition.accumulators[2].count = 4;
-    mon::timeBaseLabel = QStringLiteral("1 s/div");
+    mon::GraphModel model;
+    model.settings.gDblDpMin = 10;
+    model.settings.gDblDpMax = 20;
+    model.axes.windowStates[3].Form_No = 3;
+    model.axes.windowStates[3].thresholdFlag = -1;
+    model.axes.windowStates[1].pictureBackColor = 0;
+    model.run.acquisition.pointIndex = 12;
+    model.run.acquisition.readStamped = true;
+    model.run.acquisition.accumulators[2].count = 4;
+    model.axes.timeBaseLabel = QStringLiteral("1 s/div");
+    model.axes.scaleOutputs[1] = 3;
+    model.axes.rangeAwaited[2] = true;
+    model.axes.traceSlots[0][1][2].on = true;
+    model.axes.placement.windowCount = 2;
 
-    mon::resetGraphLibrary();
+    mon::resetGraphLibrary(model);
 
-    EXPECT_EQ(gDblCursor1Value, 0);
-    EXPECT_EQ(gDblCursor2Value, 0);
-    EXPECT_EQ(gDblDpMin, 0);
-    EXPECT_EQ(gDblDpMax, -1);
-    EXPECT_EQ(mon::graphWindows[3].Form_No, 0);
-    EXPECT_EQ(mon::graphWindows[3].thresholdFlag, 0);
-    EXPECT_EQ(mon::graphWindows[1].pictureBackColor, 0xFFFFFF);
-    EXPECT_EQ(mon::acquisition.pointIndex, 0);
-    EXPECT_FALSE(mon::acquisition.readStamped);
-    EXPECT_EQ(mon::acquisition.accumulators[2].count, 0);
-    EXPECT_TRUE(mon::timeBaseLabel.isEmpty());
+    EXPECT_EQ(model.settings.gDblDpMin, 0);
+    EXPECT_EQ(model.settings.gDblDpMax, -1);
+    EXPECT_EQ(model.axes.windowStates[3].Form_No, 0);
+    EXPECT_EQ(model.axes.windowStates[3].thresholdFlag, 0);
+    EXPECT_EQ(model.axes.windowStates[1].pictureBackColor, 0xFFFFFF);
+    EXPECT_EQ(model.run.acquisition.pointIndex, 0);
+    EXPECT_FALSE(model.run.acquisition.readStamped);
+    EXPECT_EQ(model.run.acquisition.accumulators[2].count, 0);
+    EXPECT_TRUE(model.axes.timeBaseLabel.isEmpty());
+    EXPECT_EQ(model.axes.scaleOutputs[1], -2);
+    EXPECT_FALSE(model.axes.rangeAwaited[2]);
+    EXPECT_FALSE(model.axes.traceSlots[0][1][2].on);
+    EXPECT_EQ(model.axes.placement.windowCount, -1);
 }
 
 } // namespace

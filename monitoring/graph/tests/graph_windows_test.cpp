@@ -120,7 +120,7 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
 {
     gIntCurCh = 2;
     gAryAmpType = {0, 6, 6};
-    mon::scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
+    model.axes.scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
     const std::vector<std::string> sent = sim->commands();
@@ -150,7 +150,7 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     windows[1]->CmbUnit->clear();
     for (const QString& unit : gTypAppConfig.strUnit)
         windows[1]->CmbUnit->addItem(unit);
-    mon::scaleOutputs = {0, 0, -2, -2, -2};
+    model.axes.scaleOutputs = {0, 0, -2, -2, -2};
     shell::activeGraphNumber = 1;
     // Window 2 (CH2): one step coarser, the centre one step up, the unit "%".
     setting->updHeight->onStep(ctl::kSpinUp);

@@ -1,6 +1,7 @@
 // The logging screens' reset puts their globals back to their values at program start:
 // the view-file values, the run's row count and start times.
 #include "monitoring/shared/monitoring_services.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_reset.h"
@@ -43,9 +44,12 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(gTypLogStart.wHour, 0);
     EXPECT_EQ(gTypLogDailyStart.wDay, 0);
     // The program's neighbours of the logging screen ask the acquisition panel.
+    mon::GraphModel model;
+    mon::GraphModelService graph(model);
     mon::MonitoringServices services;
+    services.provide(graph);
     mon::RegistryLogNeighbours program(services);
-    GrpSensorMembers& panel = services.graph().model().run.sensorPanel;
+    GrpSensorMembers& panel = model.run.sensorPanel;
     panel.Now_Getting_Data = 0;
     EXPECT_FALSE(program.graphAcquisitionRunning());
     panel.Now_Getting_Data = -1;

@@ -4,9 +4,12 @@
 
 namespace mon {
 
-WaveRing& waveRing(GraphModel& model, int wave)
+namespace {
+
+// The ring of wave 1..5, else the loaded-wave ring, of buffers writable or not.
+template <typename Buffers>
+auto& ringOf(Buffers& b, int wave)
 {
-    GraphBuffers& b = model.buffers();
     switch (wave) {
     case 1: return b.gAryWaveRing1;
     case 2: return b.gAryWaveRing2;
@@ -15,6 +18,18 @@ WaveRing& waveRing(GraphModel& model, int wave)
     case 5: return b.gAryWaveRing5;
     default: return b.gAryWaveRingSub;
     }
+}
+
+} // namespace
+
+WaveRing& waveRing(GraphModel& model, int wave)
+{
+    return ringOf(model.buffers(), wave);
+}
+
+const WaveRing& waveRing(const GraphModel& model, int wave)
+{
+    return ringOf(model.buffers(), wave);
 }
 
 DrawBlocks& drawBlocks(GraphModel& model, int wave)

@@ -73,6 +73,7 @@ namespace mon {
 // The model's ring and blocks of live wave 1..5; 6 (or any other number) gives the
 // loaded-wave ring.
 WaveRing& waveRing(GraphModel& model, int wave);
+const WaveRing& waveRing(const GraphModel& model, int wave);
 DrawBlocks& drawBlocks(GraphModel& model, int wave);
 
 // The block in use for a block counter: counter mod 20, 0 read as 20.

@@ -84,7 +84,7 @@ bool FrmDialog::accept()
         const QString target = txtSetTo->text();
         const int w = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const size_t i = static_cast<size_t>(w);
-        mon::GraphModel& model = graph_.model();
+        const mon::GraphModel& model = graph_.model();
         if (target == QLatin1String("lbl_Offset") || target == QLatin1String("lbl_LoggingOffset")) {
             double v = 0;
             const mon::CentreEntry check = mon::checkCentreEntry(
@@ -108,10 +108,9 @@ bool FrmDialog::accept()
             case mon::CentreEntry::TooManyDecimals: return refuse(437);
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
-                model.settings.gAryOffSet[i] = v;
-                model.axes.scaleSetByUser[i] = true;
+                graph_.setCentreByUser(i, v);
                 if (target == QLatin1String("lbl_LoggingOffset")) {
-                    subCalcScaleYTopBot(model);
+                    graph_.calcScaleYTopBot();
                     graph_.showScaleY(i);
                     logging_.showCentre(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {

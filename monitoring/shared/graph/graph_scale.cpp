@@ -204,7 +204,7 @@ std::array<double, 5> mon::scaleYLabelValues(double centre, double step)
             mon::fourDecimals(centre - 10 * step), mon::fourDecimals(centre - 20 * step)};
 }
 
-long fnkGetScale(mon::GraphModel& model, long scaleX)
+long fnkGetScale(const mon::GraphModel& model, long scaleX)
 {
     switch (scaleX) {
     case 0: return 20;

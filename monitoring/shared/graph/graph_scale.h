@@ -65,7 +65,7 @@ std::array<double, 5> scaleYLabelValues(double centre, double step);
 
 // Milliseconds per division of a time-base index (tblScaleX); 0 outside 0..8. Index 3
 // gives 250 while model's trigger mode is 2 with the extra trigger setting on.
-long fnkGetScale(mon::GraphModel& model, long scaleX);
+long fnkGetScale(const mon::GraphModel& model, long scaleX);
 // Milliseconds of one division for the first wave-file format: 1000, 2000, 5000, 10000
 // for indexes 5..8, else 500.
 long fnkGrpSetScaleX(const mon::GraphModel& model);

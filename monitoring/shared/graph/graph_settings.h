@@ -25,6 +25,10 @@ struct GraphSettings {
     int gIntGrpDraw = 0;
     int gIntParticleType = 0;
     std::array<int, kGrpArrayCount> gAryTargetOut{};      // output each wave follows
+    // The display range the view file keeps for the graph (GRAPH DPMIN and DPMAX; a
+    // maximum below the minimum means none is stored).
+    double gDblDpMin = 0;
+    double gDblDpMax = -1;
 };
 
 } // namespace mon

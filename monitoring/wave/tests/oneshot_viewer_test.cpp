@@ -66,7 +66,6 @@ protected:
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
-        services.graph().model().run.gAryWaveFactor.fill(10000);
         gTypParamImage.lngPoint = 4;
         gTypParamImage.lngIntensityMode = 0;
         gTypParamImage.dblValueMin = -99999;

@@ -5,6 +5,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_model.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -60,6 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        services.provide(graph);
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(true);
@@ -79,8 +81,8 @@ protected:
         // Three samples of wave 1 (output 0: the record of channel 1, kind 1, PASS), the
         // acquisition started at 8:00:00.
         for (int i = 0; i < 3; ++i) {
-            mon::waveRing(services.graph().model(), 1).value[static_cast<size_t>(i)] = 100 * (i + 1);
-            mon::waveRing(services.graph().model(), 1).head[static_cast<size_t>(i)] = 0x00010441;
+            mon::waveRing(model, 1).value[static_cast<size_t>(i)] = 100 * (i + 1);
+            mon::waveRing(model, 1).head[static_cast<size_t>(i)] = 0x00010441;
         }
         // The configuration lays out four outputs from unit 46 in every trigger mode.
         savedLayout = gTypAppConfig.lngUnitLayout;
@@ -125,10 +127,9 @@ protected:
     QStringList captions, comments;
     // The comment window answers with the fixture's choice; captions and comments are
     // recorded.
-    struct Recorder final : SaveSteps, ShownFile, LoadSteps {
+    struct Recorder final : SaveSteps, ShownFile {
         explicit Recorder(WaveSaveTest& t) : t_(t) {}
         void refreshScreens() override {}
-        void finishLoad() override {}
         void askComment() override
         {
             gIntCommentChoice = t_.commentChoice;
@@ -148,13 +149,15 @@ protected:
         WaveSaveTest& t_;
     } hooks{*this};
     bool temporaryOnFullDevice = false;
-    // No graph screen: no unit to save, no graph windows to lay out.
+    // The graph's model without its screen: no unit to save, no graph windows to lay out.
+    mon::GraphModel model;
+    mon::GraphModelService graph{model};
     mon::MonitoringServices services;
     // The settings of the graph's model the wave files save and load.
-    mon::GraphSettings& gs = services.graph().model().settings;
+    mon::GraphSettings& gs = model.settings;
     // Its rings and their counters, which a save writes and a load fills.
-    mon::GraphBuffers& rings = services.graph().model().buffers();
-    mon::GraphRunState& run = services.graph().model().run;
+    mon::GraphBuffers& rings = model.buffers();
+    mon::GraphRunState& run = model.run;
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
@@ -417,13 +420,13 @@ protected:
 TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
 {
     const QString file = savedDat(0);
-    mon::waveRing(services.graph().model(), 1).value[0] = 999;
+    mon::waveRing(model, 1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
-    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
+    ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph()));
     EXPECT_EQ(run.sensorPanel.piDrawFlag, 0);
     EXPECT_EQ(rings.gLngWaveCount, 3);
-    EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
+    EXPECT_EQ(mon::waveRing(model, 1).value[0], 100);
     EXPECT_EQ(run.sensorPanel.piFileVersion, 2);
     EXPECT_EQ(captions, QStringList{file});
     EXPECT_EQ(run.gIntLiveSettingsSaved, -1);
@@ -431,7 +434,7 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     EXPECT_EQ(gs.gAryTargetOut[0], 0);
     EXPECT_EQ(gs.gAryTargetOut[1], -1);
     for (size_t i = 0; i < 3; ++i) {
-        const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(services.graph().model(), 1).head[i]);
+        const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(model, 1).head[i]);
         EXPECT_EQ(head.output(), 1) << i;
         EXPECT_EQ(head.judgementCode(), 2) << i;
     }
@@ -445,8 +448,8 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
 TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
 {
     for (int i = 0; i < 1500; ++i) {
-        mon::waveRing(services.graph().model(), 1).value[static_cast<size_t>(i)] = 0.5;
-        mon::waveRing(services.graph().model(), 1).head[static_cast<size_t>(i)] = 0x00010441;
+        mon::waveRing(model, 1).value[static_cast<size_t>(i)] = 0.5;
+        mon::waveRing(model, 1).head[static_cast<size_t>(i)] = 0x00010441;
     }
     rings.gLngWaveCount = 1500;
     run.sensorPanel.lUpDataCnt = 1500;
@@ -475,7 +478,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
         rings.gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
-        ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.scaleX;
+        ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph())) << c.scaleX;
         EXPECT_EQ(gs.gLngScaleX, c.scaleX);
         EXPECT_EQ(rings.gLngWaveCount, c.rows) << c.scaleX;
     }
@@ -513,12 +516,12 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
         rings.gLngWaveCount = 0;
-        mon::waveRing(services.graph().model(), 1).value[0] = 777;
-        EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.file.toStdString();
+        mon::waveRing(model, 1).value[0] = 777;
+        EXPECT_FALSE(loadWave(link.amp(), hooks, services.graph())) << c.file.toStdString();
         ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
         EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
-        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 777);
+        EXPECT_EQ(mon::waveRing(model, 1).value[0], 777);
     }
 }
 
@@ -564,18 +567,18 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         gTypParamImage.lngPoint = 4;
         gs.gIntDrawMode = c.shownMode;
         rings.gLngWaveCount = 3;
-        mon::waveRing(services.graph().model(), 1).value[0] = 999;
+        mon::waveRing(model, 1).value[0] = 999;
         boxes.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(file);
         boxes.answer(plat::MbYes);
         boxes.answer(plat::MbYes);
-        ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
+        ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph()));
         ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().first().text.toStdString();
         EXPECT_TRUE(shownMessage(c.question));
         // Cleared, not drawn over: the loaded wave is the one shown.
         EXPECT_EQ(run.sensorPanel.piDrawFlag, 0);
-        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
+        EXPECT_EQ(mon::waveRing(model, 1).value[0], 100);
     }
 }
 
@@ -604,7 +607,7 @@ TEST_F(WaveLoadTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOfflin
     gTypParamImage.lngLo = 250;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 523: the live data is cleared
-    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
+    ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph()));
     EXPECT_EQ(gTypParamImage.lngPoint, 3);
     EXPECT_EQ(gTypParamImage.dblPointFactor, 10);
     EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 1234.5);
@@ -616,14 +619,14 @@ TEST_F(WaveLoadTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOfflin
 TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
 {
     const QString file = savedDat(0);
-    mon::waveRing(services.graph().model(), 1).value[0] = 999;
+    mon::waveRing(model, 1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
-    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
+    ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph()));
     EXPECT_EQ(run.sensorPanel.piDrawFlag, 1);
     EXPECT_EQ(rings.gAryWaveRingSub.value[0], 999);
     EXPECT_EQ(rings.gLngWaveCountSub, 3);
-    EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 100);
+    EXPECT_EQ(mon::waveRing(model, 1).value[0], 100);
     EXPECT_TRUE(captions.isEmpty());
 }
 
@@ -659,16 +662,16 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         dialogs.answerFile(path("bad.dat"));
         gLngOnline = c.online ? 1 : 0;
         rings.gLngWaveCount = 0;
-        mon::waveRing(services.graph().model(), 1).value[0] = 777;
-        EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.what;
+        mon::waveRing(model, 1).value[0] = 777;
+        EXPECT_FALSE(loadWave(link.amp(), hooks, services.graph())) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
-        EXPECT_EQ(mon::waveRing(services.graph().model(), 1).value[0], 777) << c.what;
+        EXPECT_EQ(mon::waveRing(model, 1).value[0], 777) << c.what;
     }
     gLngOnline = 0;
     dialogs = ctl::ScriptedFileDialogs{};
     dialogs.answerFile(path("missing.dat"));
     boxes.clear();
-    EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph()));
+    EXPECT_FALSE(loadWave(link.amp(), hooks, services.graph()));
     EXPECT_TRUE(shownMessage(11813));
 }
 
