@@ -21,7 +21,6 @@
 #include "texts/form_texts.h"
 
 #include <QMdiSubWindow>
-#include <optional>
 
 namespace {
 
@@ -36,100 +35,94 @@ FrmCfg* settingsWindowInFront()
     return gBytScreenMode == ScreenSettings ? settingsWindow() : nullptr;
 }
 
-// The channel headers change the channel or the offline model: they settle the open
-// settings page first and reload the settings window for the new type (the graph's
-// acquisition they reach through the graph's own service). Each reaches the settings
-// window only while it exists.
-class SettingsForChannelHeaders final : public mon::ChannelHeaderSettings {
-public:
-    bool settingsVisible() override
-    {
-        FrmCfg* cfg = settingsWindow();
-        return cfg && cfg->visible();
-    }
-    QWidget* settingsFrame() override
-    {
-        FrmCfg* cfg = settingsWindow();
-        if (!cfg)
-            return nullptr;
-        return cfg->subWindow() ? static_cast<QWidget*>(cfg->subWindow()) : cfg;
-    }
-    int settingsSelectedTab() override
-    {
-        FrmCfg* cfg = settingsWindow();
-        return cfg ? cfg->selectedPage() + 1 : 1;
-    }
-    void selectSettingsTab(int tab) override
-    {
-        FrmCfg* cfg = settingsWindow();
-        if (cfg && cfg->tabSettei && tab >= 1 && tab <= cfg->tabSettei->tabCount())
-            cfg->tabSettei->setSelectedIndex(tab);
-    }
-    bool cfg_Koushin_Chk(int page) override
-    {
-        FrmCfg* cfg = settingsWindow();
-        return cfg && cfg->cfg_Koushin_Chk(page);
-    }
-    void cfg_Koushin_Se(int page, int keep) override
-    {
-        if (FrmCfg* cfg = settingsWindow())
-            cfg->cfg_Koushin_Se(page, keep);
-    }
-    void unloadSettings() override
-    {
-        if (FrmCfg* cfg = settingsWindow())
-            cfg->unload();
-    }
-    void reloadSettings() override
-    {
-        if (FrmCfg* cfg = settingsWindow())
-            cfg->load();
-    }
-    void subSetInitializeItemData() override
-    {
-        if (FrmCfg* cfg = settingsWindow())
-            cfg->subSetInitializeItemData();
-    }
-    void cfg_SetteiAll() override
-    {
-        if (FrmCfg* cfg = settingsWindow())
-            cfg->cfg_SetteiAll();
-    }
-    void subSetHoldOptionText() override { ::subSetHoldOptionText(); }
-};
-
-// The settings files of an amplifier type behind the settings screen's buttons (every
-// Setting List mode builds the same list), with the services they run with.
-class ProgramSettingsFiles final : public SettingsFileActions {
-public:
-    explicit ProgramSettingsFiles(const sfile::SettingsFilesServices& services) : services_(services) {}
-    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, services_); }
-    void importSettings(int ampType) override { sfile::runImportSettings(ampType, services_); }
-    void settingList(int ampType, int) override { sfile::runSettingList(ampType, services_); }
-
-private:
-    sfile::SettingsFilesServices services_;
-};
-
 } // namespace
 
-// The settings files run with the program's messages, the main window, the settings
-// screen and the screens they settle afterwards.
-SettingsFileActions& startup::settingsFileActions(lnk::Amplifier& amp, mon::GraphService& graph)
+bool startup::ProgramChannelHeaderSettings::settingsVisible()
 {
-    static sfile::ProgramFileMessages messages;
-    static std::optional<startup::ProgramSettingsFilesReach> reach;
-    reach.emplace(graph);
-    static startup::SettingsScreenWindows windows;
-    static std::optional<ProgramSettingsFiles> files;
-    files.emplace(sfile::SettingsFilesServices{amp, messages, *reach, *reach, *reach, windows});
-    return *files;
+    FrmCfg* cfg = settingsWindow();
+    return cfg && cfg->visible();
 }
 
-mon::ChannelHeaderSettings& startup::channelHeaderSettings()
+QWidget* startup::ProgramChannelHeaderSettings::settingsFrame()
 {
-    static SettingsForChannelHeaders settings;
-    return settings;
+    FrmCfg* cfg = settingsWindow();
+    if (!cfg)
+        return nullptr;
+    return cfg->subWindow() ? static_cast<QWidget*>(cfg->subWindow()) : cfg;
+}
+
+int startup::ProgramChannelHeaderSettings::settingsSelectedTab()
+{
+    FrmCfg* cfg = settingsWindow();
+    return cfg ? cfg->selectedPage() + 1 : 1;
+}
+
+void startup::ProgramChannelHeaderSettings::selectSettingsTab(int tab)
+{
+    FrmCfg* cfg = settingsWindow();
+    if (cfg && cfg->tabSettei && tab >= 1 && tab <= cfg->tabSettei->tabCount())
+        cfg->tabSettei->setSelectedIndex(tab);
+}
+
+bool startup::ProgramChannelHeaderSettings::cfg_Koushin_Chk(int page)
+{
+    FrmCfg* cfg = settingsWindow();
+    return cfg && cfg->cfg_Koushin_Chk(page);
+}
+
+void startup::ProgramChannelHeaderSettings::cfg_Koushin_Se(int page, int keep)
+{
+    if (FrmCfg* cfg = settingsWindow())
+        cfg->cfg_Koushin_Se(page, keep);
+}
+
+void startup::ProgramChannelHeaderSettings::unloadSettings()
+{
+    if (FrmCfg* cfg = settingsWindow())
+        cfg->unload();
+}
+
+void startup::ProgramChannelHeaderSettings::reloadSettings()
+{
+    if (FrmCfg* cfg = settingsWindow())
+        cfg->load();
+}
+
+void startup::ProgramChannelHeaderSettings::subSetInitializeItemData()
+{
+    if (FrmCfg* cfg = settingsWindow())
+        cfg->subSetInitializeItemData();
+}
+
+void startup::ProgramChannelHeaderSettings::cfg_SetteiAll()
+{
+    if (FrmCfg* cfg = settingsWindow())
+        cfg->cfg_SetteiAll();
+}
+
+void startup::ProgramChannelHeaderSettings::subSetHoldOptionText()
+{
+    ::subSetHoldOptionText();
+}
+
+startup::ProgramSettingsFiles::ProgramSettingsFiles(lnk::Amplifier& amp, mon::GraphService& graph)
+    : reach_(graph), services_{amp, messages_, reach_, reach_, reach_, windows_}
+{
+}
+
+void startup::ProgramSettingsFiles::exportSettings(int ampType)
+{
+    sfile::runExportSettings(ampType, services_);
+}
+
+void startup::ProgramSettingsFiles::importSettings(int ampType)
+{
+    sfile::runImportSettings(ampType, services_);
+}
+
+void startup::ProgramSettingsFiles::settingList(int ampType, int)
+{
+    sfile::runSettingList(ampType, services_);
 }
 
 // The graph's Start locks the bank panel and needs at least one output of the bank.

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     plat::setMessageBoxService(&boxes);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const int code = startup::runMain(arguments);
+    const int code = startup::runMain(arguments, boxes);
     plat::setMessageBoxService(nullptr);
     return code;
 }

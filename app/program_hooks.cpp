@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTimer>
 
 long startup::ProgramLinkServices::messageBox(long id, long style, const QString& i1, const QString& i2,
@@ -42,14 +43,13 @@ void startup::ProgramLinkServices::exchangeError(lnk::Amplifier& amp, const QStr
     subReportError(amp, description);
 }
 
-void startup::ProgramBoxNotes::answering(long id, bool dropsCommand)
+int startup::ProgramMessageBoxes::show(const plat::MessageBoxRequest& request)
 {
-    lnk::noteBoxAnswer(amp_, id, dropsCommand);
-}
-
-void startup::ProgramBoxNotes::answered()
-{
-    lnk::forgetAnsweredCommand(amp_);
+    if (request.lastCommand == plat::MbLastCommand::Nothing)
+        return shown_.show(request);
+    lnk::noteBoxAnswer(amp_, request.messageId, request.lastCommand == plat::MbLastCommand::ForgetsLastCommand);
+    const auto forget = qScopeGuard([this] { lnk::forgetAnsweredCommand(amp_); });
+    return shown_.show(request);
 }
 
 void startup::ProgramLinkServices::appEnd()

@@ -2,8 +2,8 @@
 // The main program's side of its link (link/link_services.h): its message boxes and texts,
 // its error report, its ends and its close, pending events and the progress window, and
 // the configuration sets' banks. The entry makes the program's link with these.
-#include "frame/core/messages.h"
 #include "link/link_services.h"
+#include "platform/message_box.h"
 
 namespace startup {
 class ProgramLinkServices final : public lnk::LinkMessages,
@@ -29,15 +29,17 @@ public:
     long currentBank(long configSet) override;
 };
 
-// The notes of the boxes a screen shows by itself, over the program's amplifier: the
-// command of its last exchange goes to its communication log and is forgotten.
-class ProgramBoxNotes final : public core::BoxAnswerNotes {
+// The program's message boxes: each is shown by the service the program was started
+// with; a box a screen shows by itself answers the program's amplifier, whose last
+// exchange's command goes to its communication log beside the box's id (while the log is
+// on) and is forgotten. shown and amp outlive it.
+class ProgramMessageBoxes final : public plat::MessageBoxService {
 public:
-    explicit ProgramBoxNotes(lnk::Amplifier& amp) : amp_(amp) {}
-    void answering(long id, bool dropsCommand) override;
-    void answered() override;
+    ProgramMessageBoxes(plat::MessageBoxService& shown, lnk::Amplifier& amp) : shown_(shown), amp_(amp) {}
+    int show(const plat::MessageBoxRequest& request) override;
 
 private:
+    plat::MessageBoxService& shown_;
     lnk::Amplifier& amp_;
 };
 } // namespace startup

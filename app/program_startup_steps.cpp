@@ -1,7 +1,6 @@
 // The program's start-up steps, each the call of the part it belongs to (the monitoring
 // globals included: the graph resets its own at start-up).
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
@@ -68,7 +67,7 @@ void ProgramStartupSteps::showMainWindow()
     // A start always brings up a fresh main window (tests start more than once) over the
     // screens the program registered once, before the start.
     shell::destroyMainWindow();
-    FrmMAIN& window = frmMAIN();
+    FrmMAIN& window = frmMAIN(amp_);
     window.setWindowState(ctl::kVbMaximized);
     window.show();
 }
@@ -83,7 +82,7 @@ long ProgramStartupSteps::lastMode() { return gLngLastMode; }
 void ProgramStartupSteps::activateScreen(long mode)
 {
     subActivateScreen(static_cast<unsigned char>(mode));
-    frmMAIN().startedOn(static_cast<unsigned char>(mode));
+    frmMAIN(amp_).startedOn(static_cast<unsigned char>(mode));
 }
 
 void ProgramStartupSteps::showStartupDialog(FrmStartUpDialog& dialog) { dialog.exec(); }

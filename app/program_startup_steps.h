@@ -10,8 +10,9 @@ namespace mon { class MonitoringServices; }
 
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    // The steps talk to the amplifier the program made (which outlives them); the main
-    // window comes up over the screens the program registered before the start.
+    // The steps talk to the amplifier the program made and reach the graph and the channel
+    // header through the monitoring screens' services (all of which outlive them); the
+    // main window comes up over the screens the program registered before the start.
     ProgramStartupSteps(lnk::Amplifier& amp, mon::MonitoringServices& monitoring);
 
     bool isAnotherInstanceRunning() override;

@@ -1,7 +1,6 @@
 #include "app/read_all_wiring.h"
 
 #include "frame/core/startup_globals.h"
-#include "app/screen_wiring.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "settings_screen/settings_mode_screen.h"
 
@@ -12,7 +11,7 @@ long startup::ProgramReadAll::platform()
 
 void startup::ProgramReadAll::showChannel(int channel)
 {
-    startup::monitoringServices().channelHeader().showChannelWhileShown(channel);
+    monitoring_.channelHeader().showChannelWhileShown(channel);
 }
 
 void startup::ProgramGraphDefaults::singleWave()
@@ -27,7 +26,7 @@ void startup::ProgramGraphDefaults::resetWaveFactors()
 }
 
 startup::ProgramLinkParts::ProgramLinkParts(mon::MonitoringServices& monitoring)
-    : levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(monitoring)
+    : readAll(monitoring), levels([] { return cfgscr::settingsWindowIfCreated(); }), graphDefaults(monitoring)
 {
 }
 

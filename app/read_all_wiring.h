@@ -17,11 +17,16 @@ class MonitoringServices;
 namespace startup {
 
 // The read-all's platform code and the channel header strip showing the channel it
-// settled on, when the strip is up.
+// settled on, when the strip is up (through the monitoring screens' services, which
+// outlive it).
 class ProgramReadAll final : public lnk::ReadAllHooks {
 public:
+    explicit ProgramReadAll(mon::MonitoringServices& monitoring) : monitoring_(monitoring) {}
     long platform() override;
     void showChannel(int channel) override;
+
+private:
+    mon::MonitoringServices& monitoring_;
 };
 
 // A default set of the parameter image shows one wave in one window of the graph the

@@ -1,6 +1,12 @@
 #pragma once
 // The composition root's wiring of the screens: every screen folder registers its mode
-// screens, parts and window factories here.
+// screens, parts and window factories here, each handed the parts of the program it
+// reaches, which this object owns.
+#include "app/cross_screen_hooks.h"
+#include "app/screen_links.h"
+#include "frame/shell/main_window_reach.h"
+#include "frame/shell/screen_locks.h"
+#include "monitoring/graph/graph_screen.h"
 #include "settings_screen/bank_panel_model.h"
 
 namespace lnk {
@@ -11,32 +17,13 @@ class GraphControlFailureReport;
 }
 namespace mon {
 class GraphModel;
-class GraphScreen;
 class MonitoringServices;
 }
 
 namespace startup {
 
-// Registers everything anew (earlier registrations are forgotten), each screen handed
-// the amplifier it reaches (which outlives the registrations). The graph screen, made
-// anew at each registration, keeps the graph's state in graph (which outlives every
-// registration; the program makes one beside the amplifier). graphFailures, when
-// given, is told why a graph window's control could not be made (the program's message;
-// tests that do not look at it leave it out). Returns the services the monitoring
-// screens were handed and provided their own to (a test hands them to a screen of its
-// own in their place).
-mon::MonitoringServices& registerScreens(mon::GraphModel& graph, lnk::Amplifier& amp,
-                                         shell::GraphControlFailureReport* graphFailures = nullptr);
-// The one object of the monitoring screens' services (registerScreens hands it to them):
-// what the rest of the program reaches of those screens.
-mon::MonitoringServices& monitoringServices();
-// The program's screens: registerScreens with the program's message for a graph control
-// that cannot be made (told once a run, naming the library and why).
-void registerProgramScreens(mon::GraphModel& graph, lnk::Amplifier& amp);
 // The graph window 0 and the graph panel's trigger mode as the bank panel refreshes them
-// after a bank change or an import, through the graph screen (which must outlive it). The
-// program makes one beside the graph screen and hands it to the bank panel when it is
-// registered.
+// after a bank change or an import, through the graph screen (which must outlive it).
 class BankPanelGraph final : public bank::GraphRefresh {
 public:
     explicit BankPanelGraph(mon::GraphScreen& graph) : graph_(graph) {}
@@ -46,6 +33,41 @@ public:
 
 private:
     mon::GraphScreen& graph_;
+};
+
+// The program's screens: made, it registers every screen anew at the shell's registry
+// (earlier registrations are forgotten), each handed the amplifier it reaches and the
+// parts of the program made here (the graph screen, its host, the locks and the reach
+// of the main window, the settings screen's links); gone, it forgets them. The graph
+// screen keeps the graph's state in graph; the monitoring screens provide their own
+// services to monitoring and are handed the others there. graphFailures, when given, is
+// told why a graph window's control could not be made (the program's message; tests
+// that do not look at it leave it out). graph, amp, monitoring and graphFailures outlive
+// it. The program makes one for the run (program.h); a test makes its own over its
+// amplifier.
+class ProgramScreens {
+public:
+    ProgramScreens(mon::GraphModel& graph, lnk::Amplifier& amp, mon::MonitoringServices& monitoring,
+                   shell::GraphControlFailureReport* graphFailures = nullptr);
+    ~ProgramScreens();
+    ProgramScreens(const ProgramScreens&) = delete;
+    ProgramScreens& operator=(const ProgramScreens&) = delete;
+
+    // The graph's screen object, as the registrations were handed it.
+    mon::GraphScreen& graph() { return graph_; }
+
+private:
+    shell::MainWindowReach mainWindow_;
+    shell::ScreenLocks screenLocks_;
+    GraphHostWithBanks graphHost_;
+    mon::GraphScreen graph_;
+    BankPanelGraph bankPanelGraph_;
+    ProgramChannelHeaderSettings channelHeaderSettings_;
+    ProgramScalingHost scaling_;
+    SettingsWindowLinks settingsWindowLinks_;
+    ProgramSettingsOutside settingsOutside_;
+    ProgramSettingsFiles settingsFiles_;
+    MonitorHaltReset monitorHaltReset_;
 };
 
 } // namespace startup

@@ -5,14 +5,15 @@
 # The composition root (app/) makes the amplifier and registers the screens once; what
 # lies above the link is handed the amplifier, the role or the service it uses. Counted,
 # in the product code of frame/, texts/, the screen folders and updater/ (tests
-# excluded): each call of the registry's amplifier (ScreenRegistry::amplifier or
-# setAmplifier), each use of a scope the message boxes take their amplifier from
-# (BoxesAnswerTo), each re-pointing of a screen to another amplifier (useAmplifier),
-# each reach for the digital display by its mode number (modeScreen(ScreenMain)) and
-# each include of the link's transport fields (link/transport.h, the link's own). In
-# app/, outside the entry and the screen wiring, each registration of the program's
-# screens (registerProgramScreens). Prints every counted line and the total; fails when
-# the total is above the limit.
+# excluded): each call of the registry's amplifier or settings role (ScreenRegistry::
+# amplifier, setAmplifier, settings, setSettings), each use of a scope or a slot the
+# message boxes take their amplifier from (BoxesAnswerTo, setBoxAnswerNotes), each
+# re-pointing of a screen to another amplifier (useAmplifier), each reach for the
+# digital display by its mode number (modeScreen(ScreenMain)) and each include of the
+# link's transport fields (link/transport.h, the link's own). In app/, outside the
+# program's parts (program.*) and the screen wiring, each line that names the program's
+# screens (ProgramScreens: registering them again). Prints every counted line and the
+# total; fails when the total is above the limit.
 set -euo pipefail
 
 root=${1:?source tree not given}
@@ -21,7 +22,7 @@ limit=${2:?limit not given}
 source "$(dirname "${BASH_SOURCE[0]}")/above_link_count.sh"
 cd "$root"
 DIRS="frame texts settings_screen settings_files monitoring wizards updater" \
-  PATTERN='\b(?:screenRegistry\s*\(\s*\)|registry)\s*(?:\.|->)\s*(?:amplifier|setAmplifier)\s*\(|\bBoxesAnswerTo\b|\buseAmplifier\s*\(|#\s*include\s*"link/transport\.h"' \
+  PATTERN='\b(?:screenRegistry\s*\(\s*\)|registry)\s*(?:\.|->)\s*(?:amplifier|setAmplifier|settings|setSettings)\s*\(|\bBoxesAnswerTo\b|\bsetBoxAnswerNotes\b|\buseAmplifier\s*\(|#\s*include\s*"link/transport\.h"' \
   above_link_count
 above=$total
 # The shell keeps the mode screens and switches them; a screen folder does not.
@@ -33,8 +34,8 @@ above=$((above + total))
 registrations=0
 if [ -d app ]; then
   report=$(find app -type f \( -name '*.cpp' -o -name '*.h' \) -not -path '*/tests/*' \
-             -not -name entry.cpp -not -name 'screen_wiring.*' | sort \
-           | xargs -r perl -ne 's{//.*$}{}; if (/\bregisterProgramScreens\s*\(/) { s/^\s+//; print "$ARGV:$.: $_"; } close ARGV if eof;')
+             -not -name 'program.*' -not -name 'screen_wiring.*' | sort \
+           | xargs -r perl -ne 's{//.*$}{}; if (/\bProgramScreens\b/) { s/^\s+//; print "$ARGV:$.: $_"; } close ARGV if eof;')
   if [ -n "$report" ]; then
     printf '%s\n' "$report"
     registrations=$(printf '%s\n' "$report" | wc -l)

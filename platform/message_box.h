@@ -10,12 +10,21 @@ enum class MbIcon { None, Error, Warning, Information, Question };
 enum class MbButtons { Ok, OkCancel, YesNo, RetryCancel };
 enum MbAnswer : int { MbOk = 1, MbCancel = 2, MbRetry = 4, MbYes = 6, MbNo = 7 };
 
+// What a box does with the command of the program's last exchange: a box a screen shows
+// by itself notes that command beside its message id and forgets it (NotesLastCommand),
+// or only forgets it where its message shows none (ForgetsLastCommand); a box that
+// answers an exchange of its own, or none, leaves it (Nothing). The main program's own
+// service keeps that command; any other service ignores the mark.
+enum class MbLastCommand { Nothing, NotesLastCommand, ForgetsLastCommand };
+
 struct MessageBoxRequest {
     QString title;
     QString text;
     MbIcon icon = MbIcon::None;
     MbButtons buttons = MbButtons::Ok;
     int defaultButton = 1;   // 1 first, 2 second button
+    long messageId = 0;      // the message shown; 0: a text of the box's own
+    MbLastCommand lastCommand = MbLastCommand::Nothing;
 };
 
 class MessageBoxService {

@@ -92,8 +92,7 @@ protected:
         gIntGrpType = 0;
         registerScreens();
         shell::screenRegistry().setSwitchSteps(&steps);
-        shell::screenRegistry().setSettings(recordedSettings);
-        main = &frmMAIN();
+        main = &frmMAIN(recordedSettings);
         main->show();
     }
 
@@ -110,7 +109,6 @@ protected:
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
-        registry.setSettings(amp());
         registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);

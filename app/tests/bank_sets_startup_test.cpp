@@ -6,7 +6,7 @@
 #include "frame/shell/screen_switching.h"
 #include "link/amplifier.h"
 #include "test_support/plain_link.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "app/program_startup_steps.h"
 #include "test_support/program_graph_model.h"
 
@@ -40,14 +40,16 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
+    mon::MonitoringServices monitoring;
+    ProgramStartupSteps steps(link.amp(), monitoring);
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }
 
 TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistered)
 {
-    startup::registerScreens(testsupport::programGraphModel(), link.amp());
+    apptest::ProgramScreensOfTest program;
+    program.registerOver(link.amp());
     changeSetZero();
     ASSERT_TRUE(shell::screenRegistry().hasSwitchSteps());
     EXPECT_TRUE(shell::screenRegistry().switchSteps().copyBankConfigSets());

@@ -10,7 +10,7 @@
 #include "frame/core/language_library.h"
 #include "link/param_image.h"
 #include "app/cross_screen_hooks.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
@@ -41,9 +41,10 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { monitoring = &startup::registerScreens(testsupport::programGraphModel(), amp()); }
-    // The services the program's monitoring screens were handed.
-    mon::MonitoringServices* monitoring = nullptr;
+    void registerScreens() override { program.registerOver(amp()); }
+    // The program's screens, and the services its monitoring screens were handed.
+    apptest::ProgramScreensOfTest program;
+    mon::MonitoringServices* monitoring = &program.monitoring;
     void TearDown() override
     {
         bank::resetBankRoutineGlobals();
@@ -131,7 +132,7 @@ TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 
 TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExists)
 {
-    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::ProgramChannelHeaderSettings hooks;
     startup::SettingsScreenWindows listMarks;
     EXPECT_FALSE(hooks.settingsVisible());
     EXPECT_EQ(hooks.settingsFrame(), nullptr);

@@ -374,7 +374,7 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 // wave in one window, types 0 and 3 leave the graph as it was.
 TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
-    startup::registerScreens(testsupport::programGraphModel(), link);
+    registerProgramScreens();
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         ampGraph.gIntDisplayNumber = 3;
@@ -393,8 +393,8 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
-    startup::registerScreens(testsupport::programGraphModel(), link);
-    frmMAIN().show();
+    registerProgramScreens();
+    frmMAIN(link).show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");
         ctl::Form* header = shell::screenWindow(QStringLiteral("frmCommon"));

@@ -82,8 +82,8 @@ protected:
     {
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them.
-        startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        ProgramStartupSteps steps(link, startup::monitoringServices());
+        registerProgramScreens();
+        ProgramStartupSteps steps(link, monitoring);
         FrmStartUp window(link, steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {

@@ -9,6 +9,7 @@
 #include "app/program_hooks.h"
 #include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "test_support/startup_test_support.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace detecttest {
@@ -163,11 +165,21 @@ protected:
     startup_test::ScriptedBoxes boxes;
     startup_test::EndObserver end;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
-    // The program's link, with the main program's side of it and the parts of its windows.
+    // The program's link, with the main program's side of it and the parts of its windows
+    // (the read of all settings shows its channel through the screens' services).
+    mon::MonitoringServices monitoring;
     startup::ProgramLinkServices linkServices;
-    startup::ProgramLinkParts linkParts{startup::monitoringServices()};
+    startup::ProgramLinkParts linkParts{monitoring};
     plat::SerialPort linkPort;
     lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
+    // The program's screens over the link, registered as the program's entry registers
+    // them; they go with the test, after its main window.
+    std::optional<startup::ProgramScreens> screens;
+    void registerProgramScreens()
+    {
+        screens.reset();
+        screens.emplace(testsupport::programGraphModel(), link, monitoring);
+    }
 };
 
 // Answers every box with its positive button and keeps the texts.

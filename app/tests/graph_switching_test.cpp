@@ -8,7 +8,7 @@
 #include "frame/shell/window_layout.h"
 #include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
@@ -66,12 +66,14 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        mon::MonitoringServices& services = startup::registerScreens(testsupport::programGraphModel(), amp(), graphFailures);
+        program.registerOver(amp(), graphFailures);
+        mon::MonitoringServices& services = program.monitoring;
         graphHost.emplace(services);
         graphScreen.emplace(testsupport::programGraphModel(), *graphHost, services, amp(), amp());
         recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
+    apptest::ProgramScreensOfTest program;
     // The program's host with the bank panel, reaching the screens the program registered.
     std::optional<startup::GraphHostWithBanks> graphHost;
     std::optional<mon::GraphScreen> graphScreen;

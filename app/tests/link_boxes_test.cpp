@@ -18,8 +18,8 @@ class LinkBoxes : public DetectionFixture {};
 
 TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
 {
-    startup::ProgramBoxNotes notes(link);   // as the entry hands them
-    core::setBoxAnswerNotes(&notes);
+    startup::ProgramMessageBoxes programBoxes(boxes, link);   // as the program shows its boxes
+    plat::setMessageBoxService(&programBoxes);
     gLngCommLog = 1;
     testsupport::linkFields(link).lastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);   // a screen's own box after the exchange
@@ -35,7 +35,7 @@ TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
     lnk::linkReportError(link, QStringLiteral("C04A: 230F"));
     EXPECT_TRUE(testsupport::linkFields(link).lastCommand.isEmpty());
     gLngCommLog = 0;
-    core::setBoxAnswerNotes(nullptr);
+    plat::setMessageBoxService(&boxes);
     ASSERT_EQ(boxes.shown().size(), 5);
     EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("C04A: 230F")));
 

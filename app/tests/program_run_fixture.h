@@ -5,7 +5,6 @@
 // button and the file dialogs by a script; the main window found. The run's screens,
 // with their timers, go with the test.
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/shell/shell_reset.h"
 #include "frame/startup/startup_window.h"
@@ -46,8 +45,8 @@ protected:
         // The screens and the view file's tables are registered before the start, as the
         // program's entry registers them: the view file read at the start fills the
         // digital display's cells.
-        startup::registerProgramScreens(testsupport::programGraphModel(), link);
-        steps = std::make_unique<ProgramStartupSteps>(link, startup::monitoringServices());
+        registerProgramScreens();
+        steps = std::make_unique<ProgramStartupSteps>(link, monitoring);
         start = std::make_unique<FrmStartUp>(link, *steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();

@@ -35,6 +35,7 @@
 #include "monitoring/logging/log_values.h"
 #include "test_support/program_graph_model.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QAbstractButton>
@@ -113,7 +114,7 @@ protected:
     // entered with a unit connected (its teaching window is shown then).
     void enterSettingsAs(int16_t type)
     {
-        mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+        startup::ProgramChannelHeaderSettings hooks;
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         gAryAmpSubType.assign(gAryAmpType.size(), 0);
         fnkLoadDefaults(amp(), type);
@@ -231,19 +232,19 @@ TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
 {
     gTypParamImage.dblValueMin = -19999;
     gTypParamImage.dblValueMax = 99999;
-    for (const OwnWindow& entry : ownWindows()) {
-        if (QLatin1String(entry.name) != QLatin1String("frmDialog"))
-            continue;
+    // Neither the graph screen nor the logging screen: a graph model of the dialog's own.
+    auto model = std::make_unique<mon::GraphModel>();
+    mon::GraphModelService graph(*model);
+    mon::MonitoringServices none;
+    {
         for (const int scale : {0, 24}) {
             for (const char* target : {"lbl_Offset", "lbl_LoggingOffset"}) {
-                std::unique_ptr<QWidget> window(entry.make());
-                auto* dialog = dynamic_cast<FrmDialog*>(window.get());
-                ASSERT_NE(dialog, nullptr);
+                auto dialog = std::make_unique<FrmDialog>(graph, none.logging());
                 dialog->load();
-                dialog->graph().model().settings.gAryScaleY.fill(scale);
+                model->settings.gAryScaleY.fill(scale);
                 mon::prepareCentreInput(*dialog, QString::fromLatin1(target));
                 dialog->show();
-                look(dialog, QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
+                look(dialog.get(), QStringLiteral("frmDialog for %1, scale %2").arg(QLatin1String(target)).arg(scale));
                 dialog->unload();
             }
         }
@@ -276,6 +277,7 @@ TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
 TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
 {
     mon::GraphModel& graph = testsupport::programGraphModel();
+    mon::GraphModelService graphService(graph);   // the logging run reads the graph through it
     struct Scale {
         double centre;
         int index;
@@ -309,7 +311,7 @@ TEST_P(RunTimeTextsFit, ScaleLabelsShowTheWidestValues)
                 graph.settings.gAryOffSet.fill(scale.centre);
                 graph.settings.gAryScaleY.fill(scale.index);
                 // Measured without showing it: the run starts when the window is activated.
-                run.LogGrpInitSet(logrun::EndAtTime, 0, sampling, scaleX, amp(), graph);
+                run.LogGrpInitSet(logrun::EndAtTime, 0, sampling, scaleX, amp(), graphService);
                 look(&run, QStringLiteral("frmLogGrp sampling %1, scale %2, centred on %3, scale %4")
                                .arg(sampling, scaleX)
                                .arg(scale.centre)

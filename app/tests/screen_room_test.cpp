@@ -5,7 +5,7 @@
 
 #include "link/amplifier.h"
 #include "link/link_state.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "frame/shell/window_layout.h"
 
 #include "frame/shell/screen_registry.h"
@@ -27,7 +27,8 @@ namespace {
 
 class ScreenRoomTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
     void SetUp() override
     {
         MainWindowFixture::SetUp();

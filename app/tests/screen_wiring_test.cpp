@@ -4,7 +4,7 @@
 
 #include "link/amplifier.h"
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "test_support/program_graph_model.h"
@@ -17,7 +17,8 @@ namespace {
 
 class ScreenWiring : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 };
 
 } // namespace
@@ -42,9 +43,9 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
 {
     ScriptedScreen registeredBefore;
     shell::screenRegistry().setModeScreen(ScreenLogging, &registeredBefore);
-    ProgramStartupSteps steps(amp(), startup::monitoringServices());
+    ProgramStartupSteps steps(amp(), program.monitoring);
     steps.showMainWindow();
-    main = &frmMAIN();
+    main = &frmMAIN(amp());
     EXPECT_EQ(&shell::screenRegistry().modeScreen(ScreenLogging), &registeredBefore);
     shell::screenRegistry().setModeScreen(ScreenLogging, nullptr);
 }
@@ -54,7 +55,7 @@ TEST_F(ScreenWiring, TheStartUpsMainWindowKeepsTheScreensRegisteredBefore)
 TEST_F(ScreenWiring, TheDigitalDisplaysServiceStopsAndRestartsItsPolling)
 {
     ASSERT_NE(shell::screenWindow(QStringLiteral("frmDigMain")), nullptr);
-    mon::DigitalService& digital = startup::monitoringServices().digital();
+    mon::DigitalService& digital = program.monitoring.digital();
     shell::ModeScreen& display = shell::screenRegistry().modeScreen(ScreenMain);
     for (int interval : {1, 0}) {
         digital.setPollInterval(interval);
@@ -62,7 +63,7 @@ TEST_F(ScreenWiring, TheDigitalDisplaysServiceStopsAndRestartsItsPolling)
         EXPECT_EQ(digital.pollInterval(), interval);
     }
     // A logging run stops it at its start and, at its end, has it poll again at once.
-    mon::RegistryLogNeighbours logging(startup::monitoringServices());
+    mon::RegistryLogNeighbours logging(program.monitoring);
     digital.setPollInterval(1000);
     logging.setDigitalPolling(false);
     EXPECT_EQ(display.timerInterval(), 0);

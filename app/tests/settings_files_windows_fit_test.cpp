@@ -11,7 +11,7 @@
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
@@ -137,7 +137,8 @@ protected:
         gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 
     // The Setting List reaches the program's windows as the program hands them in.
     startup::SettingsScreenWindows windows;
@@ -240,7 +241,7 @@ TEST_P(SettingsFileWindowsFit, ValueCellsHoldEveryMonitorFocusVerdict)
 // lists shows no row as changed.
 TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoRow)
 {
-    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::ProgramChannelHeaderSettings hooks;
     for (int type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
         fnkLoadDefaults(amp(), static_cast<int16_t>(type));

@@ -18,6 +18,7 @@
 #include "test_support/startup_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -109,6 +110,7 @@ protected:
     ScriptedBoxes boxes;
     EndObserver end;
     startup::ProgramLinkServices linkServices;
+    mon::MonitoringServices monitoring;   // the channel header's, as the program's steps show the channel
     plat::SerialPort linkPort;
     std::optional<lnk::Amplifier> link;
 };
@@ -125,7 +127,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
@@ -170,7 +172,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(*link, startup::monitoringServices());
+        ProgramStartupSteps programSteps(*link, monitoring);
         FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -184,7 +186,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -198,7 +200,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -289,7 +291,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(*link, startup::monitoringServices());
+    ProgramStartupSteps programSteps(*link, monitoring);
     FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 

@@ -14,6 +14,7 @@
 #include "frame/startup/program_language.h"
 #include "frame/shell/screen_registry.h"
 #include "app/read_all_wiring.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "test_support/startup_test_support.h"
 #include "frame/startup/detection.h"
 #include "link/defaults.h"
@@ -218,7 +219,11 @@ public:
     void progress(int) override {}
     long currentBank(long) override { return 0; }
 
-    long platform() override { return startup::ProgramReadAll().platform(); }
+    long platform() override
+    {
+        mon::MonitoringServices monitoring;
+        return startup::ProgramReadAll(monitoring).platform();
+    }
     // Called once a read of all settings has the unit's status.
     void showChannel(int) override
     {
@@ -310,7 +315,8 @@ protected:
     static bool laterReadAllPauses()
     {
         // The read-all pauses at platform code 1.
-        return startup::ProgramReadAll().platform() == 1;
+        mon::MonitoringServices monitoring;
+        return startup::ProgramReadAll(monitoring).platform() == 1;
     }
     // The calls from the first of that name on, the commands on the line as tokens
     // relative to channel 1 (the channel the read of all settings settles on).

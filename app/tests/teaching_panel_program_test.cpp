@@ -3,7 +3,7 @@
 // automatic end name no mode the user did not choose, and a teaching left waiting when the
 // user goes to another screen gives every window of the settings screen back on the way
 // in again.
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "test_support/emulator_port.h"
 #include "test_support/main_window_test_support.h"
 #include "test_support/program_graph_model.h"
@@ -68,7 +68,8 @@ protected:
         gLngOnline = 0;
         MainWindowFixture::TearDown();
     }
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 
     // The settings screen entered from the toolbar, its threshold tab shown.
     FrmCfgSensor* enterSettings()

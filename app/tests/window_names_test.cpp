@@ -17,7 +17,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_switching.h"
 #include "app/cross_screen_hooks.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/defaults.h"
@@ -195,7 +195,8 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(testsupport::programGraphModel(), amp()); }
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 
     // Every control of the window that shows a text: named by it, without doubled blanks.
     void walk(const QString& window, QWidget* root)
@@ -251,7 +252,7 @@ protected:
     // switch opens the window.
     static void layOutSettingsAsOpened()
     {
-        mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+        startup::ProgramChannelHeaderSettings hooks;
         hooks.subSetInitializeItemData();
         hooks.cfg_SetteiAll();
         hooks.subSetHoldOptionText();
@@ -486,7 +487,7 @@ TEST_P(WindowNames, FieldsListsAndTablesAreSpokenByTheLabelBesideThem)
     wait->load();
     wait->lblMsg->setCaption(fncFenwickLoadResString(1351));   // as the channel change shows it
     windows[QStringLiteral("frmConfirmation2")] = wait;
-    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
+    ProgramStartupSteps steps(link.amp(), program.monitoring);
     auto* startUp = new FrmStartUp(link.amp(), steps, QStringList{});
     owned.emplace_back(startUp);
     subSetFormTexts(QStringLiteral("frmStartUp"));
@@ -594,7 +595,7 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
         checkSpokenApart(QString::fromLatin1(d.name), dialog.get(), problems, compared, d.load);
         dialog->QWidget::hide();
     }
-    ProgramStartupSteps steps(link.amp(), startup::monitoringServices());
+    ProgramStartupSteps steps(link.amp(), program.monitoring);
     {
         FrmStartUp startUp(link.amp(), steps, QStringList{});
         subSetFormTexts(QStringLiteral("frmStartUp"));
@@ -639,7 +640,7 @@ TEST_P(WindowNames, NoTwoControlsOfAWindowSpeakAlike)
 // of different frames share their frame's caption.
 TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
 {
-    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::ProgramChannelHeaderSettings hooks;
     int compared = 0;
     for (const long online : {0L, 1L}) {
         for (int16_t type = 0; type <= 6; ++type) {

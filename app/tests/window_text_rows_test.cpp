@@ -14,7 +14,7 @@
 #include "frame/core/language_library.h"
 #include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
-#include "app/screen_wiring.h"
+#include "app/tests/program_screens_of_test.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "frame/config/app_config.h"
@@ -225,8 +225,8 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { monitoring = &startup::registerScreens(testsupport::programGraphModel(), amp()); }
-    mon::MonitoringServices* monitoring = nullptr;
+    void registerScreens() override { program.registerOver(amp()); }
+    apptest::ProgramScreensOfTest program;
 
     // The program's window of the case, loaded as its screen loads it.
     QWidget* realWindow(const WindowCase& c)
@@ -235,7 +235,7 @@ protected:
         const auto own = ownWindowMakers().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
-            window = oneshot::viewer(monitoring->graph());   // the program keeps one viewer
+            window = oneshot::viewer(program.monitoring.graph());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
         } else if (own != ownWindowMakers().end()) {

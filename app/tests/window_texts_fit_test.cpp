@@ -71,7 +71,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
 // type of the channel: each type, chosen as the offline channel header chooses it.
 TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
 {
-    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::ProgramChannelHeaderSettings hooks;
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         fnkLoadDefaults(amp(), type);

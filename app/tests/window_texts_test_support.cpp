@@ -16,7 +16,6 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/version_dialog.h"
 #include "app/program_startup_steps.h"
-#include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
@@ -88,7 +87,8 @@ testsupport::PlainLink& startUpLink()
 }
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(startUpLink().amp(), startup::monitoringServices());
+    static mon::MonitoringServices monitoring;
+    static ProgramStartupSteps steps(startUpLink().amp(), monitoring);
     return steps;
 }
 
@@ -212,7 +212,7 @@ void WindowTextsFixture::SetUp()
 
 void WindowTextsFixture::registerScreens()
 {
-    startup::registerScreens(testsupport::programGraphModel(), amp());
+    program.registerOver(amp());
 }
 
 void WindowTextsFixture::checkWindow(const QString& name, QWidget* window, const std::function<void()>& load,

@@ -4,6 +4,7 @@
 // of the test's parameter loaded; every window the program opens, made on its own or
 // through the screen registry, loaded and measured (texts from the language library,
 // Label ini sections, captions that fit, texts that run into each other).
+#include "app/tests/program_screens_of_test.h"
 #include "test_support/main_window_test_support.h"
 
 #include <QStringList>
@@ -41,6 +42,8 @@ class WindowTextsFixture : public mainwin_test::MainWindowFixture, public ::test
 protected:
     void SetUp() override;
     void registerScreens() override;
+    // The program's screens over the fixture's amplifier.
+    apptest::ProgramScreensOfTest program;
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a

@@ -46,13 +46,16 @@ plat::MessageBoxRequest requestFor(const QString& title, const QString& text, lo
     return request;
 }
 
-void showErrorBox(const QString& title, const std::exception& error)
+void showErrorBox(const QString& title, const std::exception& error,
+                  plat::MbLastCommand lastCommand = plat::MbLastCommand::Nothing)
 {
     const auto* vb = dynamic_cast<const plat::VbError*>(&error);
     const QString number = plat::vbStr(static_cast<int64_t>(vb ? vb->number() : 0));
     const QString description = vb ? vb->description() : QString::fromUtf8(error.what());
-    plat::messageBoxService().show(
-        requestFor(title, QStringLiteral("Error: ") + number + QStringLiteral(". ") + description, vbOKOnly));
+    plat::MessageBoxRequest request =
+        requestFor(title, QStringLiteral("Error: ") + number + QStringLiteral(". ") + description, vbOKOnly);
+    request.lastCommand = lastCommand;
+    plat::messageBoxService().show(request);
 }
 
 // The language library's texts, the program's own, and the globals a message names.
@@ -101,10 +104,9 @@ bool dropsCommand(long id)
     }
 }
 
-core::BoxAnswerNotes* programBoxNotes = nullptr;
-
 // A box; one that answers an exchange of amp (not null) notes the command it answers,
-// one a screen shows by itself notes the program's last command through its notes.
+// one a screen shows by itself asks the program's box service to note the program's last
+// command.
 long showMessageBox(lnk::Amplifier* amp, long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
@@ -117,33 +119,29 @@ long showMessageBox(lnk::Amplifier* amp, long id, long style, const QString& ins
             gLngCommLog = 0;   // the communication log stays off for the rest of the run
         // The command the box answers belongs in the communication log, beside its
         // exchange; the user's box shows the message alone.
+        plat::MessageBoxRequest request = requestFor(message.title, message.text, shownStyle);
+        request.messageId = id;
         if (amp)
             lnk::noteBoxAnswer(*amp, id, dropsCommand(id));
-        else if (programBoxNotes)
-            programBoxNotes->answering(id, dropsCommand(id));
-        const long answer = plat::messageBoxService().show(requestFor(message.title, message.text, shownStyle));
+        else
+            request.lastCommand = dropsCommand(id) ? plat::MbLastCommand::ForgetsLastCommand
+                                                   : plat::MbLastCommand::NotesLastCommand;
+        const long answer = plat::messageBoxService().show(request);
         if (amp)
             lnk::forgetAnsweredCommand(*amp);
-        else if (programBoxNotes)
-            programBoxNotes->answered();
         QCoreApplication::processEvents();
         return answer;
     } catch (const std::exception& error) {
-        showErrorBox(QStringLiteral("fnkMessageBox"), error);
+        showErrorBox(QStringLiteral("fnkMessageBox"), error,
+                     amp ? plat::MbLastCommand::Nothing : plat::MbLastCommand::ForgetsLastCommand);
         if (amp)
             lnk::forgetAnsweredCommand(*amp);
-        else if (programBoxNotes)
-            programBoxNotes->answered();
         return 0;
     }
 }
 
 } // namespace
 
-void core::setBoxAnswerNotes(BoxAnswerNotes* notes)
-{
-    programBoxNotes = notes;
-}
 
 namespace {
 

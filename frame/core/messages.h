@@ -32,30 +32,16 @@ class Amplifier;
 }
 
 // Composes and shows a message by id (0 = insert1 is the text). Returns the answer, 0
-// when no box was shown.
+// when no box was shown. The box a screen shows by itself asks the program's box service
+// to note the command of the program's last exchange (platform/message_box.h): while the
+// communication log is on, that command goes to the log beside the box's id and is
+// forgotten, as a box of the link does for its own exchange.
 long fnkMessageBox(long id, long style = vbOKOnly, const QString& insert1 = {},
                    const QString& insert2 = {}, const QString& insert3 = {});
 // The same box answering an exchange of amp (the link's boxes): it notes the command it
 // answers (the last one sent) in amp's communication log and forgets it.
 long fnkMessageBox(lnk::Amplifier& amp, long id, long style = vbOKOnly, const QString& insert1 = {},
                    const QString& insert2 = {}, const QString& insert3 = {});
-namespace core {
-// What a box a screen shows by itself notes of the program's exchange: while the
-// communication log is on, the command of the last exchange goes to the log beside the
-// box's id and is forgotten, as a box of the link does for its own exchange. The program
-// hands its notes once, over its amplifier (app/entry.cpp); a program or test without
-// them notes nothing.
-class BoxAnswerNotes {
-public:
-    virtual void answering(long id, bool dropsCommand) = 0;
-    virtual void answered() = 0;
-
-protected:
-    ~BoxAnswerNotes() = default;
-};
-// notes must outlive every box shown until it is taken back (nullptr).
-void setBoxAnswerNotes(BoxAnswerNotes* notes);
-} // namespace core
 // Shows a literal text ("\n" pairs become line breaks, in place).
 long fnkMessageBoxText(QString& prompt, long style);
 

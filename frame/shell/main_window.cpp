@@ -73,10 +73,10 @@ QAction* addMenuItem(QMenu* menu, const char* name, const char* caption)
 using core::guarded;
 
 // The shell's parts reach the main window only through what it hands them here.
-void handOver(shell::MainWindowAccess* window)
+void handOver(shell::MainWindowAccess* window, lnk::SettingsAccess* link)
 {
     shell::attachRegistryToMainWindow(window);
-    shell::attachSwitchingToMainWindow(window);
+    shell::attachSwitchingToMainWindow(window, link);
     shell::attachLayoutToMainWindow(window);
     shell::attachCloseToMainWindow(window);
 }
@@ -127,11 +127,11 @@ bool holdsToolbar()
 
 } // namespace
 
-FrmMAIN::FrmMAIN()
-    : ctl::MdiMainForm(QStringLiteral("frmMAIN"))
+FrmMAIN::FrmMAIN(lnk::SettingsAccess& link)
+    : ctl::MdiMainForm(QStringLiteral("frmMAIN")), link_(link)
 {
     mainWindowPointer() = this;
-    handOver(this);
+    handOver(this, &link_);
     setCaption(QStringLiteral("Varnholt"));
     area()->setBackground(QColor(64, 64, 64));
     buildToolbar();
@@ -178,7 +178,7 @@ FrmMAIN::~FrmMAIN()
 {
     shell::forgetScreens();
     if (mainWindowPointer() == this || !mainWindowPointer())
-        handOver(nullptr);
+        handOver(nullptr, nullptr);
 }
 
 void FrmMAIN::buildToolbar()
@@ -405,8 +405,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        if (lnk::SettingsAccess* settings = shell::screenRegistry().settings())
-            settings->sendAfterChange();
+        link_.sendAfterChange();
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 
@@ -737,10 +736,10 @@ bool shell::ifuButtonVisible(const QString& modelSuffix, long online)
     return plat::vbVal(modelSuffix) == 2 || online == 0;
 }
 
-FrmMAIN& frmMAIN()
+FrmMAIN& frmMAIN(lnk::SettingsAccess& link)
 {
     if (!mainWindowPointer())
-        new FrmMAIN;
+        new FrmMAIN(link);
     return *mainWindowPointer();
 }
 

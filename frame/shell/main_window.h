@@ -21,9 +21,16 @@ class Frame;
 class Label;
 }
 
+namespace lnk {
+class SettingsAccess;
+}
+
 class FrmMAIN : public ctl::MdiMainForm, public shell::MainWindowAccess {
 public:
-    FrmMAIN();
+    // link: the amplifier's settings as the main window and the screen switch use them
+    // (the operation after a change, the wait for a free link, the read of all settings);
+    // it outlives the window.
+    explicit FrmMAIN(lnk::SettingsAccess& link);
     ~FrmMAIN() override;
 
     QToolBar* barToolbar = nullptr;
@@ -111,13 +118,15 @@ private:
     void focusScreen(unsigned char mode);
     void noteFocus(QWidget* now);
 
+    lnk::SettingsAccess& link_;
     QString helpFile_;
     QHash<unsigned char, QPointer<QWidget>> usedLast_;   // by screen mode: the control a user had last
 };
 
-// The main window, created on first use (not yet loaded or shown): for the composition
-// root, which makes and shows it. The shell's parts are handed the window instead.
-FrmMAIN& frmMAIN();
+// The main window, made over link when there is none (not yet loaded or shown): for the
+// composition root, which makes and shows it. The shell's parts are handed the window
+// instead.
+FrmMAIN& frmMAIN(lnk::SettingsAccess& link);
 // Deletes the main window with its children (tests).
 namespace shell {
 void destroyMainWindow();

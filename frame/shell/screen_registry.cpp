@@ -21,7 +21,6 @@ struct ScreenRegistry::Impl {
     ModeScreen none;
     SwitchSteps* steps = nullptr;
     SwitchSteps defaultSteps;
-    lnk::SettingsAccess* settings = nullptr;
 };
 
 ScreenRegistry::Impl& ScreenRegistry::impl() const
@@ -87,16 +86,6 @@ SwitchSteps& ScreenRegistry::switchSteps()
     return impl().steps ? *impl().steps : impl().defaultSteps;
 }
 
-void ScreenRegistry::setSettings(lnk::SettingsAccess& settings)
-{
-    impl().settings = &settings;
-}
-
-lnk::SettingsAccess* ScreenRegistry::settings() const
-{
-    return impl().settings;
-}
-
 bool ScreenRegistry::hasSwitchSteps() const
 {
     return impl().steps != nullptr;
@@ -130,7 +119,6 @@ void ScreenRegistry::clear()
     impl().modes.clear();
     impl().parts.clear();
     impl().steps = nullptr;
-    impl().settings = nullptr;
 }
 
 ScreenRegistry& screenRegistry()

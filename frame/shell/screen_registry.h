@@ -17,9 +17,6 @@
 namespace ctl {
 class Form;
 }
-namespace lnk {
-class SettingsAccess;
-}
 
 namespace shell {
 
@@ -70,11 +67,6 @@ public:
     // The steps of a switch that are not a screen's (screen_switching.h); nullptr puts
     // the defaults back. Not owned.
     void setSwitchSteps(SwitchSteps* steps);
-    // The settings role of the amplifier that the shell's own parts use (the main
-    // window's operation after a change, the switch's wait for a free link and its read of
-    // all settings), handed in with the screens (a test hands in a fake); it must outlive
-    // the registrations. Not owned.
-    void setSettings(lnk::SettingsAccess& settings);
 
     // The mode's screen; one that does nothing when none is registered.
     ModeScreen& modeScreen(unsigned char mode);
@@ -82,8 +74,6 @@ public:
     // none are.
     SwitchSteps& switchSteps();
     bool hasSwitchSteps() const;
-    // The settings role handed in, or nullptr before one was (a shell without a link).
-    lnk::SettingsAccess* settings() const;
     // Every registered part and mode screen, each once, in registration order.
     void forEachPart(const std::function<void(ScreenPart&)>& visit);
 

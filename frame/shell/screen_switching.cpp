@@ -27,6 +27,13 @@ shell::MainWindowAccess*& switchingMainWindow()
     return window;
 }
 
+// The link of the main window handed over, nullptr without one.
+lnk::SettingsAccess*& switchingLink()
+{
+    static lnk::SettingsAccess* link = nullptr;
+    return link;
+}
+
 shell::ModeScreen& modeScreen(unsigned char mode)
 {
     return shell::screenRegistry().modeScreen(mode);
@@ -201,9 +208,9 @@ void leaveOtherModes(unsigned char mode)
 // wait).
 void waitForFreeLink()
 {
-    // Without an amplifier there is no link to wait for.
-    if (lnk::SettingsAccess* settings = shell::screenRegistry().settings())
-        settings->waitLinkFree(kLinkWaitMs);
+    // Without a main window there is no link to wait for.
+    if (lnk::SettingsAccess* link = switchingLink())
+        link->waitLinkFree(kLinkWaitMs);
 }
 
 void showBankPanelOnline()
@@ -436,9 +443,10 @@ void setUpOffline()
 
 } // namespace
 
-void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
+void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow, lnk::SettingsAccess* link)
 {
     switchingMainWindow() = mainWindow;
+    switchingLink() = link;
 }
 
 void subSwitchScreen(unsigned char mode, int resetGraphFlag)
@@ -456,9 +464,9 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
 
         shell::SwitchSteps& s = shell::screenRegistry().switchSteps();
         if (!(gLngStartupRunning == 999 && mode != ScreenSettings)) {
-            // A shell without an amplifier has no settings to read: the switch stops.
-            lnk::SettingsAccess* settings = shell::screenRegistry().settings();
-            if (!settings || !settings->readAllSettings())
+            // A shell without a main window has no settings to read: the switch stops.
+            lnk::SettingsAccess* link = switchingLink();
+            if (!link || !link->readAllSettings())
                 return;
         }
         if (gLngStartupRunning != 999 || mode == ScreenAppCfg) {

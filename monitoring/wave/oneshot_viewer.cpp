@@ -641,9 +641,14 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
 FrmGrpApp* oneshot::viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
+    static const mon::GraphService* madeWith = nullptr;
     // The viewer names its file in the main window's caption and comment.
     static wave::MainWindowFile shown;
-    if (!form)
+    if (form && madeWith != &graph)
+        delete form.data();
+    if (!form) {
         form = new FrmGrpApp(shown, graph, graphFailures);
+        madeWith = &graph;
+    }
     return form;
 }

@@ -140,7 +140,9 @@ private:
 };
 
 namespace oneshot {
-// The viewer, made on first use (a top-level window) with graph and graphFailures; graph
-// must outlive it.
+// The viewer, made on first use (a top-level window) with graph and graphFailures, which
+// must outlive it. The program asks with one graph for the whole run; asked with another
+// (the screens of a test registered anew), the viewer of the earlier one goes and one is
+// made with the graph asked with.
 FrmGrpApp* viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace oneshot

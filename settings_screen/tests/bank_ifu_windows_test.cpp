@@ -194,7 +194,7 @@ TEST(BankPanelActivation, RaisesTheSideWindowsOnceAfterAMainScreenBecameActive)
 
 TEST_F(WindowTest, ATabChangeLocksTheToolbarMenusAndWindowWhileTheAreaIsShownAgain)
 {
-    FrmMAIN& main = frmMAIN();
+    FrmMAIN& main = frmMAIN(plainLink.amp());
     auto* w = new FrmIFUSetting(plainLink.amp(), &main);
     w->load();
     w->tabIFU->addTab(QStringLiteral("second"));

@@ -83,10 +83,10 @@ protected:
         UnitFixture::TearDown();
     }
     // The window of the name as the registry makes it for the main window.
-    static ctl::Form* make(const char* name)
+    ctl::Form* make(const char* name)
     {
         const shell::WindowFactory* factory = shell::screenRegistry().factory(QString::fromLatin1(name));
-        return factory ? (*factory)(frmMAIN(), 0) : nullptr;
+        return factory ? (*factory)(frmMAIN(amp()), 0) : nullptr;
     }
 };
 

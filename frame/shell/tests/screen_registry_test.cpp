@@ -90,7 +90,7 @@ TEST_F(ScreenRegistryTest, ResetDeletesAMainWindowLeftForLater)
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(owned.isNull());
     EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmOwned")), nullptr);
-    main = &frmMAIN();
+    main = &frmMAIN(recordedSettings);
     EXPECT_EQ(main->findChildren<ctl::Form*>().size(), 0);
 }
 

@@ -82,7 +82,7 @@ TEST_F(LayoutTest, OpenScreensAreRecordedAndReopenedWhereTheyStood)
 
     // The next run: a new main window, the same stored values.
     shell::destroyMainWindow();
-    main = &frmMAIN();
+    main = &frmMAIN(recordedSettings);
     main->show();
     main->setWindowState(ctl::kVbNormal);
     main->move(0, 0, 1000 * 15, 700 * 15);
@@ -108,7 +108,7 @@ TEST_F(LayoutTest, AMaximisedScreenIsReopenedMaximisedWithItsNormalPlaceKept)
     EXPECT_EQ(gLngCfgWindowState, ctl::kVbMaximized);
     EXPECT_EQ(gLngCfgLeft, 0);   // the normal place is kept only while normal
     shell::destroyMainWindow();
-    main = &frmMAIN();
+    main = &frmMAIN(recordedSettings);
     main->show();
     ASSERT_TRUE(fnkReopenScreens());
     EXPECT_EQ(screen("frmCfg")->windowState(), ctl::kVbMaximized);
@@ -259,7 +259,7 @@ TEST_F(LayoutTest, TheGraphScreenIsReopenedWhileAnyOfItsWindowsWasShown)
 
         // The next run: a new main window, the same stored values.
         shell::destroyMainWindow();
-        main = &frmMAIN();
+        main = &frmMAIN(recordedSettings);
         main->show();
         ASSERT_TRUE(fnkReopenScreens());
         EXPECT_EQ(visible("frmGrp_A#0"), c.open == 1);

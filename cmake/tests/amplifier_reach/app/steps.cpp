@@ -1,5 +1,5 @@
 // The screens registered a second time: one counted.
 void ProgramStartupSteps::showMainWindow()
 {
-    startup::registerProgramScreens(amp_);
+    startup::ProgramScreens again(graphModel_, amp_, monitoring_);
 }

@@ -1,1 +1,1 @@
-TEST(Entry, Twice) { startup::registerProgramScreens(link); }
+TEST(Entry, Twice) { startup::ProgramScreens screens(graph, link, monitoring); }
