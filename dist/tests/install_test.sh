@@ -23,8 +23,14 @@ for file in QelMonitor Sondrel regsvr; do
   [ -x "$prefix/bin/$file" ] || [ "$file" = regsvr ] || fail "no launcher $prefix/bin/$file"
 done
 for file in libQuillet.so libFWRESJPN.so libFWRESENG.so TYPE.INI AppConfigENG.ini AppConfigJPN.ini \
-            DefaultBankConfigENG.ini ParameterJPN.ini LabelENG.ini ObjectInfoDefJPN.ini SpecialCharacter.ini README.md; do
+            DefaultBankConfigENG.ini ParameterJPN.ini LabelENG.ini ObjectInfoDefJPN.ini SpecialCharacter.ini \
+            docs/user-guide.md; do
   [ -f "$lib/$file" ] || fail "$lib/$file is missing"
+done
+# The user's guide that Help > Contents names, with every file it links to beside it.
+for link in $(grep -o '](\([^)#]*\)' "$lib/docs/user-guide.md" | sed 's/^](//' | sort -u); do
+  case "$link" in *://*) continue ;; esac
+  [ -f "$lib/docs/$link" ] || fail "the user's guide links to $link, which is not installed beside it"
 done
 # Test equipment and the build's folders stay out.
 [ ! -e "$lib/ampsim" ] || fail "the emulator was installed"
@@ -73,7 +79,7 @@ run ja_JP.UTF-8 Sondrel --help | grep -q '^使い方: Sondrel' || fail "Sondrel 
 # The user's program folder: every installed file by name, the graph control's library
 # as a copy of its own; nothing written into the prefix.
 folder="$home/.local/share/QelTools"
-for file in QelMonitor Sondrel TYPE.INI libFWRESENG.so README.md; do
+for file in QelMonitor Sondrel TYPE.INI libFWRESENG.so docs/user-guide.md; do
   [ "$(readlink -f "$folder/$file")" = "$(readlink -f "$lib/$file")" ] || fail "$folder/$file does not lead to the installed file"
 done
 [ -f "$folder/libQuillet.so" ] && [ ! -L "$folder/libQuillet.so" ] || fail "libQuillet.so is not the user's own copy"

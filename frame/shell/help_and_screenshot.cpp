@@ -172,11 +172,11 @@ void shell::showHelpContents(const QString& helpFile)
         clsScriptCtrl& script = shell::scriptCtrl();
         script.setFilePath(true);
         script.setFileName(plat::lastPathComponent(helpFile));
-        // The help files are not delivered: the user guide is the README beside the
-        // programs, which the message names.
+        // The help files are not delivered: the user's guide lies beside the programs,
+        // in docs/, and the message names it.
         if (!plat::fileExists(script.FileName())) {
-            QString text = fncFenwickLoadResString(msg::kUserGuideIsReadme) + QStringLiteral("\n")
-                           + plat::programFile(QStringLiteral("README.md"));
+            QString text = fncFenwickLoadResString(msg::kUserGuideFile) + QStringLiteral("\n")
+                           + plat::joinPath(plat::programFile(QStringLiteral("docs")), QStringLiteral("user-guide.md"));
             fnkMessageBoxText(text, vbInformation);
             return;
         }

@@ -434,16 +434,17 @@ TEST_F(DialogTest, VersionDialogFitsItsTextsShowsOfflineOnlyTheProgramAndEscapeC
 
 // ---- Help and Save Display -----------------------------------------------------------
 
-// Without the help file one message says so and names the README beside the programs,
-// the user guide; no viewer is started.
-TEST_F(DialogTest, MissingHelpFileNamesTheReadme)
+// Without the help file one message says so and names the user's guide beside the
+// programs (docs/user-guide.md, where the build and the installation put it); no viewer
+// is started.
+TEST_F(DialogTest, MissingHelpFileNamesTheUserGuide)
 {
     boxes.answer(plat::MbOk);
     shell::showHelpContents(main->helpFile());
     ASSERT_EQ(boxes.shown().size(), 1);
     const QString text = boxes.shown()[0].text;
-    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kUserGuideIsReadme))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n") + plat::joinPath(programDir.path(), QStringLiteral("README.md"))))
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kUserGuideFile))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n") + programDir.path() + QStringLiteral("/docs/user-guide.md")))
         << text.toStdString();
     EXPECT_EQ(boxes.shown()[0].icon, plat::MbIcon::Information);
     EXPECT_FALSE(shell::scriptCtrl().IsExecute());
