@@ -37,6 +37,10 @@ constexpr int kRowsPrepared = 10;
 // What the window, its tabs and its list have beyond the width of the other side panels
 // (twips).
 constexpr int kListWidening = 600;
+// The threshold tab's teaching frame shows a teaching's status on two lines beside the
+// Teach button, and its frames start their rows below their captions: the window is that
+// much taller than its design.
+constexpr int kTeachingRoom = 375;
 constexpr int kBlinkRounds = 8;
 // Room of a list row above and below its line, and the grid line between cells, in pixels.
 constexpr int kRowPadding = 4;
@@ -120,11 +124,11 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     };
     // 40 pixels wider than the other side panels: the Current Settings list shows its
     // longest English words side by side at the interface font.
-    move(0, 0, 2625 + kListWidening, 5715);
+    move(0, 0, 2625 + kListWidening, 5715 + kTeachingRoom);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
     tabSensor->addTab(QString());
-    ctl::setGeometryTwips(tabSensor, 30, 30, 2460 + kListWidening, 5280);
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460 + kListWidening, 5280 + kTeachingRoom);
     // Both tabs stay whole in the narrow window: a long caption takes two lines.
     tabSensor->setUsesScrollButtons(false);
     tabSensor->setElideMode(Qt::ElideRight);

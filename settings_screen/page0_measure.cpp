@@ -135,7 +135,7 @@ void MeasurePage::build(PageBuilder& b) const
     b.option(ctls::optMeasure, 1, ctls::frmMeasure, 120, 540, 1600, 255);
     b.frame(ctls::frmRange, ctls::frmSca, 2040, 270, 2280, 1260);
     for (int i = 0; i < 4; ++i)
-        b.option(ctls::optmm, i, ctls::frmRange, 120, 240 + i * 240, 2000, 240);
+        b.option(ctls::optmm, i, ctls::frmRange, 120, 270 + i * 240, 2000, 240);
     b.frame(ctls::frmAdmit, ctls::fraSettei_0, 3840, 1740, 4440, 720);
     b.button(ctls::cmdSet_0, ctls::frmAdmit, 240, 270, 1500, 345);
     b.button(ctls::cmdSet_1, ctls::frmAdmit, 1860, 270, 1500, 345);

@@ -89,7 +89,7 @@ void HoldPage::build(PageBuilder& b) const
     b.field(ctls::Frame2, ctls::lblSelftrg, ctls::txtSelftrg, ctls::updSelftrig, ctls::lblSelftrgmm, 120, 1230, 1860, 900, 400);
     b.frame(ctls::frmTriga, ctls::fraSettei_2, 3600, 120, kTriggerFrameWidth, 1680);
     for (int i = 0; i < 3; ++i)
-        b.option(ctls::optTriga, i, ctls::frmTriga, 120, 240 + i * 240, 3000, 240);
+        b.option(ctls::optTriga, i, ctls::frmTriga, 120, 270 + i * 240, 3000, 240);
     b.field(ctls::frmTriga, ctls::lblTriga, ctls::txtTriga, ctls::UpTriga, ctls::lblTrigaTan, 120, 990, 2400, 1000, 800);
     b.field(ctls::frmTriga, ctls::lblSelfTrigHis, ctls::txtSelfTrigHis, ctls::updSelfTrigHis, ctls::lblSelfTrigHisMM, 120, 1320, 2400, 1000, 800);
     b.frame(ctls::frmTriga2, ctls::fraSettei_2, 3600, 120, kTriggerFrameWidth, 720);

@@ -365,6 +365,14 @@ void TeachPanel::unlockOthers()
     }
 }
 
+void TeachPanel::showStatus(long id1, long id2)
+{
+    statusId1 = id1;
+    statusId2 = id2;
+    if (onStatus)
+        onStatus();
+}
+
 void TeachPanel::endTeaching()
 {
     selectMode(mode_);
@@ -426,22 +434,19 @@ void TeachPanel::teach()
         access_.sendOperation(teachOperation(mode_, second, low), gIntCurCh, QStringLiteral("0000"), 0) == QLatin1String("0000");
     bool readAfter = false;
     if (!ok) {
-        statusId1 = kStatusFailure;
-        statusId2 = 0;
+        showStatus(kStatusFailure, 0);
         host_.message(1632);
         endTeaching();
     } else {
         switch (mode_) {
         case TeachMode::Position:
-            statusId1 = kStatusSuccess;
-            statusId2 = 0;
+            showStatus(kStatusSuccess, 0);
             host_.message(1629);
             endTeaching();
             readAfter = true;
             break;
         case TeachMode::TwoPoint:
-            statusId1 = second ? 1623 : 1622;
-            statusId2 = kStatusSuccess;
+            showStatus(second ? 1623 : 1622, kStatusSuccess);
             host_.message(second ? 1631 : 1630);
             if (second)
                 endTeaching();
@@ -451,12 +456,10 @@ void TeachPanel::teach()
             break;
         case TeachMode::Automatic:
             if (!second) {
-                statusId1 = 1626;
-                statusId2 = 0;
+                showStatus(1626, 0);
                 state_ = TeachState::WaitingSecond;
             } else {
-                statusId1 = 1627;
-                statusId2 = kStatusSuccess;
+                showStatus(1627, kStatusSuccess);
                 host_.message(1620);
                 endTeaching();
                 readAfter = true;

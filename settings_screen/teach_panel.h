@@ -6,6 +6,7 @@
 // access the panel is made with, the rest of the program through TeachHost.
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace lnk {
@@ -58,6 +59,9 @@ public:
     // lblTeachStats: one or two ids shown one after the other (0: none).
     long statusId1 = 1628;
     long statusId2 = 0;
+    // Called when a teaching step sets its status, before the step's message box: the
+    // window shows the status while the box is open.
+    std::function<void()> onStatus;
     bool writeEnabled() const { return state_ == TeachState::Idle; }
     bool modesEnabled() const { return state_ == TeachState::Idle; }
     bool modeEnabled(TeachMode m) const;
@@ -114,6 +118,7 @@ private:
     // The direct input's limits, step and value for a target.
     void showTargetInput(ThresholdTarget t);
     void endTeaching();
+    void showStatus(long id1, long id2);
     void unlockOthers();
     void readBack(bool automaticBoth, bool low);
     bool writeThreshold(bool high, double value);

@@ -44,6 +44,7 @@ class TeachView : public QObject {
 public:
     TeachView(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess& access);
     void sync();
+    QString statusText() const { return text(panel->statusId1) + text(panel->statusId2); }
 
     FrmCfgSensor& window;
     std::unique_ptr<TeachPanel> panel;
@@ -157,17 +158,18 @@ TeachView::TeachView(FrmCfgSensor& w, TeachHost& host, lnk::SettingsAccess& acce
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
-    // Rows are one line of the interface font high (kRow).
-    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2940, 1050);
+    // Rows are one line of the interface font high (kRow); in a frame they start below
+    // its caption, clear of the line the frame draws under it.
+    constexpr int firstRow = 300;
+    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2940, 1140);
     for (int i = 0; i < 3; ++i)
-        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
-    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1110, 2940, 1380);
-    // The rows start below the frame's caption.
-    constexpr int firstRow = 260;
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, firstRow, 2100, kRow);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, firstRow + kRow, 2160, kRow);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, firstRow + 2 * kRow, 700, kRow);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, firstRow + 2 * kRow, 1400, kRow);
+        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, firstRow + kRow * i,
+              2100, kRow);
+    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1200, 2940, 1380);
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 260, 2100, kRow);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 260 + kRow, 2160, kRow);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 260 + 2 * kRow, 700, kRow);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 260 + 2 * kRow, 1400, kRow);
     txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 730, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
@@ -178,23 +180,32 @@ TeachView::TeachView(FrmCfgSensor& w, TeachHost& host, lnk::SettingsAccess& acce
     window.lblUnit->setParent(Frame2);
     place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);
     cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1480, 980, 800, 340);
-    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2940, 1980);
+    // The status of a teaching stands beside the Teach button, on two lines (a line as
+    // the label lays it out is a pixel higher than a row).
+    constexpr int teachTop = firstRow + 3 * kRow + 540 + 60;
+    constexpr int statusHeight = 540;
+    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2610, 2940,
+                   teachTop + statusHeight + 60);
     for (int i = 0; i < 3; ++i)
-        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
+        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, firstRow + kRow * i,
+              2100, kRow);
     // One picture per teaching mode, in the same place; the mode shows its own.
     for (int i = 0; i < 3; ++i) {
         auto* picture = new ctl::ImageBox(S("imgTeach"), Frame3);
         picture->setProperty("Index", i);
-        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 230 + 3 * kRow, 2100, 540);
+        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, firstRow + 3 * kRow, 2100, 540);
         picture->setPicture(layoutTeachPicture(static_cast<TeachMode>(i)));
         imgTeach[static_cast<size_t>(i)] = picture;
     }
-    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1565, 1140, 330);
-    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1300, 1565, 980, 360);
+    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, teachTop, 1140, 330);
+    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1300, teachTop,
+                          1520, statusHeight);
     lblTeachStats->setWordWrap(true);
     optSelect.select(0);
     optTeach.select(0);
 
+    // A step's status shows before its message box; the rest follows after the box.
+    panel->onStatus = [this] { lblTeachStats->setCaption(statusText()); };
     optSelect.onClick = [this](int i) {
         if (syncing)
             return;
@@ -278,7 +289,7 @@ void TeachView::sync()
     cmdTeach->setCaption(text(panel->teachCaptionId()));
     cmdTeach->setEnabled(panel->teachEnabled());
     cmdWrite->setEnabled(panel->writeEnabled());
-    lblTeachStats->setCaption(text(panel->statusId1) + text(panel->statusId2));
+    lblTeachStats->setCaption(statusText());
     lblRange->setCaption(panel->lowerLimit + text(619) + panel->upperLimit);
     lblMin->setCaption(panel->stepText);
     if (txtValue->text() != panel->valueText)

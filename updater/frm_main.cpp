@@ -46,6 +46,8 @@ ctl::Label* rowLabel(const QString& name, int index, QWidget* parent)
     return label;
 }
 
+constexpr int kHeadingHeight = 345;
+
 ctl::Label* heading(const QString& name, QWidget* parent)
 {
     auto* label = new ctl::Label(name, QString(), parent);
@@ -74,7 +76,9 @@ FrmMain::FrmMain(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmMain
     setClientSize(this, 5475, 3300);
 
     lblPresent = heading(QStringLiteral("lblPresent"), this);
-    ctl::setGeometryTwips(lblPresent, 120, 120, 3000, 300);
+    // Headings as high as a line of their face with its underline (a Japanese line in the
+    // fallback face the desktop gives is higher than the design's 300 twips).
+    ctl::setGeometryTwips(lblPresent, 120, 120, 3000, kHeadingHeight);
     const int rowTop[3] = {480, 870, 1740};
     for (int i = 0; i < 3; ++i) {
         lblTitle.add(i, rowLabel(QStringLiteral("lblTitle"), i, this));
@@ -87,7 +91,7 @@ FrmMain::FrmMain(lnk::FirmwareTransfer& amp) : ctl::Form(QStringLiteral("frmMain
         ctl::setGeometryTwips(optPresent(i), 240, rowTop[i] + 30, 300, 255);
     }
     lblRewriting = heading(QStringLiteral("lblRewriting"), this);
-    ctl::setGeometryTwips(lblRewriting, 120, 1350, 3000, 300);
+    ctl::setGeometryTwips(lblRewriting, 120, 1350, 3000, kHeadingHeight);
 
     cmdLoading = new ctl::CommandButton(QStringLiteral("cmdLoading"), QString(), this);
     ctl::setGeometryTwips(cmdLoading, 3360, 2160, 1575, 375);

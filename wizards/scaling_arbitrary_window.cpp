@@ -51,10 +51,11 @@ FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
         ctl::setGeometryTwips(frame, 12 * kPx, pl.top * kPx, 586 * kPx, 124 * kPx);
         ctl::Label* headA = addLabel(QString::fromLatin1(pl.headA), QString(), 40, 20, 180, 18, -1, frame);
         ctl::Label* headB = addLabel(QString::fromLatin1(pl.headB), QString(), 250, 20, 180, 18, -1, frame);
+        // The notes hold two lines of the interface font, as a label lays them out.
         ctl::Label* noteA = addLabel(i == 0 ? QStringLiteral("LabelA1Cmnt") : QStringLiteral("LabelA2Cmnt"), QString(),
-                                     40, 40, 200, 34, -1, frame);
+                                     40, 40, 200, 38, -1, frame);
         ctl::Label* noteB = addLabel(i == 0 ? QStringLiteral("LabelB1Cmnt") : QStringLiteral("LabelB2Cmnt"), QString(),
-                                     250, 40, 320, 34, -1, frame);
+                                     250, 40, 320, 38, -1, frame);
         addLabel(QString::fromLatin1(pl.nameA), QString(), 10, 84, 28, 20, i == 0 ? 0 : -1, frame);
         addLabel(QString::fromLatin1(pl.nameB), QString(), 220, 84, 28, 20, -1, frame);
         txtA[i] = new ctl::TextBox(QStringLiteral("txtA"), frame);
@@ -75,12 +76,13 @@ FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
         if (i == 0) {
             LabelA1Cmnt = noteA;
             LabelB1Cmnt = noteB;
-            ctl::Label* inverse = addLabel(QStringLiteral("Label17"), QString(), 450, 20, 120, 18, -1, frame);
+            // The inverse choice stands right of the B1 note's longest line.
+            ctl::Label* inverse = addLabel(QStringLiteral("Label17"), QString(), 476, 20, 100, 18, -1, frame);
             const char* captions[] = {"ON", "OFF"};
             for (int k = 0; k < 2; ++k) {
                 ctl::OptionButton* b = optInverse.add(k, QString::fromLatin1(captions[k]), frame);
                 ctl::nameByLabel(b, b, inverse);   // "ON (INVERSE)"
-                ctl::setGeometryTwips(b, 450 * kPx, (44 + 26 * k) * kPx, 120 * kPx, 22 * kPx);
+                ctl::setGeometryTwips(b, 476 * kPx, (44 + 26 * k) * kPx, 100 * kPx, 22 * kPx);
             }
         } else {
             LabelA2Cmnt = noteA;

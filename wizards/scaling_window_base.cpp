@@ -94,7 +94,9 @@ void ScalingWindow::addGrid(int leftPx, int topPx, int widthPx)
     grdSettei->setRows(5);
     grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ctl::setGeometryTwips(grdSettei, leftPx * kPx, topPx * kPx, widthPx * kPx, 5 * 18 * kPx);
+    // Five rows of the design's height inside the grid's frame.
+    ctl::setGeometryTwips(grdSettei, leftPx * kPx, topPx * kPx, widthPx * kPx,
+                          (5 * 18 + 2 * grdSettei->frameWidth()) * kPx);
     gridDesignBottomPx_ = topPx + 5 * 18;
 }
 
@@ -117,7 +119,11 @@ void ScalingWindow::fillGrid(const std::vector<GridRow>& rows)
         grdSettei->setTextMatrix(r, 1, rows[r].value);
         paintGridRow(r, rows[r].paint);
     }
-    ctl::setHeightTwips(grdSettei, grdSettei->rows() * grdSettei->rowHeightTwips(0) + 2 * kPx);
+    // As tall as its rows (a row whose text wraps is taller than the others) and its frame.
+    int rowsTwips = 0;
+    for (int r = 0; r < grdSettei->rows(); ++r)
+        rowsTwips += grdSettei->rowHeightTwips(r);
+    ctl::setHeightTwips(grdSettei, rowsTwips + 2 * grdSettei->frameWidth() * kPx);
     makeRoomBelowGrid();
 }
 

@@ -6,7 +6,7 @@
 #include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/row_window_test_support.h"
-#include "app/tests/text_fit_test_support.h"
+#include "test_support/text_fit.h"
 
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"

@@ -5,7 +5,7 @@
 #include "test_support/main_window_test_support.h"
 #include "test_support/plain_link.h"
 #include "link/amplifier.h"
-#include "app/tests/text_fit_test_support.h"
+#include "test_support/text_fit.h"
 
 #include "frame/config/app_config_files.h"
 #include "frame/config/view_file.h"

@@ -4,7 +4,6 @@
 #include "platform/controls/form.h"
 
 #include <QApplication>
-#include <QWidget>
 
 void shell::ScreenLocks::enableShownScreens(bool enabled)
 {
@@ -14,9 +13,18 @@ void shell::ScreenLocks::enableShownScreens(bool enabled)
         const bool listed = name == QLatin1String("frmCfg") || name == QLatin1String("frmCfgSub")
                             || name == QLatin1String("frmLog") || name == QLatin1String("frmIFUSetting")
                             || name == QLatin1String("frmDigMain") || name == QLatin1String("frmGrp_A");
-        if (listed && w->isVisible())
-            w->setEnabled(enabled);
+        if (!listed || !w->isVisible())
+            continue;
+        w->setEnabled(enabled);
+        if (!enabled && !locked_.contains(w))
+            locked_.append(w);
     }
+    if (!enabled)
+        return;
+    for (const QPointer<QWidget>& w : std::as_const(locked_))
+        if (w)
+            w->setEnabled(true);
+    locked_.clear();
 }
 
 void shell::ScreenLocks::enableScreensBesideGraph(bool enabled)

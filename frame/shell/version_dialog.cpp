@@ -117,12 +117,11 @@ void FrmVersion::fitToTexts()
     int top = kMargin;
     for (int i = 0; i < 3; ++i) {
         ctl::Label* value = lblVersion(i);
-        const QFontMetrics metrics = value->fontMetrics();
-        const QStringList lines = value->text().split(QLatin1Char('\n'));
-        for (const QString& line : lines)
-            valueWidth = std::max(valueWidth, metrics.horizontalAdvance(line));
-        const int rowHeight = std::max(lblVersionT(i)->fontMetrics().height(),
-                                       metrics.lineSpacing() * static_cast<int>(lines.size())) + 4;
+        // The label's own measure of its lines: as the label lays them out, a line may be
+        // a pixel higher than its font's metrics say.
+        const QSize text = value->text().isEmpty() ? QSize() : value->sizeHint();
+        valueWidth = std::max(valueWidth, text.width());
+        const int rowHeight = std::max(lblVersionT(i)->fontMetrics().height(), text.height()) + 4;
         lblVersionT(i)->setGeometry(kMargin, top, titleWidth + 4, lblVersionT(i)->fontMetrics().height() + 4);
         value->setGeometry(valueLeft, top, 0, rowHeight);
         top += rowHeight + kRowGap;

@@ -37,7 +37,12 @@
 
 namespace {
 
-constexpr int kPicLeft = 64;
+// The scale labels left of the chart hold a value of ten characters ("-19999.505"), the
+// time labels under its right edge reach half their width past it.
+constexpr int kPicLeft = 72;
+constexpr int kRightMargin = 32;
+// A label's line of the interface font as the label lays it out.
+constexpr int kLabelHeight = 18;
 constexpr int kPicTop = 12;
 constexpr int kPicWidth = 500;
 constexpr int kPicHeight = 400;
@@ -66,7 +71,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
     setWindowFlag(Qt::Tool, false);
     // A fixed border already holds the window at its size: the design size is set as the
     // fixed size itself (a plain resize would be held back).
-    setFixedSize(kPicLeft + kPicWidth + 24, kPicTop + kPicHeight + 96);
+    setFixedSize(kPicLeft + kPicWidth + kRightMargin, kPicTop + kPicHeight + 96);
 
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setScaleUnit(ctl::ScaleUnit::Pixels);
@@ -87,18 +92,18 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
     for (int k = 0; k < 5; ++k) {
         auto* label = lblScaleY.add(k, new ctl::Label(QStringLiteral("lblScaleY"), QString(), this));
         label->setAlignment(1);
-        label->setGeometry(0, kPicTop + k * 100 - 8, kPicLeft - 6, 16);
+        label->setGeometry(0, kPicTop + k * 100 - kLabelHeight / 2, kPicLeft - 6, kLabelHeight);
     }
     for (int k = 0; k < 6; ++k) {
         auto* value = lblScaleX.add(k, new ctl::Label(QStringLiteral("lblScaleX"), QString(), this));
         value->setAlignment(2);
-        value->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 4, 60, 16);
+        value->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 2, 60, kLabelHeight);
         auto* unit = lblUnitX.add(k, new ctl::Label(QStringLiteral("lblUnitX"), QString(), this));
         unit->setAlignment(2);
-        unit->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 20, 60, 16);
+        unit->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 2 + kLabelHeight, 60, kLabelHeight);
     }
     lblTani = new ctl::Label(QStringLiteral("lblTani"), QString(), this);
-    lblTani->setGeometry(4, kPicTop + kPicHeight + 4, kPicLeft - 36, 16);
+    lblTani->setGeometry(4, kPicTop + kPicHeight + 2, kPicLeft - 36, kLabelHeight);
     lblLimit = new ctl::Label(QStringLiteral("lblLimit"), QString(), this);
     lblLimit->setGeometry(kPicLeft, kPicTop + kPicHeight + 48, 360, 20);
     CmdCancel = new ctl::CommandButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), this);

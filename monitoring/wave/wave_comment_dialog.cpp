@@ -66,7 +66,8 @@ FrmWaveComment::FrmWaveComment(const mon::GraphModel& graph) : ctl::Form(QString
     optComment.add(0, QStringLiteral("A file is saved without adding a comment."), frmComment)->setGeometry(14, 60, 300, 20);
     optComment.add(1, QStringLiteral("A comment is added and a file is saved."), frmComment)->setGeometry(14, 82, 300, 20);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
-    lblComment->setGeometry(26, 104, 288, 34);
+    // Two lines of the interface font, as the label lays them out.
+    lblComment->setGeometry(26, 104, 288, 36);
     lblComment->setWordWrap(true);
     txtComment = new ctl::MultiLineTextBox(QStringLiteral("txtComment"), frmComment);
     txtComment->setGeometry(26, 140, 288, 64);

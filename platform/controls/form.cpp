@@ -1,4 +1,5 @@
 #include "platform/controls/form.h"
+#include "platform/controls/title_bar_room.h"
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -347,6 +348,20 @@ void Form::setCaption(const QString& caption)
         sub_->setWindowTitle(caption);
 }
 
+void Form::widenForTitle()
+{
+    if (sub_ || borderStyle_ == kVbBSNone || windowTitle().isEmpty() || isMaximized() || isMinimized())
+        return;
+    const int extra = frameGeometry().width() - QWidget::width();
+    const int needed = desktopTitleBarWidth(windowTitle()) - extra;
+    const int delta = needed - QWidget::width();
+    if (delta <= 0)
+        return;
+    const QPoint at = pos();
+    sizeFrame(this, needed, QWidget::height());
+    QWidget::move(at.x() - delta / 2, at.y());
+}
+
 void Form::show()
 {
     load();
@@ -360,6 +375,7 @@ void Form::show()
         if (wasHidden)
             activatedWhileHeld();
     } else {
+        widenForTitle();
         QWidget::show();
     }
 }
@@ -820,6 +836,9 @@ bool Form::event(QEvent* event)
     case QEvent::Hide:
         if (modalLoop_ && !sub_)
             modalLoop_->quit();
+        break;
+    case QEvent::WindowTitleChange:
+        widenForTitle();
         break;
     default:
         break;

@@ -147,6 +147,10 @@ private:
     void applyWindowFlags();
     bool fixedBorder() const;
     void sizeFrame(QWidget* w, int width, int height);
+    // A window of its own is at least as wide as a desktop's title bar needs to show its
+    // title whole (a short text under a long title would otherwise cut it); it widens
+    // about its middle.
+    void widenForTitle();
 
     MdiMainForm* mdiParent_;   // cleared when the main window goes first
     QPointer<QMdiSubWindow> sub_;

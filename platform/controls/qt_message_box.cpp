@@ -1,6 +1,7 @@
 #include "platform/controls/qt_message_box.h"
 
 #include "platform/controls/focus_kept.h"
+#include "platform/controls/title_bar_room.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,16 +13,6 @@ namespace ctl {
 
 namespace {
 
-// The title bar shows the whole title beside the window's icon and its three buttons.
-int titleBarWidth(const QWidget& box, const QString& title)
-{
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int button = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), metrics.height() + 8);
-    return metrics.horizontalAdvance(title) + 4 * button;
-}
-
 // A box is at least as wide as its title bar needs: a short text under a longer title
 // would otherwise cut the title.
 void widenForTitle(QMessageBox& box, const QString& title)
@@ -30,7 +21,7 @@ void widenForTitle(QMessageBox& box, const QString& title)
     if (!grid)
         return;
     const QMargins margins = grid->contentsMargins();
-    const int room = titleBarWidth(box, title) - margins.left() - margins.right();
+    const int room = desktopTitleBarWidth(title) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(std::max(room, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
                   1, grid->columnCount());
 }

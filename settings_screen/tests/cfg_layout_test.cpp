@@ -51,7 +51,8 @@ TEST_F(CfgFixture, ReadBackArrangesTheFramesOfEveryPageByType)
             }
             // Type 0's reset frame is as high as its two choices need.
             EXPECT_EQ(model->c("Frame13").height, t == 0 ? kResetFrameHeightType0 : 1215) << t;
-            EXPECT_EQ(model->c("Frame2").height, t == 0 ? 1815 : 1200) << t;
+            // The hold frame holds its four rows of choices inside its border.
+            EXPECT_EQ(model->c("Frame2").height, t == 0 ? 1815 : 1230) << t;
             if (t == 2) {
                 EXPECT_EQ(model->c("Frame17").top, 3720);
             }
@@ -268,11 +269,13 @@ TEST_F(CfgFixture, AirParticleSubTypeLocksHysteresisAndPeakHold)
 
 TEST_F(CfgFixture, HoldOptionsAndTriggerFramesByType)
 {
+    // The hold frame of the types without a self-trigger level holds its four rows of
+    // choices inside its border.
     struct Case { int type; bool hold6; bool hold7; bool triga; bool triga2; bool delay; int height; };
     const Case cases[] = {
-        {0, true, false, false, false, false, 1815}, {1, false, false, true, false, true, 1200},
-        {3, true, false, true, false, false, 1200},  {4, true, true, false, true, true, 1200},
-        {5, false, false, true, false, true, 1200},
+        {0, true, false, false, false, false, 1815}, {1, false, false, true, false, true, 1230},
+        {3, true, false, true, false, false, 1230},  {4, true, true, false, true, true, 1230},
+        {5, false, false, true, false, true, 1230},
     };
     for (const Case& c : cases) {
         open(c.type);

@@ -24,13 +24,14 @@ protected:
 
 // The teaching panel's lock: every listed screen that is shown, graph windows included,
 // is disabled and enabled again; a hidden one, and a panel that is not listed, keep their
-// state.
+// state. A screen the lock disabled is enabled again with the others also when it was
+// hidden in between (a switch to another screen hides the settings screen's side
+// windows): shown again later, it can be used.
 TEST_F(ScreenLocksTest, ShownScreensAreLockedAndHiddenOnesKeepTheirState)
 {
     std::vector<ctl::Form*> locked;
     for (const char* name : {"frmCfg", "frmCfgSub", "frmLog", "frmIFUSetting", "frmDigMain", "frmGrp_A#0", "frmGrp_A#3"})
         locked.push_back(shown(name));
-    ctl::Form* hiddenLog = nullptr;
     std::vector<ctl::Form*> kept = {shown("frmCfgSensor"), shown("frmCfgBank"), screen("frmGrp_A#1")};
     kept.back()->hide();
     // Showing a screen may put the side windows of another away: all shown once more.
@@ -45,19 +46,21 @@ TEST_F(ScreenLocksTest, ShownScreensAreLockedAndHiddenOnesKeepTheirState)
     for (ctl::Form* form : kept)
         EXPECT_TRUE(enabled(form)) << form->name().toStdString();
 
-    // A screen hidden while locked stays locked until it is shown and unlocked again.
-    hiddenLog = screen("frmLog");
-    hiddenLog->hide();
+    ctl::Form* hiddenSub = screen("frmCfgSub");
+    hiddenSub->hide();
     locks.enableShownScreens(true);
-    EXPECT_FALSE(enabled(hiddenLog));
-    for (ctl::Form* form : locked) {
-        if (form != hiddenLog) {
-            EXPECT_TRUE(enabled(form)) << form->name().toStdString();
-        }
-    }
-    hiddenLog->show();
+    for (ctl::Form* form : locked)
+        EXPECT_TRUE(enabled(form)) << form->name().toStdString();
+    hiddenSub->show();
+    EXPECT_TRUE(enabled(hiddenSub));
+
+    // A hidden screen the lock did not disable keeps its state through a lock and an
+    // unlock.
+    ctl::Form* other = screen("frmGrp_A#1");
+    other->setEnabled(false);
+    locks.enableShownScreens(false);
     locks.enableShownScreens(true);
-    EXPECT_TRUE(enabled(hiddenLog));
+    EXPECT_FALSE(enabled(other));
 }
 
 // The graph's lock: the settings window, the interface-unit window and the logging

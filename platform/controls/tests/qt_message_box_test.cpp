@@ -3,6 +3,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/qt_message_box.h"
+#include "test_support/title_bar_room.h"
 #include "platform/controls/text_box.h"
 
 #include <QApplication>
@@ -103,8 +104,8 @@ namespace {
 
 
 // A short text under a longer title (the updater's "Succeed" under its title): the box
-// leaves room for the whole title in bold beside the window's icon and its three title
-// bar buttons.
+// leaves room for the whole title in a desktop's title bar, beside the window's icon and
+// its buttons.
 TEST(QtMessageBox, IsWideEnoughForItsTitle)
 {
     const struct {
@@ -114,6 +115,7 @@ TEST(QtMessageBox, IsWideEnoughForItsTitle)
     } cases[] = {
         {"ソンドレル", "正常終了", plat::MbButtons::Ok},
         {"Sondrel", "Succeed", plat::MbButtons::OkCancel},
+        {"Sondrel", "Succeed", plat::MbButtons::Ok},
         {"A rather long title of an updater window", "Succeed", plat::MbButtons::Ok},
     };
     for (const auto& c : cases) {
@@ -124,16 +126,11 @@ TEST(QtMessageBox, IsWideEnoughForItsTitle)
         request.buttons = c.buttons;
         request.icon = plat::MbIcon::Information;
         int width = -1;
-        int needed = -1;
+        const int needed = testsupport::desktopTitleBarWidth(request.title);
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            QFont font = QApplication::font("QMdiSubWindowTitleBar");
-            font.setBold(true);
-            const QFontMetrics metrics(font);
-            const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
-            needed = metrics.horizontalAdvance(request.title) + 4 * std::max(button, metrics.height() + 8);
-            width = box->width();
+            width = box->frameGeometry().width();
             box->done(QMessageBox::Ok);
         });
         ctl::QtMessageBoxService service;

@@ -1,8 +1,9 @@
-#include "app/tests/text_fit_test_support.h"
+#include "test_support/text_fit.h"
 
 #include "platform/controls/form.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/tab_strip.h"
+#include "test_support/title_bar_room.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,19 +14,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -53,46 +59,86 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
-// The height of n lines of the font: the line spacing between them, a line's height for
-// the last one.
-int linesHeight(const QFontMetrics& metrics, int lines)
+// One line of text as a label or a button lays it out: its height and ascent (the
+// highest of the faces its characters take, a fallback face for characters the font
+// lacks included; the layout rounds them up, so a line may be a pixel higher than the
+// font's metrics say) and the ink of its characters about its baseline.
+struct LaidLine {
+    int height = 0;
+    int ascent = 0;
+    QRect ink;
+};
+
+LaidLine layLine(const QFont& font, const QString& text)
 {
-    return (lines - 1) * metrics.lineSpacing() + metrics.height();
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    LaidLine laid;
+    laid.ascent = std::max(metrics.ascent(), static_cast<int>(std::ceil(line.ascent())));
+    laid.height = std::max(metrics.height(), static_cast<int>(std::ceil(line.height())));
+    laid.ink = text.isEmpty() ? QRect() : metrics.tightBoundingRect(text);
+    return laid;
+}
+
+// The height of a block of lines: each line's height, the font's leading between them.
+int linesHeight(const QFont& font, const QStringList& lines)
+{
+    int height = 0;
+    for (const QString& line : lines)
+        height += layLine(font, line).height;
+    return height + std::max(0, QFontMetrics(font).leading()) * std::max(0, static_cast<int>(lines.size()) - 1);
+}
+
+// The lines a word-wrapped text takes in a block of the given height.
+int wrappedLines(const QFont& font, const QString& text, int blockHeight)
+{
+    const int line = layLine(font, text).height + std::max(0, QFontMetrics(font).leading());
+    return std::max(1, (blockHeight + line / 2) / line);
 }
 
 // The rows the ink of a block of lines takes when the block stands in the room as the
 // alignment puts it (top and bottom, relative to the control).
-std::pair<int, int> inkRows(const QFontMetrics& metrics, const QStringList& lines, const QRect& room,
-                            Qt::Alignment alignment)
+std::pair<int, int> inkRows(const QFont& font, const QStringList& lines, const QRect& room, Qt::Alignment alignment)
 {
-    const int count = static_cast<int>(lines.size());
-    const int block = linesHeight(metrics, count);
+    const int block = linesHeight(font, lines);
     int top = room.top() + (room.height() - block) / 2;
     if (alignment & Qt::AlignTop)
         top = room.top();
     else if (alignment & Qt::AlignBottom)
         top = room.bottom() + 1 - block;
-    int inkAbove = 0;
-    int inkBelow = 0;
-    for (const QString& line : lines) {
-        const QRect ink = metrics.tightBoundingRect(line);
-        inkAbove = std::min(inkAbove, ink.top());
-        inkBelow = std::max(inkBelow, ink.bottom() + 1);
+    const int leading = std::max(0, QFontMetrics(font).leading());
+    int inkTop = std::numeric_limits<int>::max();
+    int inkBottom = std::numeric_limits<int>::min();
+    int lineTop = top;
+    for (const QString& text : lines) {
+        const LaidLine line = layLine(font, text);
+        const int baseline = lineTop + line.ascent;
+        if (!line.ink.isEmpty()) {
+            inkTop = std::min(inkTop, baseline + line.ink.top());
+            inkBottom = std::max(inkBottom, baseline + line.ink.bottom() + 1);
+        }
+        lineTop += line.height + leading;
     }
-    return {top + metrics.ascent() + inkAbove, top + (count - 1) * metrics.lineSpacing() + metrics.ascent() + inkBelow};
+    if (inkTop > inkBottom)
+        return {top, top};
+    return {inkTop, inkBottom};
 }
 
 // Whether the ink of a block of lines stays inside the control when the block stands in
 // the room as the alignment puts it: the font's height holds blank room above and below
 // the glyphs, which the control's edge may cut without cutting the text.
-QString inkMisfit(const QFontMetrics& metrics, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
+QString inkMisfit(const QFont& font, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
                   int controlHeight)
 {
-    const auto [inkTop, inkBottom] = inkRows(metrics, lines, room, alignment);
+    const auto [inkTop, inkBottom] = inkRows(font, lines, room, alignment);
     if (inkTop < 0 || inkBottom > controlHeight)
         return QStringLiteral("%1 line(s) need %2 px, the control is %3 px high")
             .arg(lines.size())
-            .arg(linesHeight(metrics, static_cast<int>(lines.size())))
+            .arg(linesHeight(font, lines))
             .arg(controlHeight);
     return {};
 }
@@ -134,7 +180,7 @@ QString labelMisfit(const QLabel* label)
                                                   Qt::TextWordWrap | int(label->alignment()), label->text());
         if (needed.width() > room.width())
             return QStringLiteral("a word wider than the label (%1 > %2 px)").arg(needed.width()).arg(room.width());
-        const int wrapped = 1 + std::max(0, (needed.height() - metrics.height()) / metrics.lineSpacing());
+        const int wrapped = wrappedLines(label->font(), label->text(), needed.height());
         while (lines.size() < wrapped)
             lines << lines.constLast();
     } else {
@@ -142,7 +188,7 @@ QString labelMisfit(const QLabel* label)
         if (width > room.width())
             return QStringLiteral("%1 > %2 px wide").arg(width).arg(room.width());
     }
-    return inkMisfit(metrics, lines, room, label->alignment(), label->height());
+    return inkMisfit(label->font(), lines, room, label->alignment(), label->height());
 }
 
 // The room the style leaves a button's caption: beside the indicator of a check box or
@@ -161,8 +207,27 @@ QRect buttonTextRoom(const QAbstractButton* button)
     return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(frame, 0, -frame, 0);
 }
 
+// Where the style draws the indicator of a check box or an option button, in the
+// button's own coordinates; empty for other buttons.
+QRect indicatorRect(const QAbstractButton* button)
+{
+    const bool check = qobject_cast<const QCheckBox*>(button);
+    if (!check && !qobject_cast<const QRadioButton*>(button))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                           &option, button);
+}
+
 QString buttonMisfit(const QAbstractButton* button)
 {
+    // The indicator is drawn whole inside the button.
+    if (const QRect indicator = indicatorRect(button); !indicator.isEmpty() && !button->rect().contains(indicator))
+        return QStringLiteral("its indicator (%1 px high) is cut in a button %2 px high")
+            .arg(indicator.height())
+            .arg(button->height());
     if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
         const QSize hint = tool->sizeHint();
         if (hint.width() > tool->width())
@@ -175,7 +240,7 @@ QString buttonMisfit(const QAbstractButton* button)
     const int width = widestLine(metrics, text);
     if (width > room.width())
         return QStringLiteral("%1 > %2 px wide").arg(width).arg(room.width());
-    return inkMisfit(metrics, captionLines(text), room, Qt::AlignVCenter, button->height());
+    return inkMisfit(button->font(), captionLines(text), room, Qt::AlignVCenter, button->height());
 }
 
 // The name of the window a control shows in: the nearest form or window above it (the
@@ -239,8 +304,25 @@ QRect frameCaptionRect(const QGroupBox* box)
     // The ink of the caption inside the room the style gives it.
     const QFontMetrics metrics(box->font());
     const QString text = QString(box->title()).remove(QLatin1Char('&'));
-    const auto [top, bottom] = inkRows(metrics, {text}, room, Qt::AlignVCenter);
+    const auto [top, bottom] = inkRows(box->font(), {text}, room, Qt::AlignVCenter);
     return QRect(room.left(), top, metrics.horizontalAdvance(text), bottom - top);
+}
+
+// The rectangle of a group box's border line, in the box's own coordinates; empty when it
+// draws none.
+QRect frameBorderRect(const QGroupBox* box)
+{
+    if (box->isFlat())
+        return {};
+    if (const auto* frame = qobject_cast<const ctl::Frame*>(box); frame && frame->borderStyle() == 0)
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
 }
 
 // Where the text of a control shows, in its own coordinates: the ink of a label's lines,
@@ -261,25 +343,30 @@ QRect textArea(const QWidget* control)
             const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                                       Qt::TextWordWrap | int(label->alignment()), label->text());
             width = needed.width();
-            const int wrapped = 1 + std::max(0, (needed.height() - metrics.height()) / metrics.lineSpacing());
+            const int wrapped = wrappedLines(label->font(), label->text(), needed.height());
             while (lines.size() < wrapped)
                 lines << lines.constLast();
         }
-        return placedText(label, room, width, inkRows(metrics, lines, room, label->alignment()), label->alignment());
+        return placedText(label, room, width, inkRows(label->font(), lines, room, label->alignment()), label->alignment());
     }
     if (qobject_cast<const QToolButton*>(control))
         return {};
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        // A push button draws its bevel over whatever lies under it.
+        if (const auto* push = qobject_cast<const QPushButton*>(button); push && !push->isFlat())
+            return button->rect();
         const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        const QRect indicator = indicatorRect(button);
         if (text.isEmpty())
-            return {};
+            return indicator;
         const QFontMetrics metrics(button->font());
         const QRect room = buttonTextRoom(button);
         const QStringList lines = captionLines(text);
         // A push button centres its caption in its bevel.
         const bool beside = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
-        return placedText(button, room, widestLine(metrics, text), inkRows(metrics, lines, room, Qt::AlignVCenter),
-                          beside ? Qt::AlignLeft : Qt::AlignHCenter);
+        return placedText(button, room, widestLine(metrics, text), inkRows(button->font(), lines, room, Qt::AlignVCenter),
+                          beside ? Qt::AlignLeft : Qt::AlignHCenter)
+            .united(indicator);
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(control))
         return frameCaptionRect(box);
@@ -332,6 +419,35 @@ void findOverlaps(QWidget* window, const std::function<void(const QWidget*, cons
                                          .arg(common.y()));
             }
         if (const auto* box = qobject_cast<const QGroupBox*>(container)) {
+            // The border line is drawn over whatever crosses it: every control stands
+            // inside it, clear of the line.
+            if (const QRect border = frameBorderRect(box); !border.isEmpty()) {
+                const QRect inside = border.adjusted(1, 1, -1, -1);
+                for (const auto& [child, area] : areas) {
+                    if (!area.intersects(border) || inside.contains(area))
+                        continue;
+                    QStringList sides;
+                    if (area.top() < inside.top())
+                        sides << QStringLiteral("top");
+                    if (area.bottom() > inside.bottom())
+                        sides << QStringLiteral("bottom");
+                    if (area.left() < inside.left())
+                        sides << QStringLiteral("left");
+                    if (area.right() > inside.right())
+                        sides << QStringLiteral("right");
+                    note(child, QStringLiteral("the %1 border of %2 runs through it (its %3 x %4 px at %5,%6, the "
+                                               "frame's inside %7 x %8 px at %9,%10)")
+                                    .arg(sides.join(QLatin1Char('/')), box->objectName())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(inside.width())
+                                    .arg(inside.height())
+                                    .arg(inside.x())
+                                    .arg(inside.y()));
+                }
+            }
             const QRect caption = frameCaptionRect(box);
             if (caption.isEmpty())
                 continue;
@@ -351,6 +467,48 @@ void findOverlaps(QWidget* window, const std::function<void(const QWidget*, cons
                 }
         }
     }
+}
+
+// Why the title of a window is cut, or an empty text: a window of its own shows it in the
+// desktop's title bar, a window inside the main window's area in the bar the style draws.
+QString titleMisfit(const QWidget* window)
+{
+    const auto* form = qobject_cast<const ctl::Form*>(window);
+    if (form && form->isMdiChild()) {
+        const QMdiSubWindow* sub = form->subWindow();
+        if (!sub || sub->isHidden() || sub->isMaximized() || sub->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+            form->windowTitle().isEmpty())
+            return {};
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.text = form->windowTitle();
+        option.titleBarFlags = sub->windowFlags();
+        option.subControls = QStyle::SC_All;
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
+        option.rect = QRect(0, 0, sub->width(), height);
+        const QRect room = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, sub);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int width = QFontMetrics(font).horizontalAdvance(form->windowTitle());
+        // A window collapsed to its frame (a digital display without outputs) has no
+        // title bar room at all: there is no title to cut.
+        if (room.width() > 0 && width > room.width())
+            return QStringLiteral("the title is %1 px wide in a title bar with %2 px for it").arg(width).arg(room.width());
+        return {};
+    }
+    if (!window->isWindow() || window->windowTitle().isEmpty())
+        return {};
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) || (flags & Qt::WindowType_Mask) == Qt::Popup ||
+        (flags & Qt::WindowType_Mask) == Qt::ToolTip || (flags & Qt::WindowType_Mask) == Qt::SplashScreen)
+        return {};
+    const int needed = testsupport::desktopTitleBarWidth(window->windowTitle());
+    const int width = window->frameGeometry().width();
+    if (needed > width)
+        return QStringLiteral("the desktop's title bar needs %1 px for the title, the window is %2 px wide")
+            .arg(needed)
+            .arg(width);
+    return {};
 }
 
 // The text a control shows, for a report.
@@ -375,6 +533,8 @@ QString shownText(const QWidget* control)
 QStringList misfits(QWidget* window)
 {
     QStringList out;
+    if (const QString why = titleMisfit(window); !why.isEmpty())
+        out << window->objectName() + QStringLiteral(" \"") + oneLine(window->windowTitle()) + QStringLiteral("\": ") + why;
     auto note = [&](const QWidget* control, const QString& text, const QString& why) {
         if (!why.isEmpty())
             out << windowOf(control) + QLatin1Char('.') + control->objectName() + QStringLiteral(" \"") + oneLine(text) + QStringLiteral("\": ") + why;
@@ -437,7 +597,7 @@ QStringList misfits(QWidget* window)
                     lines << item->text().mid(line.textStart(), line.textLength());
                 }
                 layout.endLayout();
-                const QString why = inkMisfit(metrics, lines, room, Qt::AlignVCenter, cell.height());
+                const QString why = inkMisfit(font, lines, room, Qt::AlignVCenter, cell.height());
                 if (!why.isEmpty())
                     note(grid, item->text(), QStringLiteral("cell %1,%2: ").arg(r).arg(c) + why);
             }
@@ -484,7 +644,7 @@ QStringList misfits(QWidget* window)
             if (width > room)
                 why = QStringLiteral("%1 > %2 px wide").arg(width).arg(room);
             else
-                why = inkMisfit(metrics, captionLines(shown), QRect(0, 0, tab.width(), tab.height()), Qt::AlignVCenter,
+                why = inkMisfit(bar->font(), captionLines(shown), QRect(0, 0, tab.width(), tab.height()), Qt::AlignVCenter,
                                 tab.height());
             if (!why.isEmpty())
                 note(bar, shown, QStringLiteral("tab %1: ").arg(i) + why);

@@ -1,6 +1,6 @@
 // The measure of the window test: it reports a caption that does not fit and passes one
 // that does, for the kinds of control it knows.
-#include "app/tests/text_fit_test_support.h"
+#include "test_support/text_fit.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -104,7 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
                     box->setGeometry(10, 10, 2 * textWidth(w), 80);
                     auto* inside = new QLabel(kText, box);
                     inside->setGeometry(10, 40, textWidth(w) + 2, 24);
-                }, false}),
+                }, false},
+        FitCase{"a frame whose border runs through its first option",
+                [](QWidget& w) {
+                    auto* box = new QGroupBox(kText, &w);
+                    box->setGeometry(10, 10, 2 * textWidth(w), 80);
+                    auto* option = new QRadioButton(QStringLiteral("HIGH"), box);
+                    // Level with the line the frame draws below its caption.
+                    option->setGeometry(10, QFontMetrics(box->font()).height() / 2, option->sizeHint().width(), 17);
+                }, true},
+        FitCase{"an option button lower than its indicator",
+                [](QWidget& w) {
+                    auto* option = new QRadioButton(QStringLiteral("HIGH"), &w);
+                    option->setGeometry(10, 10, option->sizeHint().width(), 6);
+                }, true},
+        FitCase{"a push button over the text of a label",
+                [](QWidget& w) {
+                    label(w, textWidth(w) + 2, 24);
+                    (new QPushButton(QString(), &w))->setGeometry(30, 10, 40, 24);
+                }, true},
+        FitCase{"a window too narrow for its title in the desktop's title bar",
+                [](QWidget& w) {
+                    w.setWindowTitle(kText);
+                    w.resize(textWidth(w), 100);
+                }, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
