@@ -106,9 +106,9 @@ Measure bareReads(lnk::Amplifier& amp, const QString& log, int warmup, int secon
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [&amp] {
         std::vector<typMeasureData> table;
-        const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("F0"), gIntUnitNo, 1);
+        const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("F0"), amp.image().gIntUnitNo, 1);
         if (answer.code == QLatin1String("0000"))
-            subDecodeDataBlock(answer.reply, table);
+            subDecodeDataBlock(amp.image().gAryMeasureTable, answer.reply, table);
     });
     timer.start(1000);
     return measure(log, warmup, seconds);

@@ -1,6 +1,6 @@
 #include "link/amp_catalogue.h"
 
-#include "link/link_state.h"
+#include "link/system_image.h"
 
 namespace lnk {
 
@@ -409,9 +409,9 @@ const AmpTypeRow& ampTypeRow(int type)
     return type >= 0 && type < kAmpTypeCount ? rows[static_cast<size_t>(type)] : rows[0];
 }
 
-const AmpTypeRow& ampTypeRowOf(int channel)
+const AmpTypeRow& ampTypeRowOf(const SystemImage& image, int channel)
 {
-    return ampTypeRow(lnk::ampTypeOf(channel));
+    return ampTypeRow(image.ampTypeOf(channel));
 }
 
 int ampTypeOfModel(const QString& modelText)

@@ -19,7 +19,7 @@
 //
 // The column takes exactly one value per type (a missing or extra one does not compile)
 // and is indexed by the row's type, so it can never fall out of step with the rows.
-#include "link/param_image.h"
+#include "link/param_record.h"
 
 #include <QString>
 #include <array>
@@ -40,6 +40,8 @@ enum enmAmpType : int16_t {
 };
 
 namespace lnk {
+
+struct SystemImage;
 constexpr int kAmpTypeCount = 7;
 
 // --- Parameter reads as data -------------------------------------------------------
@@ -251,8 +253,9 @@ constexpr bool isAmpType(int type)
 const std::array<AmpTypeRow, kAmpTypeCount>& ampTypeRows();
 // The row of a type; any value outside 0..6 gives the row of type 0.
 const AmpTypeRow& ampTypeRow(int type);
-// The row of the amplifier on a channel (gAryAmpType; type 0 for a channel it does not hold).
-const AmpTypeRow& ampTypeRowOf(int channel);
+// The row of the amplifier on a channel of a system (gAryAmpType; type 0 for a channel
+// it does not hold).
+const AmpTypeRow& ampTypeRowOf(const SystemImage& image, int channel);
 
 // The type of a model text; -1 for a text the program does not know.
 int ampTypeOfModel(const QString& modelText);

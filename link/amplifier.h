@@ -13,6 +13,7 @@
 #include "link/measure_reading.h"
 #include "link/reply_parser.h"
 #include "link/settings_access.h"
+#include "link/system_image.h"
 
 #include <QByteArray>
 #include <QString>
@@ -85,6 +86,11 @@ public:
     ReadAllLevels* levels() const { return services_.levels; }
     GraphDefaultsHooks* graphDefaults() const { return services_.graphDefaults; }
     BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
+
+    // The state of the amplifier system (system_image.h): what the link reads into and
+    // the screens show, one for the three roles.
+    SystemImage& image() override { return *image_; }
+    const SystemImage& image() const { return *image_; }
 
     // --- LiveReads -----------------------------------------------------------------
     LiveRead readMeasurements(ReadingAsker asker, bool quiet) override;
@@ -172,6 +178,9 @@ private:
     // The serial line and the state of the exchange (gObjComm, gIntLinkBusy, gAryReply,
     // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand): see LinkTransport.
     LinkTransport transport_;
+    // The state under its program-wide names (link_state.h) while code still reads it by
+    // those names: every amplifier refers to that one.
+    SystemImage* image_;
     plat::SerialPort& port_;
     LinkServices services_;
     ReadingFeed feed_;

@@ -3,10 +3,10 @@
 #include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
 #include "link/amplifier.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -31,9 +31,9 @@ const QString& normalReply()
     return enmResponseCode::Normal;
 }
 
-bool online()
+bool online(const lnk::Amplifier& amp)
 {
-    return gLngOnline != 0;
+    return amp.image().gLngOnline != 0;
 }
 
 bool slotItemHasParams(long item)
@@ -86,7 +86,7 @@ QString readUnitStateOnce(lnk::Amplifier& amp, lnk::BankChangeSets& sets)
             return r;
         sets.setSystemSetting(0, number, value);
     }
-    sets.setAmpCount(0, plat::vbCLngOrThrow(gDblChCount));
+    sets.setAmpCount(0, plat::vbCLngOrThrow(amp.image().gDblChCount));
     // The trigger mode of the current bank: parameter 0 of the trigger unit in slot 0.
     QString modeNumber = QStringLiteral("0");
     double mode = 0;
@@ -188,7 +188,7 @@ bool fnkApplyBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set
 
 bool fnkWriteSystemSettingsChecked(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
-    if (!online()) {
+    if (!online(amp)) {
         sets.copySet(1, 0);
         return true;
     }
@@ -201,7 +201,7 @@ bool fnkWriteSystemSettingsChecked(lnk::Amplifier& amp, lnk::BankChangeSets& set
 
 bool fnkWriteCategoryChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
-    if (!online()) {
+    if (!online(amp)) {
         sets.copySet(1, 0);
         return true;
     }
@@ -321,7 +321,7 @@ bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int
 
 bool fnkBankConfigToAmpsOld(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
-    const bool afterUnitError = gIntUnitError != 0;
+    const bool afterUnitError = amp.image().gIntUnitError != 0;
     const int bank = static_cast<int>(std::clamp<long>(sets.currentBank(set), 0, 7));
     const double visits = sets.exchangedSlots(set, bank) * 2 / 100.0;
     const int stride = static_cast<int>(std::max<int64_t>(1, plat::vbRoundHalfEven(visits).value_or(1)));

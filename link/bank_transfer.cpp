@@ -3,9 +3,9 @@
 #include "link/comm_log.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/amplifier.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -30,7 +30,7 @@ void resetBankTransferGlobals()
 
 void logBankStep(lnk::Amplifier& amp, const QString& step)
 {
-    if (gLngCommLog == 1)
+    if (amp.image().gLngCommLog == 1)
         subCommLog(amp, step);
 }
 
@@ -42,7 +42,7 @@ QString readSwitchingMethod(lnk::Amplifier& amp, long& method)
 QString readSystemBank(lnk::Amplifier& amp, long& bank)
 {
     double v = 0;
-    const QString r = fnkReadParam(amp, QStringLiteral("8000"), gIntUnitNo, v, FormatByte);
+    const QString r = fnkReadParam(amp, QStringLiteral("8000"), amp.image().gIntUnitNo, v, FormatByte);
     if (r == enmResponseCode::Normal)
         bank = plat::vbCLngOrThrow(v);
     return r;
@@ -491,7 +491,7 @@ bool fnkReadSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int s
                 return false;
             }
         }
-        sets.setAmpCount(0, toLong(gDblChCount));
+        sets.setAmpCount(0, toLong(amp.image().gDblChCount));
         return fnkReadExtraSysParam(amp, sets, set);
     } catch (const std::exception& error) {
         lnk::linkReportError(amp, describe(error));

@@ -5,7 +5,7 @@
 #include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_texts.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
@@ -130,7 +130,7 @@ void lnk::noteBoxAnswer(lnk::Amplifier& amp, long id, bool dropsCommand)
     QString& command = lnk::transportOf(amp).lastCommand;
     if (dropsCommand)
         command.clear();
-    if (gLngCommLog == 1 && !command.isEmpty())
+    if (amp.image().gLngCommLog == 1 && !command.isEmpty())
         subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + command);
 }
 

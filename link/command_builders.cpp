@@ -8,7 +8,7 @@
 #include "link/command_text.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_texts.h"
 #include "link/reply_decoding.h"
 #include "link/transaction.h"
@@ -27,9 +27,9 @@ constexpr long kAfterChangeTimeoutMs = 300;
 constexpr long kGraphSetupTimeoutMs = 7000;
 constexpr int kCalculationModeWaitMs = 1000;
 
-bool offline()
+bool offline(const lnk::Amplifier& amp)
 {
-    return lnk::linkConfig.offlineShortcut && gLngOnline == 0;
+    return lnk::linkConfig.offlineShortcut && amp.image().gLngOnline == 0;
 }
 
 QString describeFailure(const std::exception& error)
@@ -51,7 +51,7 @@ template <typename Body>
 QString runBuilder(lnk::Amplifier& amp, Body body, bool quiet = false)
 {
     lnk::transportOf(amp).lastCommand.clear();
-    if (offline())
+    if (offline(amp))
         return enmResponseCode::Normal;
     try {
         return body();
@@ -157,7 +157,7 @@ QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, dou
                       const QString& header)
 {
     lnk::transportOf(amp).lastCommand.clear();
-    if (offline())
+    if (offline(amp))
         return enmResponseCode::Normal;
     if (code == QLatin1String("8002"))
         plat::sleepMs(kCalculationModeWaitMs);
@@ -222,7 +222,7 @@ QString fnkReadSlotParam(lnk::Amplifier& amp, const QString& family, QString& nu
 {
     return runBuilder(amp, [&] {
         number = slotNumberOf(family, number);
-        return readValue(amp, lnk::slotParamReadCommand(number, slot, gIntUnitNo), value, format, 0);
+        return readValue(amp, lnk::slotParamReadCommand(number, slot, amp.image().gIntUnitNo), value, format, 0);
     });
 }
 
@@ -230,7 +230,7 @@ QString fnkWriteSlotParam(lnk::Amplifier& amp, const QString& family, QString& n
 {
     return runBuilder(amp, [&] {
         number = slotNumberOf(family, number);
-        const QString command = lnk::slotParamWriteCommand(number, slot, gIntUnitNo,
+        const QString command = lnk::slotParamWriteCommand(number, slot, amp.image().gIntUnitNo,
                                                       lnk::slotParamValueText(family, value, format));
         return exchange(amp, command, kDefaultTimeoutMs).code;
     });
@@ -238,14 +238,14 @@ QString fnkWriteSlotParam(lnk::Amplifier& amp, const QString& family, QString& n
 
 QString fnkReadSlotUnit(lnk::Amplifier& amp, int slot, double& value, int format)
 {
-    return runBuilder(amp, [&] { return readValue(amp, lnk::slotItemReadCommand(slot, gIntUnitNo), value, format, 0); });
+    return runBuilder(amp, [&] { return readValue(amp, lnk::slotItemReadCommand(slot, amp.image().gIntUnitNo), value, format, 0); });
 }
 
 QString fnkWriteSlotUnit(lnk::Amplifier& amp, int slot, double value, int byteFlag)
 {
     return runBuilder(amp, [&] {
         const QString valueText = byteFlag != 0 ? lnk::byteValueText(value) : lnk::signedValueText(value);
-        return exchange(amp, lnk::slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
+        return exchange(amp, lnk::slotItemWriteCommand(slot, amp.image().gIntUnitNo, valueText), kDefaultTimeoutMs).code;
     });
 }
 
@@ -254,14 +254,14 @@ QString fnkReadSysParam(lnk::Amplifier& amp, double number, double& value, int f
     return runBuilder(amp, [&] {
         if (value == 0)
             value = 2;
-        return readValue(amp, lnk::sysParamReadCommand(number, gIntUnitNo), value, format, 0);
+        return readValue(amp, lnk::sysParamReadCommand(number, amp.image().gIntUnitNo), value, format, 0);
     });
 }
 
 QString fnkProbeSysParam(lnk::Amplifier& amp, double number)
 {
     return runBuilder(amp, [&] {
-        return exchange(amp, lnk::sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
+        return exchange(amp, lnk::sysParamReadCommand(number, amp.image().gIntUnitNo), kDefaultTimeoutMs).code;
     });
 }
 
@@ -269,7 +269,7 @@ QString fnkSelectBank(lnk::Amplifier& amp, long configSet, long bank)
 {
     try {
         const long number = bank == -1 ? lnk::linkCurrentBank(amp, configSet) : bank;
-        return fnkWriteParam(amp, QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
+        return fnkWriteParam(amp, QStringLiteral("8000"), amp.image().gIntUnitNo, static_cast<double>(number), 1);
     } catch (const std::exception& error) {
         lnk::linkReportError(amp, describeFailure(error));
         return enmResponseCode::NoReply;
@@ -280,9 +280,9 @@ bool fnkReadProcessTime(lnk::Amplifier& amp, double& processTime, QString* respo
 {
     if (response)
         *response = enmResponseCode::Normal;
-    if (offline())
+    if (offline(amp))
         return true;
-    const QString command = lnk::processTimeReadCommand(gIntUnitNo);
+    const QString command = lnk::processTimeReadCommand(amp.image().gIntUnitNo);
     try {
         processTime = 0;
         const lnk::Answer answer = exchange(amp, command, kDefaultTimeoutMs, -1);
@@ -319,19 +319,19 @@ bool lnk::parseControllerStatus(const lnk::ByteArray& reply, lnk::ControllerStat
 lnk::Answer fnkReadStatus(lnk::Amplifier& amp, const QString& command)
 {
     lnk::transportOf(amp).lastCommand.clear();
-    if (offline())
+    if (offline(amp))
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;
     try {
-        gStrUnitStatus.clear();
-        gLngStatusChCount = 0;
+        amp.image().gStrUnitStatus.clear();
+        amp.image().gLngStatusChCount = 0;
         answer = exchange(amp, command, kDefaultTimeoutMs, 0, -1);
         if (answer.code == enmResponseCode::Normal) {
             lnk::ControllerStatus status;
             if (!lnk::parseControllerStatus(answer.reply, status))
                 raiseMalformedReply(amp, command);
-            gStrUnitStatus = status.status;
-            gLngStatusChCount = status.channelCount;
+            amp.image().gStrUnitStatus = status.status;
+            amp.image().gLngStatusChCount = status.channelCount;
         }
         return answer;
     } catch (const std::exception& error) {
@@ -382,7 +382,7 @@ lnk::ControllerVersions lnk::parseVersionText(const QString& text)
 lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
 {
     lnk::transportOf(amp).lastCommand.clear();
-    if (offline())
+    if (offline(amp))
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;
     const auto refused = [&answer](const QString& code) {
@@ -406,12 +406,12 @@ lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
         }
         const QString versionText = reply.size() > 24 ? replyChars(reply, 24, reply.size() - 1) : QString();
         const lnk::ControllerVersions v = lnk::parseVersionText(versionText);
-        gStrUnitVersion = v.version;
+        amp.image().gStrUnitVersion = v.version;
         if (v.hasB) {
-            gStrUnitVersionB = v.versionB;
-            gStrUnitVersionA = v.versionA;
+            amp.image().gStrUnitVersionB = v.versionB;
+            amp.image().gStrUnitVersionA = v.versionA;
             if (model.size() >= 2 && isDigit(model[model.size() - 1]) && isDigit(model[model.size() - 2])) {
-                gStrModelSuffix = model.right(1);
+                amp.image().gStrModelSuffix = model.right(1);
             } else {
                 fnkCommErrorBox(amp, 419, command, QString(), enmResponseCode::WrongController);
                 return refused(enmResponseCode::WrongController);
@@ -430,14 +430,14 @@ lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
 
 bool fnkSetCalculationMode(lnk::Amplifier& amp, long mode)
 {
-    if (offline())
+    if (offline(amp))
         return true;
     if (mode < 0 || mode > 2)
         return true;
 
     const QString code = QStringLiteral("8002");
-    const int cur = gIntCurCh;
-    auto skipped = [](int channel) { return lnk::ampTypeRowOf(channel).skipsCalculationMode; };
+    const int cur = amp.image().gIntCurCh;
+    auto skipped = [&amp](int channel) { return lnk::ampTypeRowOf(amp.image(), channel).skipsCalculationMode; };
     auto step = [&](int channel, auto run) -> bool {
         if (skipped(channel))
             return true;
@@ -457,7 +457,7 @@ bool fnkSetCalculationMode(lnk::Amplifier& amp, long mode)
     if (mode == 0) {
         if (!writeMode(cur, 0))
             return false;
-        if (gIntNewCmdSupport == -1) {
+        if (amp.image().gIntNewCmdSupport == -1) {
             if (!step(1, [&amp] { return fnkSendOperationValue(amp, enmOperationCode::OpCalculationMode, 1, 0x0F02); }))
                 return false;
             if (!readArea(1, QStringLiteral("E3"), 1))
@@ -483,12 +483,12 @@ namespace lnk {
 
 QString selectGraphOutput(lnk::Amplifier& amp, int wave, int judgeUnit)
 {
-    return fnkTransact(amp, graphOutputCommand(gIntUnitNo, wave, judgeUnit), 0, kGraphSetupTimeoutMs).code;
+    return fnkTransact(amp, graphOutputCommand(amp.image().gIntUnitNo, wave, judgeUnit), 0, kGraphSetupTimeoutMs).code;
 }
 
 QString setGraphWaveCount(lnk::Amplifier& amp, int waveCount)
 {
-    return fnkTransact(amp, graphWaveCountCommand(gIntUnitNo, waveCount), 0, kGraphSetupTimeoutMs).code;
+    return fnkTransact(amp, graphWaveCountCommand(amp.image().gIntUnitNo, waveCount), 0, kGraphSetupTimeoutMs).code;
 }
 
 Answer readScalingLive(lnk::Amplifier& amp, int ampType, int channel, const QString& livePrefix)

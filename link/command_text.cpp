@@ -136,9 +136,9 @@ QString graphWaveCountCommand(int unit, int waveCount)
     return lnk::paramWriteCommand(QStringLiteral("A011"), unit, count.mid(2, 2) + count.left(2));
 }
 
-QString liveReadPrefix(int channel)
+QString liveReadPrefix(const SystemImage& image, int channel)
 {
-    return QStringLiteral("0101") + QLatin1String(ampTypeRowOf(channel).liveArea);
+    return QStringLiteral("0101") + QLatin1String(ampTypeRowOf(image, channel).liveArea);
 }
 
 QString scalingLiveCommand(int ampType, int channel, const QString& livePrefix)

@@ -6,6 +6,8 @@
 
 namespace lnk {
 
+struct SystemImage;
+
 // "0100" + hex4(|value|) for a negative value, else "0000" + hex4(value).
 QString signedValueText(double value);
 // hex2(value) + "00".
@@ -39,7 +41,7 @@ QString graphWaveCountCommand(int unit, int waveCount);
 
 // The variable-area read prefix of the live-value timers for the amplifier on a channel:
 // "0101" + the live area of its type.
-QString liveReadPrefix(int channel);
+QString liveReadPrefix(const SystemImage& image, int channel);
 // The scaling windows' live read of one element of a channel: area "C0" for the types
 // that read it wide, else the live-value timers' prefix (gStrVarReadCmd).
 QString scalingLiveCommand(int ampType, int channel, const QString& livePrefix);

@@ -4,7 +4,7 @@
 #include "link/amp_catalogue.h"
 #include "link/link_hooks.h"
 #include "link/link_texts.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/amplifier.h"
 #include "platform/vb_number.h"
 
@@ -26,22 +26,22 @@ void singleWave(lnk::Amplifier& amp)
         graph->singleWave();
 }
 
-void applyValues(const lnk::ImageValues& values)
+void applyValues(typParamImage& image, const lnk::ImageValues& values)
 {
     for (const lnk::ImageValue& v : values)
-        v.applyTo(gTypParamImage);
+        v.applyTo(image);
 }
 
 // Loads the default set of a row with what surrounds it.
 void loadSet(lnk::Amplifier& amp, const lnk::AmpTypeRow& row)
 {
     if (row.defaultsClearChannels) {
-        gDblChCount = 0;
+        amp.image().gDblChCount = 0;
         if (lnk::GraphDefaultsHooks* graph = graphScreens(amp))
             graph->resetWaveFactors();
     }
-    applyValues(row.defaults);
-    lnk::displayRangeKnown = true;
+    applyValues(amp.image().gTypParamImage, row.defaults);
+    amp.image().displayRangeKnown = true;
     if (row.defaultsSingleWave)
         singleWave(amp);
 }
@@ -71,16 +71,16 @@ void fnkDefaultsType0(lnk::Amplifier& amp)
     loadSet(amp, lnk::ampTypeRow(KQ_MV1));
 }
 
-void subDefaultsType0Values()
+void subDefaultsType0Values(lnk::Amplifier& amp)
 {
-    applyValues(lnk::ampTypeRow(KQ_MV1).defaults);
-    lnk::displayRangeKnown = true;
+    applyValues(amp.image().gTypParamImage, lnk::ampTypeRow(KQ_MV1).defaults);
+    amp.image().displayRangeKnown = true;
 }
 
 void subDefaultsType0B(lnk::Amplifier& amp)
 {
-    subDefaultsType0Values();
-    applyValues(typeZeroBValues());
+    subDefaultsType0Values(amp);
+    applyValues(amp.image().gTypParamImage, typeZeroBValues());
     singleWave(amp);
 }
 
@@ -128,7 +128,7 @@ void subRescaleOnPointChange(lnk::Amplifier& amp, int16_t ampType, int32_t oldCo
         return;
     }
     const double k = oldFactor / newFactor;
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     const auto lo = plat::vbCLng(p.lngLo * k);
     const auto lw = plat::vbCLng(p.lngLw * k);
     if (!lo || !lw) {

@@ -34,7 +34,7 @@ void fnkDefaultsType4(lnk::Amplifier& amp);
 void fnkDefaultsType5(lnk::Amplifier& amp);
 void fnkDefaultsType6(lnk::Amplifier& amp);
 // The type-0 values without the channel count and the wave factors.
-void subDefaultsType0Values();
+void subDefaultsType0Values(lnk::Amplifier& amp);
 // A second type-0 set (another head), offered beside the others; not used by
 // fnkLoadDefaults.
 void subDefaultsType0B(lnk::Amplifier& amp);

@@ -12,9 +12,14 @@ namespace plat { class SerialPort; }
 namespace lnk {
 
 class LinkMessages;
+struct SystemImage;
 
 class FirmwareTransfer {
 public:
+    // The state of the amplifier system the updater's reads set (the controller's status
+    // and channel count, the attempt counter of its begin commands: system_image.h). A
+    // fake holds one of its own.
+    virtual SystemImage& image() = 0;
     // Opens port `port` with the line settings ("38400,n,8,1") (fnkOpenPort); false after
     // its own message when it cannot.
     virtual bool openPort(int port, const QString& settings) = 0;

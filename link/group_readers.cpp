@@ -5,9 +5,10 @@
 #include "link/command_builders.h"
 #include "link/group_readers_support.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/amplifier.h"
+#include "link/system_image.h"
 #include "link/link_texts.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/reply_decoding.h"
 #include "platform/vb_number.h"
 
@@ -26,30 +27,35 @@ using lnk::Store;
 
 namespace {
 
-const AmpTypeRow& curRow()
+const AmpTypeRow& curRow(const lnk::SystemImage& image)
 {
-    return lnk::ampTypeRowOf(gIntCurCh);
+    return lnk::ampTypeRowOf(image, image.gIntCurCh);
 }
 
-typParamImage& img()
+const AmpTypeRow& curRow(lnk::Amplifier& amp)
 {
-    return gTypParamImage;
+    return curRow(amp.image());
 }
 
-double byPoint(double raw)
+typParamImage& img(lnk::Amplifier& amp)
 {
-    return lnk::divideByFactor(raw, gTypParamImage.dblPointFactor);
+    return amp.image().gTypParamImage;
+}
+
+double byPoint(const typParamImage& image, double raw)
+{
+    return lnk::divideByFactor(raw, image.dblPointFactor);
 }
 
 // Puts a value read into the image by the read's rule.
-void store(const ParamRead& r, double raw)
+void store(lnk::SystemImage& image, const ParamRead& r, double raw)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = image.gTypParamImage;
     switch (r.store) {
     case Store::Long: p.*r.i32 = toLong(raw); break;
     case Store::Int: p.*r.i16 = toInt(raw); break;
     case Store::Raw: p.*r.f64 = raw; break;
-    case Store::Level: p.*r.f64 = byPoint(raw); break;
+    case Store::Level: p.*r.f64 = byPoint(p, raw); break;
     case Store::Hundredths: p.*r.f64 = raw / 100; break;
     case Store::Tenths: p.*r.f64 = raw / 10; break;
     case Store::Ignore: break;
@@ -71,7 +77,7 @@ void store(const ParamRead& r, double raw)
         p.*r.i32 = hold == 6 ? 5 : hold == 7 ? 6 : hold;
         break;
     }
-    case Store::Subdisplay: p.*r.i32 = curRow().subdisplay.held(toLong(raw)); break;
+    case Store::Subdisplay: p.*r.i32 = curRow(image).subdisplay.held(toLong(raw)); break;
     }
 }
 
@@ -97,10 +103,10 @@ void resetField(const ParamRead& r, typParamImage& p)
 
 // Whether a refusal of this read is the type's answer "not available" (the field then
 // keeps the value its group reset it to).
-bool refusedAsAbsent(const ParamRead& r, const QString& result)
+bool refusedAsAbsent(lnk::Amplifier& amp, const ParamRead& r, const QString& result)
 {
     return result == enmResponseCode::SettingError && std::strcmp(r.code, "C00C") == 0
-           && curRow().refusesSelfTriggerLevel;
+           && curRow(amp).refusesSelfTriggerLevel;
 }
 
 // Reads the list in order; the first failure gives False and names its code in bad.
@@ -110,8 +116,8 @@ bool readList(lnk::Amplifier& amp, const ReadList& reads, const char*& bad)
         double raw = 0;
         const QString result = readParam(amp, r.code, raw);
         if (result == enmResponseCode::Normal)
-            store(r, raw);
-        else if (!refusedAsAbsent(r, result)) {
+            store(amp.image(), r, raw);
+        else if (!refusedAsAbsent(amp, r, result)) {
             bad = r.code;
             return false;
         }
@@ -254,14 +260,14 @@ QString lnk::groupReadCode(int type, ParamId field)
 bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::Measure, img());
-        const AmpTypeRow& row = curRow();
+        lnk::resetReadGroup(lnk::ReadGroup::Measure, img(amp));
+        const AmpTypeRow& row = curRow(amp);
         // A failed averaging read gives False whatever the flag.
         const OnFail onFail = row.measureFailGivesFalse ? OnFail::False : byEndFlag(endFlag);
         const char* bad = nullptr;
         if (!readList(amp, averageRead(), bad))
             return failed(amp, OnFail::False, bad);
-        if (gIntCurCh != 1 && !row.airParticle) {
+        if (amp.image().gIntCurCh != 1 && !row.airParticle) {
             if (!readList(amp, calculationRead(), bad))
                 return failed(amp, onFail, bad);
             if (row.measureThickness && !readList(amp, thicknessReads(), bad))
@@ -276,8 +282,8 @@ bool fnkReadTimerGroup(lnk::Amplifier& amp)
     return guarded(amp, [&] {
         if (!fnkReadMonitorFocusGroup(amp, -1))
             return failed(amp, OnFail::End, "monitor focus");
-        lnk::resetReadGroup(lnk::ReadGroup::Timer, img());
-        const AmpTypeRow& row = curRow();
+        lnk::resetReadGroup(lnk::ReadGroup::Timer, img(amp));
+        const AmpTypeRow& row = curRow(amp);
         const char* bad = nullptr;
         if (readList(amp, row.timerReads, bad))
             return true;
@@ -288,19 +294,19 @@ bool fnkReadTimerGroup(lnk::Amplifier& amp)
 bool fnkReadTriggerGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::Trigger, img());
+        lnk::resetReadGroup(lnk::ReadGroup::Trigger, img(amp));
         const char* bad = nullptr;
-        return readList(amp, curRow().triggerReads, bad) ? true : failed(amp, OnFail::End, bad);
+        return readList(amp, curRow(amp).triggerReads, bad) ? true : failed(amp, OnFail::End, bad);
     });
 }
 
 bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        const AmpTypeRow& row = curRow();
+        const AmpTypeRow& row = curRow(amp);
         if (row.scalingReads.empty())
             return true;   // the other types' scaling fields come from their type block
-        lnk::resetReadGroup(lnk::ReadGroup::Scaling, img());
+        lnk::resetReadGroup(lnk::ReadGroup::Scaling, img(amp));
         const char* bad = nullptr;
         return readList(amp, row.scalingReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
@@ -309,19 +315,19 @@ bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag)
 bool fnkReadMonitorFocusGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::MonitorFocus, img());
+        lnk::resetReadGroup(lnk::ReadGroup::MonitorFocus, img(amp));
         const char* bad = nullptr;
-        return readList(amp, curRow().focusReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
+        return readList(amp, curRow(amp).focusReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
 }
 
 bool fnkReadDisplayGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::Display, img());
+        lnk::resetReadGroup(lnk::ReadGroup::Display, img(amp));
         const char* bad = nullptr;
         const bool ok = readList(amp, subdisplayRead(), bad)
-                        && (!curRow().readsSensitivity || readList(amp, sensitivityRead(), bad))
+                        && (!curRow(amp).readsSensitivity || readList(amp, sensitivityRead(), bad))
                         && readList(amp, displayReads(), bad);
         return ok ? true : failed(amp, OnFail::End, bad);
     });
@@ -332,7 +338,7 @@ namespace {
 // The warning level: its decimal code from area "C7", then "C04F" by that code.
 bool readWarningLevel(lnk::Amplifier& amp, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     int64_t code = 0;
     if (!areaNumber(amp, "C7", code)) {
         bad = "C7";
@@ -358,11 +364,11 @@ bool readWarningLevel(lnk::Amplifier& amp, const char*& bad)
 bool fnkReadZeroResetGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::ZeroReset, img());
-        const AmpTypeRow& row = curRow();
+        lnk::resetReadGroup(lnk::ReadGroup::ZeroReset, img(amp));
+        const AmpTypeRow& row = curRow(amp);
         const char* bad = nullptr;
         bool ok = readList(amp, row.zeroResetReads, bad);
-        if (ok && row.forfendOnChannelOne && gIntCurCh == 1)
+        if (ok && row.forfendOnChannelOne && amp.image().gIntCurCh == 1)
             ok = readList(amp, forfendReads(), bad);
         if (ok && row.warningLevel)
             ok = readWarningLevel(amp, bad);
@@ -378,8 +384,8 @@ bool fnkReadExtraGroup(lnk::Amplifier&)
 bool fnkReadDistanceGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        lnk::resetReadGroup(lnk::ReadGroup::Distance, img());
-        const AmpTypeRow& row = curRow();
+        lnk::resetReadGroup(lnk::ReadGroup::Distance, img(amp));
+        const AmpTypeRow& row = curRow(amp);
         const char* bad = nullptr;
         const bool ok = readList(amp, row.distanceReads, bad) && readList(amp, row.windReads, bad);
         return ok ? true : failed(amp, OnFail::End, bad);
@@ -389,10 +395,10 @@ bool fnkReadDistanceGroup(lnk::Amplifier& amp)
 bool fnkReadBankNumber(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
+        typParamImage& p = img(amp);
         p.lngBankNumber = 0;
         p.lngBankNumberShown = 0;
-        if (!curRow().hasBankNumber)
+        if (!curRow(amp).hasBankNumber)
             return true;
         double raw = 0;
         if (!paramOk(amp, "C013", raw))
@@ -408,7 +414,7 @@ namespace {
 // Reads an upper and a lower display-range code; exchange puts the greater in dblDdMax.
 bool readDdPair(lnk::Amplifier& amp, const char* upper, const char* lower, bool exchange, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     const ReadList pair = {lnk::asDouble(upper, &typParamImage::dblDdMax),
                            lnk::asDouble(lower, &typParamImage::dblDdMin)};
     if (!readList(amp, pair, bad))
@@ -421,13 +427,13 @@ bool readDdPair(lnk::Amplifier& amp, const char* upper, const char* lower, bool 
 // The range from LO ("C091") and LW ("C092") in tenths.
 bool readDdFromLoLw(lnk::Amplifier& amp, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     double a = 0, b = 0;
     if (!readParamInto(amp, "C091", a, bad) || !readParamInto(amp, "C092", b, bad))
         return false;
     p.dblDdMax = (a + b) / 10;
     p.dblDdMin = (a - b) / 10;
-    gIntDisplayRangeTenths = 1;
+    amp.image().gIntDisplayRangeTenths = 1;
     return true;
 }
 
@@ -446,12 +452,12 @@ namespace lnk {
 
 bool readDisplayRangeOfRow(lnk::Amplifier& amp, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
-    const AmpTypeRow& row = curRow();
+    typParamImage& p = amp.image().gTypParamImage;
+    const AmpTypeRow& row = curRow(amp);
     if (p.lngIntensityMode != 0) {
         if (!row.fixedIntensityRange)
             return readDdPair(amp, "C023", "C024", true, bad);
-        gIntDisplayRangeTenths = 0;
+        amp.image().gIntDisplayRangeTenths = 0;
         p.dblDdMax = p.lngIntensityMode == 1 ? 9999 : 10000;
         return true;
     }
@@ -468,7 +474,7 @@ bool readDisplayRangeOfRow(lnk::Amplifier& amp, const char*& bad)
 bool fnkReadDisplayRange(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
+        typParamImage& p = img(amp);
         p.dblDdMax = 0;
         p.dblDdMin = 0;
         const char* bad = nullptr;
@@ -479,8 +485,8 @@ bool fnkReadDisplayRange(lnk::Amplifier& amp, int16_t endFlag)
 void fnkReadScalingRange(lnk::Amplifier& amp, double& upper, double& lower, int32_t& decimalCode, double& factor)
 {
     guarded(amp, [&] {
-        const typParamImage& p = img();
-        const AmpTypeRow& row = curRow();
+        const typParamImage& p = img(amp);
+        const AmpTypeRow& row = curRow(amp);
         int64_t code = 0;
         bool ok = true;
         const char* bad = nullptr;
@@ -507,10 +513,10 @@ void fnkReadScalingRange(lnk::Amplifier& amp, double& upper, double& lower, int3
         decimalCode = toLong(static_cast<double>(code));
         factor = code >= 0 && code <= 3 ? fnkPointFactor(static_cast<int32_t>(code)) : 1;
 
-        if (row.displayRangeInTenths && gIntDisplayRangeTenths == 1) {
-            gIntDisplayRangeTenths = 0;
-            gTypParamImage.dblDdMin *= factor;
-            gTypParamImage.dblDdMax *= factor;
+        if (row.displayRangeInTenths && amp.image().gIntDisplayRangeTenths == 1) {
+            amp.image().gIntDisplayRangeTenths = 0;
+            amp.image().gTypParamImage.dblDdMin *= factor;
+            amp.image().gTypParamImage.dblDdMax *= factor;
         }
         switch (row.scalingLimits) {
         case lnk::ScalingLimitRule::Fixed:
@@ -548,7 +554,7 @@ bool fnkProbeChannel(lnk::Amplifier& amp, int16_t channel)
 {
     return guarded(amp, [&] {
         lnk::linkProcessEvents(amp);
-        if (!curRow().probesChannel)
+        if (!curRow(amp).probesChannel)
             return true;
         double raw = 0;
         return paramOk(amp, "8004", raw, channel);
@@ -558,19 +564,20 @@ bool fnkProbeChannel(lnk::Amplifier& amp, int16_t channel)
 bool subResumeMonitoring(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        if (curRow().rearmsAfterThreshold) {
-            if (fnkWriteParam(amp, QStringLiteral("C050"), gIntCurCh, 1045, 0) != QLatin1String("0000"))
+        if (curRow(amp).rearmsAfterThreshold) {
+            if (fnkWriteParam(amp, QStringLiteral("C050"), amp.image().gIntCurCh, 1045, 0) != QLatin1String("0000"))
                 return failed(amp, OnFail::End, "C050");
         }
         return true;
     });
 }
 
-void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode, double& factor)
+void subPointFromLoLw(const lnk::SystemImage& image, int32_t intensityMode, int32_t lo, int32_t lw,
+                      int32_t& decimalCode, double& factor)
 {
-    if (!curRow().pointFromLoLw || intensityMode != 0) {
-        decimalCode = gTypParamImage.lngPoint;
-        factor = gTypParamImage.dblPointFactor;
+    if (!curRow(image).pointFromLoLw || intensityMode != 0) {
+        decimalCode = image.gTypParamImage.lngPoint;
+        factor = image.gTypParamImage.dblPointFactor;
         return;
     }
     const int64_t sum = int64_t{lo} + lw;
@@ -591,17 +598,17 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
 
 void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor)
 {
-    const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("D3"), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("D3"), amp.image().gIntCurCh, 1);
     const QString& r = answer.code;
     if (r != enmResponseCode::Normal) {
-        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kDecimalPointNotRead, {plat::vbStr(int64_t{gIntCurCh}), r}));
+        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kDecimalPointNotRead, {plat::vbStr(int64_t{amp.image().gIntCurCh}), r}));
         return;
     }
-    if (gLngOnline == 0)
+    if (amp.image().gLngOnline == 0)
         return;
     if (!lnk::decodePointReply(answer.reply, decimalCode, factor))
         lnk::linkReportError(amp, 
-            lnk::linkDescription(amp, msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
+            lnk::linkDescription(amp, msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{amp.image().gIntCurCh})}));
 }
 
 bool lnk::readGroupOfPage(lnk::Amplifier& amp, int page, int16_t endFlag)

@@ -14,7 +14,10 @@
 #include <QString>
 #include <cstdint>
 
-namespace lnk { class Amplifier; }
+namespace lnk {
+class Amplifier;
+struct SystemImage;
+} // namespace lnk
 struct typParamImage;
 
 bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag);        // page 0
@@ -47,10 +50,11 @@ bool fnkProbeChannel(lnk::Amplifier& amp, int16_t channel);
 // that fails). True when the monitoring may go on: the caller (the digital display's
 // mode) then lets the display poll again at once.
 bool subResumeMonitoring(lnk::Amplifier& amp);
-// Decimal code of a type-0 amplifier in displacement mode from LO + LW; other types and
-// modes give lngPoint and dblPointFactor of the image. A negative sum leaves the outputs.
-void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode,
-                      double& factor);
+// Decimal code of a type-0 amplifier in displacement mode (on the current channel of the
+// system) from LO + LW; other types and modes give lngPoint and dblPointFactor of the
+// image. A negative sum leaves the outputs.
+void subPointFromLoLw(const lnk::SystemImage& image, int32_t intensityMode, int32_t lo, int32_t lw,
+                      int32_t& decimalCode, double& factor);
 
 // Reads area "D3" of the current channel into the decimal code and its factor. A failed
 // read or a reply too short goes to the error reporter and leaves both unchanged.

@@ -4,7 +4,8 @@
 #include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/amplifier.h"
+#include "link/system_image.h"
 #include "link/link_texts.h"
 #include "link/reply_decoding.h"
 #include "platform/vb_error.h"
@@ -18,7 +19,7 @@ QString readParam(lnk::Amplifier& amp, const char* code, double& raw, int channe
     const QString c = QString::fromLatin1(code);
     const int format = c.startsWith(QLatin1Char('8')) ? FormatByte : FormatSigned;
     double value = 0;
-    const QString r = fnkReadParam(amp, c, channel < 0 ? gIntCurCh : channel, value, format);
+    const QString r = fnkReadParam(amp, c, channel < 0 ? amp.image().gIntCurCh : channel, value, format);
     if (r == QLatin1String("0000"))
         raw = value;
     return r;
@@ -26,7 +27,7 @@ QString readParam(lnk::Amplifier& amp, const char* code, double& raw, int channe
 
 bool areaNumber(lnk::Amplifier& amp, const char* area, int64_t& number)
 {
-    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), amp.image().gIntCurCh, 1);
     if (answer.code != QLatin1String("0000"))
         return false;
     const lnk::ByteArray& reply = answer.reply;
@@ -41,11 +42,11 @@ bool areaNumber(lnk::Amplifier& amp, const char* area, int64_t& number)
 
 bool areaLevel(lnk::Amplifier& amp, const char* area, double& value)
 {
-    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), amp.image().gIntCurCh, 1);
     if (answer.code != QLatin1String("0000"))
         return false;
     double v = 0;
-    if (gLngOnline != 0 && !fnkDecodeBlockValue(answer.reply, v))
+    if (amp.image().gLngOnline != 0 && !fnkDecodeBlockValue(answer.reply, v))
         throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     value = v;
     return true;
@@ -62,7 +63,7 @@ void endProgram(lnk::Amplifier& amp)
 void reportFailedRead(lnk::Amplifier& amp, const char* what)
 {
     lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kChannelValueNotRead,
-                                              {QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})}));
+                                              {QString::fromLatin1(what), plat::vbStr(int64_t{amp.image().gIntCurCh})}));
 }
 
 bool failed(lnk::Amplifier& amp, OnFail how, const char* what)

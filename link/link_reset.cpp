@@ -20,7 +20,6 @@ void lnk::resetLinkLibrary()
     lnk::resetLinkEnds();
     lnk::resetCommLogGlobals();
     lnk::resetParamImageGlobals();
-    lnk::resetMeasureTable();
     lnk::resetBankTransferGlobals();
     lnk::resetBankChangeGlobals();
 }

@@ -1,59 +1,49 @@
 #include "link/link_state.h"
 
-int32_t gLngOnline = 0;
-int32_t gLngCommLog = 0;
-int16_t gIntStartupConnecting = 0;
-int16_t gIntSilentRetry = 0;
-int16_t gIntApplyRunning = 0;
-int16_t gIntUnitError = 0;
-int16_t gIntGrpCommState = 0;
-int16_t gIntUnitNo = 0;
-int16_t gIntCmdRetry = 0;
+lnk::SystemImage lnk::programImage;
 
-QString gStrUnitStatus;
-int32_t gLngStatusChCount = 0;
-QString gStrUnitVersion;
-QString gStrUnitVersionB;
-QString gStrUnitVersionA;
-QString gStrModelSuffix;
-
-std::vector<int16_t> gAryAmpType(2, 0);
-int16_t gIntCurCh = 1;
-int16_t gIntNewCmdSupport = 0;
-
-QStringList gAryTypeIniEntry;
-QStringList gAryAmpModelList;
+int32_t& gLngOnline = lnk::programImage.gLngOnline;
+int32_t& gLngCommLog = lnk::programImage.gLngCommLog;
+int16_t& gIntStartupConnecting = lnk::programImage.gIntStartupConnecting;
+int16_t& gIntSilentRetry = lnk::programImage.gIntSilentRetry;
+int16_t& gIntApplyRunning = lnk::programImage.gIntApplyRunning;
+int16_t& gIntUnitError = lnk::programImage.gIntUnitError;
+int16_t& gIntGrpCommState = lnk::programImage.gIntGrpCommState;
+int16_t& gIntUnitNo = lnk::programImage.gIntUnitNo;
+int16_t& gIntCmdRetry = lnk::programImage.gIntCmdRetry;
+QString& gStrUnitStatus = lnk::programImage.gStrUnitStatus;
+int32_t& gLngStatusChCount = lnk::programImage.gLngStatusChCount;
+QString& gStrUnitVersion = lnk::programImage.gStrUnitVersion;
+QString& gStrUnitVersionB = lnk::programImage.gStrUnitVersionB;
+QString& gStrUnitVersionA = lnk::programImage.gStrUnitVersionA;
+QString& gStrModelSuffix = lnk::programImage.gStrModelSuffix;
+std::vector<int16_t>& gAryAmpType = lnk::programImage.gAryAmpType;
+int16_t& gIntCurCh = lnk::programImage.gIntCurCh;
+int16_t& gIntNewCmdSupport = lnk::programImage.gIntNewCmdSupport;
+QStringList& gAryTypeIniEntry = lnk::programImage.gAryTypeIniEntry;
+QStringList& gAryAmpModelList = lnk::programImage.gAryAmpModelList;
 
 int lnk::ampTypeOf(int channel)
 {
-    if (channel < 0 || channel >= static_cast<int>(gAryAmpType.size()))
-        return 0;
-    return gAryAmpType[static_cast<size_t>(channel)];
+    return programImage.ampTypeOf(channel);
+}
+
+const lnk::AmpTypeRow& lnk::ampTypeRowOf(int channel)
+{
+    return ampTypeRowOf(programImage, channel);
 }
 
 void lnk::resetLinkState()
 {
-    gLngOnline = 0;
-    gLngCommLog = 0;
-    gIntStartupConnecting = 0;
-    gIntSilentRetry = 0;
-    gIntApplyRunning = 0;
-    gIntUnitError = 0;
-    gIntGrpCommState = 0;
-    gIntUnitNo = 0;
-    gIntCmdRetry = 0;
-
-    gStrUnitStatus.clear();
-    gLngStatusChCount = 0;
-    gStrUnitVersion.clear();
-    gStrUnitVersionB.clear();
-    gStrUnitVersionA.clear();
-    gStrModelSuffix.clear();
-
-    gAryAmpType.assign(2, 0);
-    gIntCurCh = 1;
-    gIntNewCmdSupport = 0;
-
-    gAryTypeIniEntry.clear();
-    gAryAmpModelList.clear();
+    SystemImage fresh;
+    // The parameter image and its companions have a reset of their own.
+    std::swap(fresh.gTypParamImage, programImage.gTypParamImage);
+    std::swap(fresh.gAryAmpVersion, programImage.gAryAmpVersion);
+    std::swap(fresh.gAryAmpBaseVersion, programImage.gAryAmpBaseVersion);
+    std::swap(fresh.gAryFirmFileName, programImage.gAryFirmFileName);
+    std::swap(fresh.gAryFirmFileVersion, programImage.gAryFirmFileVersion);
+    std::swap(fresh.gDblChCount, programImage.gDblChCount);
+    std::swap(fresh.gIntDisplayRangeTenths, programImage.gIntDisplayRangeTenths);
+    std::swap(fresh.displayRangeKnown, programImage.displayRangeKnown);
+    programImage = std::move(fresh);
 }

@@ -18,8 +18,15 @@ struct LiveRead {
     ReadingTable readings;   // the decoded readings; empty unless decoded
 };
 
+struct SystemImage;
+
 class LiveReads {
 public:
+    // The state of the amplifier system the reads follow: the current channel and the
+    // channels' types, the parameter image, the flags of a logging run and of the graph's
+    // acquisition (system_image.h). A fake holds one of its own, which its test sets.
+    virtual SystemImage& image() = 0;
+
     // Reads "F0" of the unit for asker. A reply that answered is decoded once; when it
     // decodes, every subscriber of the feed is told, and the readings are the caller's.
     // quiet: the link's own message boxes are left out (while the line is known to be down).

@@ -72,11 +72,11 @@ ReadingTable readingsOf(const std::vector<typMeasureData>& table)
     return readings;
 }
 
-bool decodeMeasureReply(const lnk::ByteArray& reply, ReadingTable& readings)
+bool decodeMeasureReply(std::vector<typMeasureData>& records, const lnk::ByteArray& reply, ReadingTable& readings)
 {
     readings.clear();
     std::vector<typMeasureData> table;
-    if (!subDecodeDataBlock(reply, table))
+    if (!subDecodeDataBlock(records, reply, table))
         return false;
     readings = readingsOf(table);
     return true;
@@ -95,7 +95,7 @@ void ReadingFeed::unsubscribe(ReadingSubscriber& subscriber)
 
 bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings)
 {
-    if (!decodeMeasureReply(reply, readings))
+    if (!decodeMeasureReply(*records_, reply, readings))
         return false;
     // A subscriber may go while it is told (a window closed by what it shows): the
     // list is walked on a copy, and one that left meanwhile is skipped.

@@ -60,10 +60,10 @@ OutputReading outputReadingOf(const typMeasureData& record);
 // Every record of a table.
 ReadingTable readingsOf(const std::vector<typMeasureData>& table);
 
-// Decodes an "F0" reply through subDecodeDataBlock (gAryMeasureTable is updated as it
+// Decodes an "F0" reply through subDecodeDataBlock (the kept records are updated as it
 // says) into readings of the whole table. False when the reply does not decode;
 // readings is then empty.
-bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings);
+bool decodeMeasureReply(std::vector<typMeasureData>& records, const ByteArray& reply, ReadingTable& readings);
 
 // Who asked for an "F0" read. Each screen reads at its own timing and takes its own
 // readings from the read itself; a subscriber takes those it follows (the digital display
@@ -86,7 +86,10 @@ public:
 // reader of live values when that reader is made; the reader subscribes for its life.
 class ReadingFeed {
 public:
+    // A feed decodes into records of its own, or into the records it is given (the
+    // amplifier's gAryMeasureTable), which outlive it.
     ReadingFeed() = default;
+    explicit ReadingFeed(std::vector<typMeasureData>& records) : records_(&records) {}
     ReadingFeed(const ReadingFeed&) = delete;
     ReadingFeed& operator=(const ReadingFeed&) = delete;
 
@@ -99,6 +102,8 @@ public:
     bool publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings);
 
 private:
+    std::vector<typMeasureData> ownRecords_ = std::vector<typMeasureData>(kMeasureTableSize);
+    std::vector<typMeasureData>* records_ = &ownRecords_;
     std::vector<ReadingSubscriber*> subscribers_;
 };
 

@@ -1,86 +1,20 @@
 #pragma once
-// The parameter image: the settings of the amplifier on the current channel, in the form
-// the screens show them. One program-wide record; the read-all and the group readers
-// fill it online, the default set of the amplifier type offline.
-//
-// Levels are held as the amplifier's integer divided by the field's factor (as a rule
-// dblPointFactor); selections, counts and times as the amplifier gives them. A decimal
-// code c (0..4) stands for 4 - c decimal places.
-#include "link/param_image_fields.h"
+// The parameter image and its companions under their program-wide names: references into
+// the state the program's amplifier holds (lnk::SystemImage, system_image.h). What still
+// reads them by these names moves to the amplifier's state it is handed.
+#include "link/param_record.h"
+#include "link/system_image.h"
 
-#include <QString>
-#include <cstdint>
-#include <vector>
-
-struct typParamImage {
-#define PARAM_IMAGE_MEMBER(width, name, key, types, key2, types2) width name = 0;
-    using I16 = int16_t;
-    using I32 = int32_t;
-    using F64 = double;
-    PARAM_IMAGE_FIELDS(PARAM_IMAGE_MEMBER)
-#undef PARAM_IMAGE_MEMBER
-};
-
-// The image of the current channel; starts all zero.
-extern typParamImage gTypParamImage;
-
-// Companion values kept beside the image by its readers.
-extern std::vector<QString> gAryAmpVersion;  // firmware version per channel, "0.000"
-// Per channel (element 0: the offline amplifier), filled by the amplifier detection: the
-// base version of the matching model ("0.000"), the firmware image file of its type and
-// that image's version ("" when none).
-extern std::vector<QString> gAryAmpBaseVersion;
-extern std::vector<QString> gAryFirmFileName;
-extern std::vector<QString> gAryFirmFileVersion;
-extern double gDblChCount;                   // number of channels of the unit
-// 1 while the display range of a type-2 amplifier holds values computed in tenths; the
-// scaling-range reader and the scaling wizard (where it is gIntRangeUnscaled) scale the
-// two limits once and clear it.
-extern int16_t gIntDisplayRangeTenths;
-
-// Factor of a decimal code: 10000, 1000, 100, 10, 1 for the codes 0..4, 0 for any other.
-// A factor of 0 means "no valid code": callers that divide by a factor use
-// lnk::divideByFactor, which treats 0 as no scaling.
-double fnkPointFactor(int32_t decimalCode);
+extern typParamImage& gTypParamImage;
+extern std::vector<QString>& gAryAmpVersion;
+extern std::vector<QString>& gAryAmpBaseVersion;
+extern std::vector<QString>& gAryFirmFileName;
+extern std::vector<QString>& gAryFirmFileVersion;
+extern double& gDblChCount;
+extern int16_t& gIntDisplayRangeTenths;
 
 namespace lnk {
-// True while the display range of the image (dblRangeMin, dblRangeMax) is the current
-// channel's: read whole by the channel's type block, or set by a default set. False at
-// the start and from the moment a type block clears the range until it has read it
-// again, so that a range never read is not taken for the channel's.
-extern bool displayRangeKnown;
-
-// value / factor, or value unchanged when the factor is 0 (no valid decimal code, or the
-// air-particle amplifier, whose image keeps no measured-value factor).
-double divideByFactor(double value, double factor);
+extern bool& displayRangeKnown;
 // The image and its companion values back to their starting values.
 void resetParamImageGlobals();
-
-// Value limits of the graph and logging offsets and scales.
-constexpr double kParamValueMin = -9999999.0;
-constexpr double kParamValueMax = 9999999.0;
-
-// One field of the image as the settings files and lists see it.
-enum class ParamFieldWidth { I16, I32, F64 };
-struct ParamFieldInfo {
-    const char* name;        // field name
-    ParamFieldWidth width;
-    const char* key;         // settings-file key ("" when the files hold none)
-    const char* keyTypes;    // amplifier types whose files hold the key, as digits
-    const char* key2;        // a second key used by other types ("" when none)
-    const char* key2Types;
-};
-
-// Every field in storage order.
-const std::vector<ParamFieldInfo>& paramImageFields();
-// The field's index, -1 for an unknown name.
-int paramImageFieldIndex(const char* name);
-// The settings-file key of a field for an amplifier type; "" when that type's files
-// hold no such key.
-QString paramImageKey(int fieldIndex, int ampType);
-// Reads or writes a field by index as a double (integers are rounded half to even on
-// write and must fit the field's width; false when they do not or the index is unknown).
-bool paramImageGet(const typParamImage& image, int fieldIndex, double& value);
-bool paramImageSet(typParamImage& image, int fieldIndex, double value);
-
 } // namespace lnk

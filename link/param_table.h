@@ -2,7 +2,7 @@
 // One row per parameter of the image: what the settings files, the Setting List and the
 // comparison window need to know about it. The ids follow the
 // image's field order, so a parameter id is also its field index.
-#include "link/param_image.h"
+#include "link/param_record.h"
 
 #include <array>
 #include <cstddef>

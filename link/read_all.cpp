@@ -5,8 +5,8 @@
 #include "link/group_readers.h"
 #include "link/group_readers_support.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "link/amplifier.h"
 #include "link/reply_decoding.h"
 #include "platform/clock.h"
@@ -37,14 +37,14 @@ void pauseBetweenBlocks(lnk::Amplifier& amp)
 
 // The current channel's element of the version array, grown when the channel lies
 // beyond it (the arrays are sized at detection).
-void storeVersion(int64_t number)
+void storeVersion(lnk::SystemImage& image, int64_t number)
 {
-    if (gIntCurCh < 0)
+    if (image.gIntCurCh < 0)
         return;
-    const auto at = static_cast<size_t>(gIntCurCh);
-    if (at >= gAryAmpVersion.size())
-        gAryAmpVersion.resize(at + 1);
-    gAryAmpVersion[at] = plat::vbFormat(static_cast<double>(number) / 1000.0, QStringLiteral("0.000"));
+    const auto at = static_cast<size_t>(image.gIntCurCh);
+    if (at >= image.gAryAmpVersion.size())
+        image.gAryAmpVersion.resize(at + 1);
+    image.gAryAmpVersion[at] = plat::vbFormat(static_cast<double>(number) / 1000.0, QStringLiteral("0.000"));
 }
 
 bool readVersion(lnk::Amplifier& amp)
@@ -52,14 +52,14 @@ bool readVersion(lnk::Amplifier& amp)
     int64_t number = 0;
     if (!areaNumber(amp, "D4", number))
         return false;
-    storeVersion(number);
+    storeVersion(amp.image(), number);
     return true;
 }
 
 // The thresholds and scaling reads common to types 0..5.
 bool readThresholdsAndScaling(lnk::Amplifier& amp, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     double raw = 0;
     if (!readParamInto(amp, "C000", raw, bad)) return false;
     p.dblHighThreshold = raw;
@@ -85,7 +85,7 @@ bool readThresholdsAndScaling(lnk::Amplifier& amp, const char*& bad)
 // from it.
 bool readDirectPoint(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     int64_t number = 0;
     if (!areaNumber(amp, "C7", number)) {
         bad = "C7";
@@ -104,7 +104,7 @@ bool readDirectPoint(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const char
 // code), then "D3" once more, whose code counts by the scaling flag and the intensity mode.
 bool readDecimalCodes(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     long code = p.lngPoint;
     double factor = p.dblPointFactor;
     subReadPointBlock(amp, code, factor);
@@ -135,7 +135,7 @@ bool readDecimalCodes(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const cha
 
 bool readRange(lnk::Amplifier& amp, const char*& bad)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     if (!areaLevel(amp, "D1", p.dblRangeMax)) {
         bad = "D1";
         return false;
@@ -151,7 +151,7 @@ bool readRange(lnk::Amplifier& amp, const char*& bad)
 // the end flag. The program learns the two levels through its link.
 bool readLevelsAfterRange(lnk::Amplifier& amp)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     double raw = 0;
     const char* bad = nullptr;
     if (!readParamInto(amp, "C009", raw, bad))
@@ -172,7 +172,7 @@ bool readLevelsAfterRange(lnk::Amplifier& amp)
 bool measuringBlock(lnk::Amplifier& amp, enmAmpType type, int16_t endFlag)
 {
     const lnk::AmpTypeRow& row = lnk::ampTypeRow(type);
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
     p.lngIntensityMode = 0;
     p.lngLo = 0;
     p.lngLw = 0;
@@ -188,7 +188,7 @@ bool measuringBlock(lnk::Amplifier& amp, enmAmpType type, int16_t endFlag)
     p.dblValueMax = lnk::kParamValueMax;
     p.dblRangeMax = 0;
     p.dblRangeMin = 0;
-    lnk::displayRangeKnown = false;
+    amp.image().displayRangeKnown = false;
     p.dblDdMax = 0;
     p.dblDdMin = 0;
     if (row.readsDirectPoint) {
@@ -258,7 +258,7 @@ bool measuringBlock(lnk::Amplifier& amp, enmAmpType type, int16_t endFlag)
         p.dblValueMin = lnk::kParamValueMin;
         p.dblValueMax = lnk::kParamValueMax;
     }
-    lnk::displayRangeKnown = true;
+    amp.image().displayRangeKnown = true;
     return true;
 }
 
@@ -292,14 +292,14 @@ bool fnkReadBlockType5(lnk::Amplifier& amp, int16_t endFlag)
 bool fnkReadBlockType6(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        typParamImage& p = gTypParamImage;
+        typParamImage& p = amp.image().gTypParamImage;
         p.dblHighThreshold = 0;
         p.dblLowThreshold = 0;
         p.dblScalingDisplay1 = 0;
         p.dblScalingMeasured1 = 0;
         p.dblRangeMax = 0;
         p.dblRangeMin = 0;
-        lnk::displayRangeKnown = false;
+        amp.image().displayRangeKnown = false;
         p.lngDirectPoint = 4;
         p.dblDirectFactor = 1;
         p.dblValueMin = lnk::kParamValueMin;
@@ -320,7 +320,7 @@ bool fnkReadBlockType6(lnk::Amplifier& amp, int16_t endFlag)
             return failed(amp, onFail, bad);
         p.dblHighThreshold = lnk::divideByFactor(p.dblHighThreshold, p.dblDirectFactor);
         p.dblLowThreshold = lnk::divideByFactor(p.dblLowThreshold, p.dblDirectFactor);
-        lnk::displayRangeKnown = true;
+        amp.image().displayRangeKnown = true;
         return true;
     });
 }
@@ -341,28 +341,28 @@ bool fnkBuildChannelCaptions()
 
 bool fnkReadAllSettings(lnk::Amplifier& amp)
 {
-    if (gLngOnline == 0)
+    if (amp.image().gLngOnline == 0)
         return true;
     return guarded(amp, [&] {
-        gDblChCount = 0;
+        amp.image().gDblChCount = 0;
         if (fnkReadStatus(amp, QStringLiteral("0601")).code != QLatin1String("0000"))
             return failed(amp, OnFail::End, "0601");
         // A unit without channels has nothing to read: the read fails like any other.
-        if (gLngStatusChCount <= 0)
+        if (amp.image().gLngStatusChCount <= 0)
             return failed(amp, OnFail::End, "0601");
-        gDblChCount = gLngStatusChCount;
-        if (gIntCurCh == 0 || gDblChCount < gIntCurCh)
-            gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
+        amp.image().gDblChCount = amp.image().gLngStatusChCount;
+        if (amp.image().gIntCurCh == 0 || amp.image().gDblChCount < amp.image().gIntCurCh)
+            amp.image().gIntCurCh = static_cast<int16_t>(amp.image().gLngStatusChCount);
         if (lnk::ReadAllHooks* hooks = amp.readAll())
-            hooks->showChannel(gIntCurCh);
+            hooks->showChannel(amp.image().gIntCurCh);
         // The channel must be one the detection knows.
-        if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
+        if (amp.image().gIntCurCh >= static_cast<int>(amp.image().gAryAmpType.size()))
             return failed(amp, OnFail::End, "channel");
 
         if (fnkReadModelInfo(amp, QStringLiteral("0501")).code != QLatin1String("0000"))
             return failed(amp, OnFail::End, "0501");
         pauseBetweenBlocks(amp);
-        const int type = gAryAmpType[static_cast<size_t>(gIntCurCh)];
+        const int type = amp.image().gAryAmpType[static_cast<size_t>(amp.image().gIntCurCh)];
         // The readers below end the program themselves where their policy says so; a
         // False they give without ending does so here.
         const auto step = [&amp](bool result) {

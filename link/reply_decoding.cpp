@@ -1,14 +1,7 @@
 #include "link/reply_decoding.h"
 
-#include "link/link_state.h"
 #include "platform/vb_number.h"
 
-std::vector<typMeasureData> gAryMeasureTable(lnk::kMeasureTableSize);
-
-void lnk::resetMeasureTable()
-{
-    gAryMeasureTable.assign(lnk::kMeasureTableSize, typMeasureData{});
-}
 
 namespace {
 
@@ -79,9 +72,10 @@ bool lnk::decodePointReply(const lnk::ByteArray& reply, long& decimalCode, doubl
     return true;
 }
 
-bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>& table)
+bool subDecodeDataBlock(std::vector<typMeasureData>& records, const lnk::ByteArray& reply,
+                        std::vector<typMeasureData>& table)
 {
-    table.assign(gAryMeasureTable.size(), typMeasureData{});
+    table.assign(records.size(), typMeasureData{});
     for (size_t at = 4; at < reply.size(); at += 8) {
         if (at + 8 > reply.size())
             return false;
@@ -92,9 +86,9 @@ bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>
         if (head > 0x7FFFFFFFu)
             return false;
         const size_t output = (head >> 16) & 0xFF;
-        if (output >= gAryMeasureTable.size())
+        if (output >= records.size())
             return false;
-        typMeasureData& record = gAryMeasureTable[output];
+        typMeasureData& record = records[output];
         const double info = head;
         const double value = raw;
         switch (head & 0xF) {
@@ -105,7 +99,7 @@ bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>
         default: break;   // kinds 4..15 carry nothing the program uses
         }
     }
-    table = gAryMeasureTable;
+    table = records;
     return true;
 }
 
@@ -135,17 +129,17 @@ void subSplitStatusBits(int32_t statusWord, uint8_t& fieldC0, uint8_t& field30, 
     field01 = static_cast<uint8_t>(h & 1);
 }
 
-QString fnkModelTableLine(int lineNumber)
+QString fnkModelTableLine(const QStringList& typeIniEntries, int lineNumber)
 {
-    if (lineNumber < 0 || lineNumber >= gAryTypeIniEntry.size())
+    if (lineNumber < 0 || lineNumber >= typeIniEntries.size())
         return {};
-    return gAryTypeIniEntry[lineNumber];
+    return typeIniEntries[lineNumber];
 }
 
-double fnkFindAmpListIndex(const QString& label)
+double fnkFindAmpListIndex(const QStringList& ampModelList, const QString& label)
 {
-    for (qsizetype i = 0; i < gAryAmpModelList.size(); ++i) {
-        if (gAryAmpModelList[i].section(QLatin1Char(','), 0, 0).trimmed() == label)
+    for (qsizetype i = 0; i < ampModelList.size(); ++i) {
+        if (ampModelList[i].section(QLatin1Char(','), 0, 0).trimmed() == label)
             return static_cast<double>(i);
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "link/link_types.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One output's measurement record of the "F0" area: four (head word, value) pairs.
@@ -18,14 +19,10 @@ struct typMeasureData {
     double dblValue1 = 0;
 };
 
-// Records by output number (0..255, the 8 bits of the head word). A record keeps its
-// contents until a reply carries an entry for it.
-extern std::vector<typMeasureData> gAryMeasureTable;
-
 namespace lnk {
+// Records by output number (0..255, the 8 bits of the head word): the amplifier's state
+// keeps them as gAryMeasureTable (system_image.h).
 constexpr int kMeasureTableSize = 256;
-// Every record of gAryMeasureTable back to zeros.
-void resetMeasureTable();
 } // namespace lnk
 
 // Value of a parameter reply ("0201" read; the value starts at element 10): format 0
@@ -49,10 +46,13 @@ bool decodePointReply(const ByteArray& reply, long& decimalCode, double& factor)
 } // namespace lnk
 
 // Decodes an "F0" reply (8-byte entries from element 4: head word most significant byte
-// first, value least significant byte first) into gAryMeasureTable and hands a copy to
-// table. False when an entry is cut short or its head does not fit a signed 32-bit
-// number; table then holds only zeros and gAryMeasureTable keeps what was stored before.
-bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>& table);
+// first, value least significant byte first) into the kept records (gAryMeasureTable, of
+// kMeasureTableSize records; a record keeps its contents until a reply carries an entry
+// for it) and hands a copy to table. False when an entry is cut short or its head does
+// not fit a signed 32-bit number; table then holds only zeros and the records keep what
+// was stored before.
+bool subDecodeDataBlock(std::vector<typMeasureData>& records, const lnk::ByteArray& reply,
+                        std::vector<typMeasureData>& table);
 
 // Judgement fields of a status word: h = word / 256 rounded to a whole number;
 // first = bit 3 of h, second = bits 1 and 2 of h (0..3), third = bit 0 of h.
@@ -63,7 +63,7 @@ void subSplitStatusBits(int32_t statusWord, uint8_t& fieldC0, uint8_t& field30, 
                         uint8_t& field06, uint8_t& field01);
 
 // Line n of the amplifier-type table (gAryTypeIniEntry); "" outside the table.
-QString fnkModelTableLine(int lineNumber);
-// Index of the first model-list entry whose first comma field, trimmed, equals the
-// label; 0 when none matches.
-double fnkFindAmpListIndex(const QString& label);
+QString fnkModelTableLine(const QStringList& typeIniEntries, int lineNumber);
+// Index of the first entry of the model list (gAryAmpModelList) whose first comma
+// field, trimmed, equals the label; 0 when none matches.
+double fnkFindAmpListIndex(const QStringList& ampModelList, const QString& label);

@@ -7,7 +7,7 @@
 #include "link/link_codes.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/amplifier.h"
 #include "link/reply_parser.h"
 #include "platform/clock.h"
@@ -213,7 +213,7 @@ bool lnk::restoreLostLine(lnk::Amplifier& amp)
     }
     // A logging run asks the user itself, with the question of its own run; the link
     // then neither reports the loss nor asks for the close.
-    if (!line.lostLineReported && gIntSilentRetry != -1) {
+    if (!line.lostLineReported && amp.image().gIntSilentRetry != -1) {
         line.lostLineReported = true;
         // The box says that the program now closes: one box, no quit question after it.
         // The work under way says how far it went.

@@ -12,9 +12,15 @@
 namespace lnk {
 
 class BankConfigSets;
+struct SystemImage;
 
 class SettingsAccess {
 public:
+    // The state of the amplifier system this access reads into and writes from: the
+    // parameter image of the current channel, the channels and their types, the flags
+    // (system_image.h). A fake holds one of its own, which its test sets.
+    virtual SystemImage& image() = 0;
+
     // Parameter read "0201" of a channel, the value decoded by format (link_codes.h).
     virtual QString readParam(const QString& code, int channel, double& value, int format) = 0;
     // Parameter write "0202" of a channel; byteFlag non-zero: the byte form.

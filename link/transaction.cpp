@@ -7,7 +7,7 @@
 #include "link/link_config.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "lang/message_ids.h"
 
@@ -47,7 +47,7 @@ bool isCode(const QString& code, const QString& constant)
 [[gnu::hot]]
 void logLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
-    if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
+    if (amp.image().gLngCommLog == 1 && lnk::linkConfig.logExchanges)
         subCommLog(amp, tag, text);
 }
 
@@ -67,7 +67,7 @@ QString updaterTransact(lnk::Amplifier& amp, const QString& command, int rawMode
     QString endCode;
     const QString r = fnkSendReceive(amp, command, rawMode, timeoutMs, endCode);
     reply = lnk::transportOf(amp).reply;
-    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
+    if (noDialog == 0 && r == QLatin1String("1234") && amp.image().gIntCmdRetry >= 3)
         fnkResponseDialog(amp, command, endCode, r, 0);
     return r;
 }
@@ -123,7 +123,7 @@ long fnkCommErrorBox(lnk::Amplifier& amp, long textId, const QString& command, c
     if (textId == msg::kEnteredValuesInvalid)
         return 0;
     long answer = lnk::linkMessageBox(amp, msg::kSendAgainOrEnd, lnk::LinkMsg::OkCancel, lnk::linkResString(amp, textId));
-    if (answer == lnk::LinkMsg::Ok && gIntApplyRunning != 1)
+    if (answer == lnk::LinkMsg::Ok && amp.image().gIntApplyRunning != 1)
         answer = lnk::LinkMsg::Retry;
     if (answer == lnk::LinkMsg::Cancel)
         lnk::closeFromResponseBox(amp);
@@ -145,7 +145,7 @@ int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString
     if (r == Normal || r == AcceptedSilently)
         return 1;
     if (r == NoReply) {
-        if (gIntSilentRetry != 0)
+        if (amp.image().gIntSilentRetry != 0)
             return 1;
         return static_cast<int>(fnkCommErrorBox(amp, msg::kNoReplyFromAmplifier, command, endCode, r));
     }
@@ -164,7 +164,7 @@ int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString
     if (r == IllegalCommand)
         return static_cast<int>(fnkCommErrorBox(amp, msg::kIllegalCommand, command, endCode, r));
     if (r == UnitError6 || r == UnitError7) {
-        gIntUnitError = -1;
+        amp.image().gIntUnitError = -1;
         return static_cast<int>(lnk::linkMessageBox(amp, r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
                                                lnk::LinkMsg::Critical | lnk::LinkMsg::OkOnly));
     }
@@ -182,17 +182,17 @@ enum class AfterAnswer { Return, Again };
 AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QString& endCode, const QString& r,
                          int noDialog, int retryFlag, int& attempts)
 {
-    if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
+    if (noDialog == 0 && (amp.image().gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
         if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
-            && lnk::ampTypeRowOf(gIntCurCh).refusesSelfTriggerLevel)
+            && lnk::ampTypeRowOf(amp.image(), amp.image().gIntCurCh).refusesSelfTriggerLevel)
             return AfterAnswer::Return;
-        if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
+        if (amp.image().gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
             return AfterAnswer::Again;
         if (fnkResponseDialog(amp, command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
             if (exchangesStopped())
                 return AfterAnswer::Return;
-            if (gIntGrpCommState == 1)
-                gIntGrpCommState = 2;
+            if (amp.image().gIntGrpCommState == 1)
+                amp.image().gIntGrpCommState = 2;
             attempts = 0;
             return AfterAnswer::Again;
         }
@@ -219,7 +219,7 @@ QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::
     lnk::transportOf(amp).lastCommand.clear();
     lnk::clearFailureTold();
     const lnk::LinkConfig& cfg = lnk::linkConfig;
-    if (cfg.offlineShortcut && gLngOnline == 0)
+    if (cfg.offlineShortcut && amp.image().gLngOnline == 0)
         return {};
     if (exchangesStopped()) {
         lnk::markFailureTold();

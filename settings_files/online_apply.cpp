@@ -12,6 +12,7 @@
 #include "link/read_all.h"
 #include "lang/message_ids.h"
 #include "settings_files/file_layout.h"
+#include "link/system_image.h"
 
 #include <map>
 #include <optional>
@@ -537,6 +538,10 @@ private:
 // An amplifier that takes every command: a run over it counts the parameter writes the
 // file gives, as far as its first value that is no number.
 class TakesEverything final : public lnk::SettingsAccess, public FileMessages, public MainScreens {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
 public:
     QString readParam(const QString&, int, double& value, int) override
     {

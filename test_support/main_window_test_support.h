@@ -20,6 +20,7 @@
 #include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
+#include "link/system_image.h"
 
 #include <QStringList>
 #include <functional>
@@ -134,6 +135,9 @@ protected:
     // The switch's read of all settings, noted in calls; the shell asks nothing else of
     // the settings (anything else is noted by name and fails).
     struct RecordedSettings final : lnk::SettingsAccess {
+        lnk::SystemImage& image() override { return systemImage; }
+        lnk::SystemImage systemImage;
+
         explicit RecordedSettings(MainWindowFixture& t) : t_(t) {}
         bool readAllSettings() override
         {

@@ -326,7 +326,7 @@ void FrmMAIN::formLoad()
             move((area.width() * 15 - w) / 2.0, (area.height() * 15 - h) / 2.0, w, h);
         }
 
-        gStrVarReadCmd = lnk::liveReadPrefix(gIntCurCh);
+        gStrVarReadCmd = lnk::liveReadPrefix(lnk::programImage, gIntCurCh);
         helpFile_ = plat::programFile(gLngEnglish != 0 ? QStringLiteral("Qel_ENG.chm") : QStringLiteral("Qel_JPN.chm"));
 
         fnkStepProgress(gLngProgress);

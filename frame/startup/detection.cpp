@@ -173,7 +173,7 @@ bool fitsBase(int64_t number, const QString& base)
 // Identifies channel j; false when the model is not identified.
 bool identifyChannel(int channel, int typeCode, int64_t number)
 {
-    const QString entry = fnkModelTableLine(typeCode);
+    const QString entry = fnkModelTableLine(gAryTypeIniEntry, typeCode);
     if (entry.isEmpty())
         return false;
     const QStringList f = entry.split(QLatin1Char(','));

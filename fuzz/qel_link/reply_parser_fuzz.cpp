@@ -43,8 +43,9 @@ void run(const uint8_t* data, size_t size, lnk::ReplyParserOptions options)
     for (int format = 0; format <= 2; ++format)
         fnkDecodeParamValue(reply, value, format);
     fnkDecodeBlockValue(reply, value);
+    std::vector<typMeasureData> records(lnk::kMeasureTableSize);
     std::vector<typMeasureData> table;
-    if (!subDecodeDataBlock(reply, table)) {
+    if (!subDecodeDataBlock(records, reply, table)) {
         for (const typMeasureData& m : table)
             check(m.dblInfo0 == 0 && m.dblValue0 == 0);
     }

@@ -1,6 +1,6 @@
 #include "link/amp_catalogue.h"
 
-#include "link/link_state.h"
+#include "link/system_image.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -93,13 +93,13 @@ TEST(AmpCatalogue, ColumnOfANumberOutsideTheTypesIsThatOfTypeZero)
 
 TEST(AmpCatalogue, RowOfAChannelFollowsItsType)
 {
-    lnk::resetLinkState();
-    gAryAmpType = {6, 3, 2};
-    EXPECT_EQ(lnk::ampTypeRowOf(0).type, KS_MV6);
-    EXPECT_EQ(lnk::ampTypeRowOf(1).type, KQ_MV3);
-    EXPECT_EQ(lnk::ampTypeRowOf(2).type, KQ_MV1_R);
-    EXPECT_EQ(lnk::ampTypeRowOf(3).type, KQ_MV1);   // a channel the array does not hold
-    lnk::resetLinkState();
+    lnk::SystemImage image;
+    image.gAryAmpType = {6, 3, 2};
+    EXPECT_EQ(lnk::ampTypeRowOf(image, 0).type, KS_MV6);
+    EXPECT_EQ(lnk::ampTypeRowOf(image, 1).type, KQ_MV3);
+    EXPECT_EQ(lnk::ampTypeRowOf(image, 2).type, KQ_MV1_R);
+    EXPECT_EQ(lnk::ampTypeRowOf(image, 3).type, KQ_MV1);   // a channel the array does not hold
+    EXPECT_EQ(lnk::ampTypeRowOf(image, -1).type, KQ_MV1);
 }
 
 TEST(AmpCatalogue, ColumnsOfLaterFloorsAreIndexedByTheRows)

@@ -2,7 +2,7 @@
 #include "link/command_frame.h"
 #include "link/command_text.h"
 #include "link/hex_text.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +138,9 @@ TEST(CommandText, EveryShape)
 
 TEST(CommandText, LiveReadPrefixFollowsTheChannelsType)
 {
-    gAryAmpType = {0, 0, 1, 6};
-    EXPECT_EQ(lnk::liveReadPrefix(1), "0101E2");
-    EXPECT_EQ(lnk::liveReadPrefix(2), "0101E1");
-    EXPECT_EQ(lnk::liveReadPrefix(3), "0101E1");
-    lnk::resetLinkState();
+    lnk::SystemImage image;
+    image.gAryAmpType = {0, 0, 1, 6};
+    EXPECT_EQ(lnk::liveReadPrefix(image, 1), "0101E2");
+    EXPECT_EQ(lnk::liveReadPrefix(image, 2), "0101E1");
+    EXPECT_EQ(lnk::liveReadPrefix(image, 3), "0101E1");
 }

@@ -300,11 +300,11 @@ TEST_F(GroupReadersTest, PointFromLoLw)
         const auto scope = startCase(0, 1, 1);
         int32_t code = -1;
         double factor = -1;
-        subPointFromLoLw(0, c.lo, c.lw, code, factor);
+        subPointFromLoLw(amp().image(), 0, c.lo, c.lw, code, factor);
         EXPECT_EQ(code, c.code) << c.lo << "+" << c.lw;
         EXPECT_EQ(factor, fnkPointFactor(c.code));
         code = 7;
-        subPointFromLoLw(0, -10, 2, code, factor);
+        subPointFromLoLw(amp().image(), 0, -10, 2, code, factor);
         EXPECT_EQ(code, 7);
     }
 }

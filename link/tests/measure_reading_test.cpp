@@ -21,8 +21,8 @@ uint32_t headWord(int output, int judgement, int decimals, int kind)
 
 class MeasureReading : public ::testing::Test {
 protected:
-    void SetUp() override { lnk::resetMeasureTable(); }
-    void TearDown() override { lnk::resetMeasureTable(); }
+    // The records kept between replies (an amplifier's gAryMeasureTable).
+    std::vector<typMeasureData> records = std::vector<typMeasureData>(lnk::kMeasureTableSize);
 };
 
 struct EntryCase {
@@ -55,11 +55,11 @@ TEST_F(MeasureReading, EveryFieldOfOneEntry)
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        lnk::resetMeasureTable();
+        records.assign(lnk::kMeasureTableSize, typMeasureData{});
         lnk::ByteArray reply = kHeader;
         linktest::appendMeasureEntry(reply, headWord(c.output, c.judgement, c.decimals, c.kind), c.raw);
         lnk::ReadingTable readings;
-        ASSERT_TRUE(lnk::decodeMeasureReply(reply, readings));
+        ASSERT_TRUE(lnk::decodeMeasureReply(records, reply, readings));
         ASSERT_EQ(readings.size(), size_t{lnk::kMeasureTableSize});
         const lnk::Reading& r = readings[static_cast<size_t>(c.output)].ofKind(c.kind);
         EXPECT_EQ(r.output, c.output);
@@ -83,7 +83,7 @@ TEST_F(MeasureReading, TheFourKindsOfSeveralOutputsFromOneReply)
             linktest::appendMeasureEntry(reply, headWord(output, kind, kind, kind), static_cast<uint32_t>(100 * output + kind));
     linktest::appendMeasureEntry(reply, headWord(1, 0xFF, 0, 7), 999);   // kinds 4..15 carry nothing
     lnk::ReadingTable readings;
-    ASSERT_TRUE(lnk::decodeMeasureReply(reply, readings));
+    ASSERT_TRUE(lnk::decodeMeasureReply(records, reply, readings));
     for (int output = 1; output <= 3; ++output) {
         for (int kind = 0; kind < 4; ++kind) {
             const lnk::Reading& r = readings[static_cast<size_t>(output)].ofKind(kind);
@@ -108,7 +108,7 @@ TEST_F(MeasureReading, TheParticleSizeChoosesItsEntry)
     for (int kind = 0; kind < 4; ++kind)
         linktest::appendMeasureEntry(reply, headWord(3, 0, 0, kind), static_cast<uint32_t>(300 + kind));
     lnk::ReadingTable readings;
-    ASSERT_TRUE(lnk::decodeMeasureReply(reply, readings));
+    ASSERT_TRUE(lnk::decodeMeasureReply(records, reply, readings));
     const struct {
         int size;
         double device;
@@ -124,16 +124,16 @@ TEST_F(MeasureReading, RecordsAReplyLeavesAloneKeepTheirReadings)
     lnk::ByteArray first = kHeader;
     linktest::appendMeasureEntry(first, headWord(2, 0x04, 1, 2), 70);
     lnk::ReadingTable readings;
-    ASSERT_TRUE(lnk::decodeMeasureReply(first, readings));
+    ASSERT_TRUE(lnk::decodeMeasureReply(records, first, readings));
 
     lnk::ByteArray second = kHeader;
     linktest::appendMeasureEntry(second, headWord(2, 0x00, 0, 1), 8);
-    ASSERT_TRUE(lnk::decodeMeasureReply(second, readings));
+    ASSERT_TRUE(lnk::decodeMeasureReply(records, second, readings));
     EXPECT_EQ(readings[2].ofKind(1).device, 8);
     EXPECT_DOUBLE_EQ(readings[2].ofKind(2).value, 7.0) << "the kind-2 entry of the earlier reply stays";
     EXPECT_EQ(readings[2].ofKind(2).judgementBits, 0x04);
-    EXPECT_EQ(gAryMeasureTable[2].dblValue1, 8) << "the module's table is filled as before";
-    EXPECT_EQ(gAryMeasureTable[2].dblValue2, 70);
+    EXPECT_EQ(records[2].dblValue1, 8) << "the kept records are filled as before";
+    EXPECT_EQ(records[2].dblValue2, 70);
 }
 
 TEST_F(MeasureReading, AReplyThatDoesNotDecodeGivesNoReadings)
@@ -143,9 +143,9 @@ TEST_F(MeasureReading, AReplyThatDoesNotDecodeGivesNoReadings)
     linktest::appendMeasureEntry(reply, headWord(5, 0, 0, 0), 2);
     reply.resize(reply.size() - 3);
     lnk::ReadingTable readings(3);
-    EXPECT_FALSE(lnk::decodeMeasureReply(reply, readings));
+    EXPECT_FALSE(lnk::decodeMeasureReply(records, reply, readings));
     EXPECT_TRUE(readings.empty());
-    EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";
+    EXPECT_EQ(records[4].dblValue0, 1) << "the entry before the fault is stored";
 }
 
 // The feed decodes a reply once and tells each subscriber, in the order they came, who

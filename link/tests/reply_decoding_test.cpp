@@ -1,6 +1,6 @@
 // Reply decoding: parameter values, display-range values, the measurement block and the
 // status fields.
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/reply_decoding.h"
 #include "link/tests/link_test_support.h"
 
@@ -75,7 +75,8 @@ TEST(PointCode, FactorsAndOutOfRangeCodes)
 
 class DataBlock : public ::testing::Test {
 protected:
-    void SetUp() override { lnk::resetMeasureTable(); }
+    // The records the decoder keeps between replies (an amplifier's gAryMeasureTable).
+    std::vector<typMeasureData> records = std::vector<typMeasureData>(lnk::kMeasureTableSize);
     lnk::ByteArray header{0x01, 0x01, 0x00, 0x00};
 };
 
@@ -87,7 +88,7 @@ TEST_F(DataBlock, EntriesGoToTheirKindAndOutput)
     linktest::appendMeasureEntry(r, 0x00020001, 5);           // output 2, kind 1
     linktest::appendMeasureEntry(r, 0x00020007, 99);          // kind 7 is ignored
     std::vector<typMeasureData> table;
-    ASSERT_TRUE(subDecodeDataBlock(r, table));
+    ASSERT_TRUE(subDecodeDataBlock(records, r, table));
     ASSERT_EQ(table.size(), size_t{lnk::kMeasureTableSize});
     EXPECT_EQ(table[1].dblInfo0, 0x00010020);
     EXPECT_EQ(table[1].dblValue0, 1234);
@@ -103,12 +104,12 @@ TEST_F(DataBlock, UnsignedValueAndRecordsKeptBetweenReplies)
     linktest::appendMeasureEntry(first, 0x00030000, 0xFFFFFFFF);
     linktest::appendMeasureEntry(first, 0x00020002, 7);
     std::vector<typMeasureData> table;
-    ASSERT_TRUE(subDecodeDataBlock(first, table));
+    ASSERT_TRUE(subDecodeDataBlock(records, first, table));
     EXPECT_EQ(table[3].dblValue0, 4294967295.0);
 
     lnk::ByteArray second = header;
     linktest::appendMeasureEntry(second, 0x00020001, 8);
-    ASSERT_TRUE(subDecodeDataBlock(second, table));
+    ASSERT_TRUE(subDecodeDataBlock(records, second, table));
     EXPECT_EQ(table[2].dblValue1, 8);
     EXPECT_EQ(table[2].dblValue2, 7) << "the kind-2 entry of the earlier reply stays";
     EXPECT_EQ(table[3].dblValue0, 4294967295.0);
@@ -129,12 +130,12 @@ TEST_P(DataBlockFault, LeavesZerosForTheCallerAndKeepsEarlierEntries)
     }
     std::vector<typMeasureData> table(3);
     table[0].dblValue0 = 9;
-    EXPECT_FALSE(subDecodeDataBlock(reply, table));
+    EXPECT_FALSE(subDecodeDataBlock(records, reply, table));
     ASSERT_EQ(table.size(), size_t{lnk::kMeasureTableSize});
     for (const typMeasureData& m : table)
         EXPECT_EQ(m.dblValue0, 0);
-    EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";
-    EXPECT_EQ(gAryMeasureTable[5].dblValue0, 0);
+    EXPECT_EQ(records[4].dblValue0, 1) << "the entry before the fault is stored";
+    EXPECT_EQ(records[5].dblValue0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DataBlockFault, ::testing::Values(0, 1),
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DataBlockFault, ::testing::Values(0, 1),
 TEST_F(DataBlock, ReplyWithoutEntriesIsFine)
 {
     std::vector<typMeasureData> table;
-    EXPECT_TRUE(subDecodeDataBlock(header, table));
+    EXPECT_TRUE(subDecodeDataBlock(records, header, table));
 }
 
 TEST(StatusBits, SplitsTheRoundedHighByte)
@@ -181,16 +182,14 @@ TEST(StatusBits, SplitsTheRoundedHighByte)
 
 TEST(ModelTables, LookupsAndTheirMisses)
 {
-    gAryTypeIniEntry = {"", "1000,KQ-MV1,KQ-MV1 ,,,", ""};
-    EXPECT_EQ(fnkModelTableLine(1), "1000,KQ-MV1,KQ-MV1 ,,,");
-    EXPECT_EQ(fnkModelTableLine(3), "");
-    EXPECT_EQ(fnkModelTableLine(-1), "");
-    gAryAmpModelList = {" KQ-MV1 ,a", "KQ-MV2,b", "KQ-MV2,c"};
-    EXPECT_EQ(fnkFindAmpListIndex("KQ-MV1"), 0);
-    EXPECT_EQ(fnkFindAmpListIndex("KQ-MV2"), 1);
-    EXPECT_EQ(fnkFindAmpListIndex("none"), 0) << "no match looks like the first entry";
-    gAryTypeIniEntry.clear();
-    gAryAmpModelList.clear();
+    const QStringList typeIniEntries = {"", "1000,KQ-MV1,KQ-MV1 ,,,", ""};
+    EXPECT_EQ(fnkModelTableLine(typeIniEntries, 1), "1000,KQ-MV1,KQ-MV1 ,,,");
+    EXPECT_EQ(fnkModelTableLine(typeIniEntries, 3), "");
+    EXPECT_EQ(fnkModelTableLine(typeIniEntries, -1), "");
+    const QStringList ampModelList = {" KQ-MV1 ,a", "KQ-MV2,b", "KQ-MV2,c"};
+    EXPECT_EQ(fnkFindAmpListIndex(ampModelList, "KQ-MV1"), 0);
+    EXPECT_EQ(fnkFindAmpListIndex(ampModelList, "KQ-MV2"), 1);
+    EXPECT_EQ(fnkFindAmpListIndex(ampModelList, "none"), 0) << "no match looks like the first entry";
 }
 
 } // namespace

@@ -152,7 +152,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         if (reply.empty())
             return;
         const int typeCode = reply.back();
-        const QString entry = fnkModelTableLine(typeCode);
+        const QString entry = fnkModelTableLine(gAryTypeIniEntry, typeCode);
         QString label;
         if (!entry.isEmpty()) {
             const lnk::Answer firmware = amp_.readFirmware(intUnitCh);
@@ -162,7 +162,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
             }
             label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware.reply));
         }
-        const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(label));
+        const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(gAryAmpModelList, label));
         if (index >= 0 && index < cmbAmp->listCount())
             cmbAmp->setListIndex(index);
     } catch (const std::exception& error) {

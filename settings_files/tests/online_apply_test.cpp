@@ -1,6 +1,7 @@
 // The online apply's commands per amplifier type and rule, recorded without a port.
 #include "settings_files/online_apply.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "link/system_image.h"
 
 #include <map>
 
@@ -14,6 +15,10 @@ using sftest::linesOf;
 // reads give the scripted present values. Every command must go to the run's channel;
 // anything else the apply has no business asking is noted by name and fails.
 class RecordingSettings : public lnk::SettingsAccess {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
 public:
     QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {

@@ -5,6 +5,7 @@
 #include "link/param_image.h"
 #include "link/settings_access.h"
 #include "settings_screen/initialize_sequence.h"
+#include "link/system_image.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,6 +20,10 @@ using namespace cfgscr;
 // current channel with its messages, the block of the current channel's type is read
 // with a failure ending the program, the after-change operation has no messages.
 struct Recorder : InitializeSteps, lnk::SettingsAccess {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
     QStringList log;
     QList<int> progressShown;
     QString response = QStringLiteral("0000");

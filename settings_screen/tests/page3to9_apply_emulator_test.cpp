@@ -11,6 +11,7 @@
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/write_plan.h"
+#include "link/system_image.h"
 
 #include <functional>
 
@@ -215,6 +216,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     ASSERT_TRUE(fnkReadAllSettings(amp()));
     // The amplifier's settings, the after-change operation counted instead of sent.
     struct CountingAccess : lnk::SettingsAccess {
+        lnk::SystemImage& image() override { return amp.image(); }
         explicit CountingAccess(lnk::SettingsAccess& amp) : amp(amp) {}
         QString readParam(const QString& code, int channel, double& value, int format) override
         {

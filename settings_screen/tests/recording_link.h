@@ -10,6 +10,7 @@
 #include "link/link_state.h"
 #include "link/settings_access.h"
 #include "settings_screen/cfg_model.h"
+#include "link/system_image.h"
 
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,9 @@
 namespace cfgtest {
 
 struct RecordingLink : lnk::SettingsAccess {
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
     QStringList calls;
     QString refuse;
     bool probeAnswers = true;

@@ -9,6 +9,7 @@
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "settings_screen/tests/settings_test_support.h"
+#include "link/system_image.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ using namespace cfgscr;
 // parameter reads (C000 answers 1500, any other 300) and the writes, on the current
 // channel as the panel sends them.
 class TeachFixture : public ::testing::Test, public TeachHost, public lnk::SettingsAccess {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
 protected:
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include "updater/tests/updater_test_support.h"
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
+#include "link/system_image.h"
 
 #include <deque>
 #include <functional>
@@ -22,6 +23,10 @@ namespace {
 // next answer (response code, reply bytes); once the script is used up, "0000" and no
 // bytes. The port never opens.
 class ScriptedTransfer final : public lnk::FirmwareTransfer {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
 public:
     struct Sent {
         std::string command;

@@ -4,6 +4,7 @@
 // "defaults 6"; anything else a header has no business asking fails the test (a test
 // that expects more overrides it).
 #include "link/settings_access.h"
+#include "link/system_image.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 namespace headertest {
 
 class HeaderSettings : public lnk::SettingsAccess {
+public:
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
 public:
     QString readParam(const QString& code, int, double&, int) override { return unexpected(code); }
     QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }

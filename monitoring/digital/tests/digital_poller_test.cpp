@@ -4,6 +4,7 @@
 #include "monitoring/digital/digital_poller.h"
 
 #include "platform/clock.h"
+#include "link/system_image.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,10 @@ protected:
     // response code, and whether the reply decoded (then into one output whose kind-1
     // value is the number of the read).
     class Reads final : public lnk::LiveReads {
+    public:
+        lnk::SystemImage& image() override { return systemImage; }
+        lnk::SystemImage systemImage;
+
     public:
         explicit Reads(PollerTest& t) : t_(t) {}
         lnk::LiveRead readMeasurements(lnk::ReadingAsker asker, bool quiet) override

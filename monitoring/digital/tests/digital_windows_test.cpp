@@ -32,6 +32,7 @@
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 #include "test_support/code_page_samples.h"
+#include "link/system_image.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -122,11 +123,14 @@ protected:
     // nextReply, decoded, and the amplifier's feed is told of it as the display's (of
     // toldReply instead, when a test sets one).
     struct Reads final : lnk::LiveReads {
+        lnk::SystemImage& image() override { return systemImage; }
+        lnk::SystemImage systemImage;
+
         lnk::LiveRead readMeasurements(lnk::ReadingAsker asker, bool) override
         {
             lnk::LiveRead read;
             read.code = QStringLiteral("0000");
-            read.decoded = lnk::decodeMeasureReply(nextReply, read.readings);
+            read.decoded = lnk::decodeMeasureReply(systemImage.gAryMeasureTable, nextReply, read.readings);
             if (read.decoded)
                 feed_.publish(asker, toldReply.empty() ? nextReply : toldReply, told);
             return read;

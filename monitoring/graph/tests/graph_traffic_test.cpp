@@ -114,10 +114,11 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
 // stored: message 407 asks to retry or cancel, and the next tick reads again.
 TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
 {
-    gAryMeasureTable.resize(1);
+    std::vector<typMeasureData>& records = plainLink.amp().image().gAryMeasureTable;
+    records.resize(1);
     boxes.answer(plat::MbRetry);
     EXPECT_FALSE(acquisition.tick());
-    lnk::resetMeasureTable();
+    records.assign(lnk::kMeasureTableSize, typMeasureData{});
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(407));
     EXPECT_EQ(model.buffers().gLngWaveCount, 0);

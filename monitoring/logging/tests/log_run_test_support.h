@@ -12,6 +12,7 @@
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_run.h"
 #include "platform/clock.h"
+#include "link/system_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,9 @@ inline QByteArray golden(const char* name)
 // the "F0" reads are kept in order; while the line is down its path is lostPath, and
 // each time the user was told of the loss is counted.
 struct ScriptedReads final : lnk::LiveReads {
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
     struct Steps {
         std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
         std::function<lnk::Answer(int channel)> readWind;
