@@ -145,7 +145,7 @@ long showMessageBox(lnk::Amplifier* amp, long id, long style, const QString& ins
 
 namespace {
 
-// The reports a standing hold keeps: each with the amplifier whose exchange it answers.
+// The reports the hold in force keeps: each with the amplifier whose exchange it answers.
 struct HeldReport {
     lnk::Amplifier* amp;
     QString description;

@@ -69,7 +69,7 @@ public:
 private:
     bool active_ = false;
 };
-// The descriptions the standing hold has kept so far, taken from it (none without a hold).
+// The descriptions the hold in force has kept so far, taken from it (none without a hold).
 QStringList takeHeldReports();
 
 // Runs body; a run-time error it raises is reported (message 432) and the caller goes
