@@ -106,7 +106,7 @@ void startup::ProgramChannelHeaderSettings::subSetHoldOptionText()
 }
 
 startup::ProgramSettingsFiles::ProgramSettingsFiles(lnk::Amplifier& amp, mon::GraphService& graph)
-    : reach_(graph), services_{amp, messages_, reach_, reach_, reach_, windows_}
+    : reach_(graph), services_{amp, messages_, reach_, reach_, reach_, windows_, amp}
 {
 }
 

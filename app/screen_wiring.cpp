@@ -56,7 +56,7 @@ startup::ProgramScreens::ProgramScreens(mon::GraphModel& graphModel, lnk::Amplif
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     mon::registerGraphScreens(registry, graph_, graphFailures);
-    mon::registerChannelHeader(registry, channelHeaderSettings_, monitoring, amp);
+    mon::registerChannelHeader(registry, channelHeaderSettings_, monitoring, amp, amp);
     mon::registerDigitalDisplay(registry, amp, monitoring);
     mon::registerLoggingScreens(registry, amp, monitoring);
     mon::registerOneShotMode(registry, monitoring, amp, graphFailures);

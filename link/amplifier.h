@@ -6,14 +6,22 @@
 // amplifiers; every routine of the link that exchanges, shows a message or asks the
 // program for something takes it as its first argument. A test makes its own over its
 // port and fakes.
+#include "link/bank_steps.h"
+#include "link/channel_identity.h"
 #include "link/firmware_transfer.h"
+#include "link/graph_reads.h"
+#include "link/image_defaults.h"
 #include "link/link_services.h"
 #include "link/link_types.h"
 #include "link/live_reads.h"
+#include "link/logging_reads.h"
 #include "link/measure_reading.h"
+#include "link/range_areas.h"
 #include "link/reply_parser.h"
 #include "link/settings_access.h"
+#include "link/slot_access.h"
 #include "link/system_image.h"
+#include "link/wizard_reads.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,7 +74,16 @@ struct LinkTransport {
     QByteArray frameBuffer;
 };
 
-class Amplifier final : public LiveReads, public SettingsAccess, public FirmwareTransfer {
+// Every role of the screens and the updater's: each screen is handed the group it uses.
+class Amplifier final : public LoggingReads,
+                        public GraphReads,
+                        public SlotAccess,
+                        public WizardReads,
+                        public ChannelIdentity,
+                        public BankSteps,
+                        public ImageDefaults,
+                        public RangeAreas,
+                        public FirmwareTransfer {
 public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
     // the services are owned, and both outlive the object. A port already open (a test
@@ -88,7 +105,7 @@ public:
     BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
 
     // The state of the amplifier system (system_image.h): what the link reads into and
-    // the screens show, one for the three roles.
+    // the screens show, one for every role.
     SystemImage& image() override { return *image_; }
     const SystemImage& image() const { return *image_; }
 

@@ -110,7 +110,7 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
         const OfflineApply apply = offlineApplyOf(t);
-        return apply && apply(services.amplifier, gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
+        return apply && apply(services.defaults, gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
     const int channel = gIntCurCh;
     if (!ui.confirm(channel))

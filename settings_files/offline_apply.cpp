@@ -3,7 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"
 
@@ -147,7 +147,7 @@ const PerType<bool> kClearsThresholds{true, true, false, false, false, false, fa
 const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, false, false};
 
 // The apply of type t, all types sharing the key table.
-bool applyOffline(lnk::SettingsAccess& amp, int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool applyOffline(lnk::ImageDefaults& amp, int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                   MainScreens& screens)
 {
     const auto fail = [&messages](const QString& key, const QString& value) {
@@ -264,43 +264,43 @@ bool applyOffline(lnk::SettingsAccess& amp, int t, const ImportLines& lines, con
 
 } // namespace
 
-bool subApplySettingsOfflineType0(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType0(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 0, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType1(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType1(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 1, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType2(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType2(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 2, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType3(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType3(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 3, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType4(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType4(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 4, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType5(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType5(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 5, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType6(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+bool subApplySettingsOfflineType6(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                                   MainScreens& screens)
 {
     return applyOffline(amp, 6, lines, context, messages, screens);

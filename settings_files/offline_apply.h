@@ -6,7 +6,7 @@
 #include "settings_files/settings_text.h"
 
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 
 namespace sfile {
@@ -22,23 +22,23 @@ struct OfflineContext {
 // A changed decimal point clears the live graph through `screens`. The amplifier's settings
 // role gives the defaults and the levels moved to a new decimal point (nothing is sent
 // offline).
-bool subApplySettingsOfflineType0(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType0(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType1(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType1(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType2(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType2(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType3(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType3(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType4(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType4(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType5(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType5(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
-bool subApplySettingsOfflineType6(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context,
+bool subApplySettingsOfflineType6(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context,
                                   FileMessages& messages, MainScreens& screens);
 
 // The offline apply of an amplifier type by its number; nullptr outside 0..6.
-using OfflineApply = bool (*)(lnk::SettingsAccess& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+using OfflineApply = bool (*)(lnk::ImageDefaults& amp, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
                               MainScreens& screens);
 OfflineApply offlineApplyOf(int ampType);
 

@@ -254,7 +254,11 @@ class Run {
 public:
     Run(int t, const ImportLines& lines, const OnlineContext& ctx, lnk::SettingsAccess& settings, FileMessages& messages,
         MainScreens& screens)
-        : t_(t), lines_(lines), ctx_(ctx), settings_(settings), messages_(messages), screens_(screens) {}
+        : t_(t), lines_(lines), ctx_(ctx), settings_(&settings), messages_(&messages), screens_(&screens) {}
+    // A run that sends nothing and tells nobody: every command is taken, and written()
+    // counts the parameter writes the file gives, as far as its first value that is no
+    // number.
+    Run(int t, const ImportLines& lines, const OnlineContext& ctx) : t_(t), lines_(lines), ctx_(ctx) {}
 
     bool run()
     {
@@ -273,13 +277,24 @@ private:
     // The commands of the run, each to the context's channel.
     QString write(const QString& code, double value, bool byteForm)
     {
-        const QString answer = settings_.writeParam(code, ctx_.channel, value, byteForm ? 1 : 0);
+        const QString answer = settings_ ? settings_->writeParam(code, ctx_.channel, value, byteForm ? 1 : 0) : taken();
         if (answer == QLatin1String("0000"))
             ++written_;
         return answer;
     }
-    QString operation(const QString& op) { return settings_.sendOperation(op, ctx_.channel, QStringLiteral("0000"), 0); }
-    QString read(const QString& code, double& value) { return settings_.readParam(code, ctx_.channel, value, 0); }
+    QString operation(const QString& op)
+    {
+        return settings_ ? settings_->sendOperation(op, ctx_.channel, QStringLiteral("0000"), 0) : taken();
+    }
+    QString read(const QString& code, double& value)
+    {
+        if (settings_)
+            return settings_->readParam(code, ctx_.channel, value, 0);
+        value = 0;
+        return taken();
+    }
+    // The answer of a command in a run that sends nothing.
+    static QString taken() { return QStringLiteral("0000"); }
 
     // The value of the first line with the key; no value when absent. A value that is no
     // number is reported and ends the run (failed_).
@@ -292,7 +307,8 @@ private:
         const auto v = parseNumber(lines_.valueText(i, k));
         if (!v) {
             failed_ = true;
-            messages_.reportError(QStringLiteral("%1 %2").arg(k, lines_.valueText(i, k)));
+            if (messages_)
+                messages_->reportError(QStringLiteral("%1 %2").arg(k, lines_.valueText(i, k)));
         }
         return v;
     }
@@ -415,8 +431,8 @@ private:
             return false;
         const auto newMode = static_cast<int32_t>(*v);
         // The program keeps its sub-display value for the end in step.
-        if (newMode != ctx_.imageIntensityMode)
-            screens_.intensityModeWritten(ctx_.imageIntensityMode, newMode);
+        if (newMode != ctx_.imageIntensityMode && screens_)
+            screens_->intensityModeWritten(ctx_.imageIntensityMode, newMode);
         if (ctx_.imageIntensityMode == 2)
             return simple("MEASURE=");
         return true;
@@ -524,9 +540,10 @@ private:
     int t_;
     const ImportLines& lines_;
     const OnlineContext& ctx_;
-    lnk::SettingsAccess& settings_;
-    FileMessages& messages_;
-    MainScreens& screens_;
+    // Null in a run that only counts.
+    lnk::SettingsAccess* settings_ = nullptr;
+    FileMessages* messages_ = nullptr;
+    MainScreens* screens_ = nullptr;
     bool failed_ = false;
     double intensity_ = 0;
     double hold_ = 0;
@@ -535,77 +552,11 @@ private:
     int written_ = 0;
 };
 
-// An amplifier that takes every command: a run over it counts the parameter writes the
-// file gives, as far as its first value that is no number.
-class TakesEverything final : public lnk::SettingsAccess, public FileMessages, public MainScreens {
-public:
-    lnk::SystemImage& image() override { return systemImage; }
-    lnk::SystemImage systemImage;
-
-public:
-    QString readParam(const QString&, int, double& value, int) override
-    {
-        value = 0;
-        return QStringLiteral("0000");
-    }
-    QString writeParam(const QString&, int, double, int) override { return QStringLiteral("0000"); }
-    QString sendOperation(const QString&, int, const QString&, int) override { return QStringLiteral("0000"); }
-    QString sendAfterChange() override { return QStringLiteral("0000"); }
-    bool probeChannel(int) override { return true; }
-    bool readTypeBlock(int, int16_t) override { return true; }
-    bool readGroup(int, int16_t) override { return true; }
-    bool readAllSettings() override { return true; }
-    bool setCalculationMode(long) override { return true; }
-    long messageBox(long, long, const QString&) override { return 1; }
-    void reportError(const QString&) override {}
-    void appEnd() override {}
-    void refreshScreens() override {}
-    void clearLiveGraph() override {}
-    void intensityModeWritten(int32_t, int32_t) override {}
-    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return QStringLiteral("0000"); }
-    QString sendOperationValue(const QString&, int, double) override { return QStringLiteral("0000"); }
-    QString readSlotParam(const QString&, QString&, int, double& value, int) override
-    {
-        value = 0;
-        return QStringLiteral("0000");
-    }
-    QString writeSlotParam(const QString&, QString&, int, double, int) override { return QStringLiteral("0000"); }
-    void closeFromResponseBox() override {}
-    void loadDefaults(int16_t) override {}
-    void rescaleOnPointChange(int16_t, int32_t, int32_t) override {}
-    void logBankStep(const QString&) override {}
-    QString readSwitchingMethod(long& method) override
-    {
-        method = 0;
-        return QStringLiteral("0000");
-    }
-    QString readSystemBank(long& bank) override
-    {
-        bank = 0;
-        return QStringLiteral("0000");
-    }
-    QString selectBank(long, long) override { return QStringLiteral("0000"); }
-    bool readProcessTime(double& processTime, QString* response) override
-    {
-        processTime = 0;
-        if (response)
-            *response = QStringLiteral("0000");
-        return true;
-    }
-    bool readCurrentBank(lnk::BankConfigSets&, int) override { return true; }
-    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return true; }
-    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return true; }
-    lnk::Answer readTypeCode(int) override { return {QStringLiteral("0000"), {}}; }
-    lnk::Answer readFirmware(int) override { return {QStringLiteral("0000"), {}}; }
-    lnk::Answer readRangeArea(const QString&, int) override { return {QStringLiteral("0000"), {}}; }
-};
-
 // How many parameter writes a run of the file makes when every command goes through
 // (the threshold pairs write both levels whatever the amplifier holds).
 int writesOfFile(int ampType, const ImportLines& lines, const OnlineContext& context)
 {
-    TakesEverything amplifier;
-    Run run(ampType, lines, context, amplifier, amplifier, amplifier);
+    Run run(ampType, lines, context);
     run.run();
     return run.written();
 }

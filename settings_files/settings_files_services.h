@@ -9,6 +9,7 @@
 class QWidget;
 
 namespace lnk {
+class ImageDefaults;
 class SettingsAccess;
 }
 
@@ -70,8 +71,8 @@ public:
 
 // The services of Save, Load and the Setting List, as the composition root hands them
 // in. It keeps them alive for the program's run. The amplifier, in its settings role, is
-// the one the settings are read from and written to (offline it gives the defaults of a
-// type).
+// the one the settings are read from and written to; offline, its defaults give the
+// default set of a type and the levels moved to another decimal point.
 struct SettingsFilesServices {
     lnk::SettingsAccess& amplifier;
     FileMessages& messages;
@@ -79,6 +80,7 @@ struct SettingsFilesServices {
     SettingsScreenLink& settingsScreen;
     MainScreens& screens;
     SettingsScreenWindows& windows;
+    lnk::ImageDefaults& defaults;
 };
 
 // The orderly end through the messages' service: the link starts no further exchange

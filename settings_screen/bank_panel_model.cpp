@@ -15,7 +15,7 @@
 #include "link/bank_transfer.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
-#include "link/settings_access.h"
+#include "link/bank_steps.h"
 #include "platform/codec.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/message_box.h"
@@ -159,7 +159,7 @@ PanelView BankPanelModel::showBank(long number)
     return v;
 }
 
-PanelView BankPanelModel::changeBank(lnk::SettingsAccess& amp, int listIndex)
+PanelView BankPanelModel::changeBank(lnk::BankSteps& amp, int listIndex)
 {
     typAppConfig& rec = gTypAppConfig;
     const int32_t current = fnkFindBank(rec.lngCurrentBank, 0);
@@ -234,7 +234,7 @@ QString BankPanelModel::viewFileOf(const QString& path)
     return path.left(dot + 1) + QStringLiteral("pos");
 }
 
-void BankPanelModel::exportTo(lnk::SettingsAccess& amp, const QString& path)
+void BankPanelModel::exportTo(lnk::BankSteps& amp, const QString& path)
 {
     const QString name = groupNameOfFile(path);
     if (plat::ansiLength(name) > kMaxGroupNameBytes) {
@@ -264,7 +264,7 @@ void BankPanelModel::exportTo(lnk::SettingsAccess& amp, const QString& path)
     around().show(updateData());
 }
 
-void BankPanelModel::importFrom(lnk::SettingsAccess& amp, const QString& path)
+void BankPanelModel::importFrom(lnk::BankSteps& amp, const QString& path)
 {
     if (!groupNameFits(groupNameOfFile(path)))
         return;
@@ -327,7 +327,7 @@ void BankPanelModel::refreshAfterImport()
 
 // Export and import ask for their file through the program's file-dialog service (the
 // panel's dlgNotUse).
-void BankPanelModel::exportWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption)
+void BankPanelModel::exportWithDialog(lnk::BankSteps& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.save = true;
@@ -340,7 +340,7 @@ void BankPanelModel::exportWithDialog(lnk::SettingsAccess& amp, const QString& b
         exportTo(amp, result.fileName);
 }
 
-void BankPanelModel::importWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption)
+void BankPanelModel::importWithDialog(lnk::BankSteps& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.title = buttonCaption;

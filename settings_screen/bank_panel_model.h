@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace lnk {
-class SettingsAccess;
+class BankSteps;
 }
 
 namespace bank {
@@ -88,16 +88,16 @@ public:
 
     // The bank change after the user chose the list entry, on the amplifiers (online).
     // Returns the view to show.
-    PanelView changeBank(lnk::SettingsAccess& amp, int listIndex);
+    PanelView changeBank(lnk::BankSteps& amp, int listIndex);
 
     // Export and import, reading the banks from the amplifiers and writing them to them
     // (online); the path comes from the caller's file dialog. buttonCaption titles the
     // dialogs.
-    void exportTo(lnk::SettingsAccess& amp, const QString& path);
-    void importFrom(lnk::SettingsAccess& amp, const QString& path);
+    void exportTo(lnk::BankSteps& amp, const QString& path);
+    void importFrom(lnk::BankSteps& amp, const QString& path);
     // The dialogs, then the work. Cancel ends silently.
-    void exportWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption);
-    void importWithDialog(lnk::SettingsAccess& amp, const QString& buttonCaption);
+    void exportWithDialog(lnk::BankSteps& amp, const QString& buttonCaption);
+    void importWithDialog(lnk::BankSteps& amp, const QString& buttonCaption);
 
     // The file title up to its first ".ini".
     static QString groupNameOfFile(const QString& path);

@@ -34,7 +34,7 @@ QPointer<FrmCfgBank>& panelPointer()
 
 } // namespace
 
-FrmCfgBank::FrmCfgBank(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
+FrmCfgBank::FrmCfgBank(lnk::BankSteps& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
     : ctl::Form(QStringLiteral("frmCfgBank"), mainWindow), amp_(amp), host_(*this, graph)
 {
     setBorderStyle(0);
@@ -211,7 +211,7 @@ void FrmCfgBank::enablePanel(bool on)
 }
 
 namespace bank {
-ctl::Form* createBankPanel(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph)
+ctl::Form* createBankPanel(lnk::BankSteps& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph)
 {
     return new FrmCfgBank(amp, mainWindow, &graph);
 }

@@ -6,7 +6,7 @@
 #include "settings_screen/bank_panel_model.h"
 
 namespace lnk {
-class SettingsAccess;
+class BankSteps;
 }
 
 namespace ctl {
@@ -22,7 +22,7 @@ public:
     // amp: the amplifiers the bank change, the export and the import reach; graph: the
     // graph screen's part in the panel's refreshes (nullptr: the graph is left alone).
     // Both outlive the panel.
-    explicit FrmCfgBank(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph = nullptr);
+    explicit FrmCfgBank(lnk::BankSteps& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph = nullptr);
 
     bank::BankPanelModel& model() { return model_; }
     // UpdateData: shows set 0's bank group, current bank, bank list and processing time.
@@ -66,7 +66,7 @@ private:
         FrmCfgBank& window_;
     };
 
-    lnk::SettingsAccess& amp_;
+    lnk::BankSteps& amp_;
     bank::BankPanelModel model_;
     Host host_;
     bool showing_ = false;
@@ -74,8 +74,8 @@ private:
 
 namespace bank {
 // The window's factory for the screen registry; the panel reaches the amplifiers through
-// amp (the amplifier's settings role) and refreshes the graph through graph.
-ctl::Form* createBankPanel(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph);
+// amp (the amplifier's bank steps) and refreshes the graph through graph.
+ctl::Form* createBankPanel(lnk::BankSteps& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph);
 // The panel when it was created, else nullptr.
 FrmCfgBank* bankPanelIfCreated();
 } // namespace bank

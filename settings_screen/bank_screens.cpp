@@ -35,7 +35,7 @@ class IfuModeScreen : public shell::ModeScreen {};
 
 } // namespace
 
-void bank::registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, GraphRefresh& graph)
+void bank::registerScreens(shell::ScreenRegistry& registry, lnk::BankSteps& amp, GraphRefresh& graph)
 {
     static BankPanelPart part;
     registry.addPart(&part);
@@ -46,7 +46,7 @@ void bank::registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess&
     registry.setSwitchSteps(&copyOfSetZero);
 }
 
-void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp)
+void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::SlotAccess& amp)
 {
     static IfuModeScreen screen;
     registry.setModeScreen(kModeIfu, &screen);

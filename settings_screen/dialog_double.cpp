@@ -3,7 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/user_numbers.h"
 #include "link/link_state.h"
-#include "link/settings_access.h"
+#include "link/slot_access.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
@@ -113,7 +113,7 @@ DialogDouble DialogDouble::ofJudgeRow(int row)
     return d;
 }
 
-bool DialogDouble::writeJudgeValue(lnk::SettingsAccess& amp, int row, int pair, double value)
+bool DialogDouble::writeJudgeValue(lnk::SlotAccess& amp, int row, int pair, double value)
 {
     if (pair < 1 || pair > 2)
         return false;

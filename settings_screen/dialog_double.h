@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace lnk {
-class SettingsAccess;
+class SlotAccess;
 }
 
 namespace cfgscr {
@@ -55,7 +55,7 @@ public:
     // One accepted value of OK: online written to the amplifier as "C" parameter pair of
     // slot r + the judge category's first slot (set 1) and stored into pair `pair` of row
     // r in sets 0 and 1 when it answered "0000"; offline stored without a write.
-    static bool writeJudgeValue(lnk::SettingsAccess& amp, int row, int pair, double value);
+    static bool writeJudgeValue(lnk::SlotAccess& amp, int row, int pair, double value);
 };
 
 } // namespace cfgscr

@@ -38,7 +38,7 @@ ctl::Label* label(const char* name, QWidget* parent, int l, int t, int w, int in
 
 } // namespace
 
-FrmDialogDouble::FrmDialogDouble(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow, cfgscr::SettingsScreenOutside* outside)
+FrmDialogDouble::FrmDialogDouble(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow, cfgscr::SettingsScreenOutside* outside)
     : ctl::Form(S("frmDialogDouble"), mainWindow), outside_(outside), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);

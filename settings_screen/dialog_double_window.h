@@ -13,7 +13,7 @@ class SettingsScreenOutside;
 }
 
 namespace lnk {
-class SettingsAccess;
+class SlotAccess;
 }
 
 namespace ctl {
@@ -28,7 +28,7 @@ public:
     // amp: the amplifier's settings role OK writes the targets to (online); outside:
     // re-applies the graph settings after OK stored new targets (nullptr: nothing to
     // refresh). Both outlive the dialog.
-    explicit FrmDialogDouble(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow = nullptr,
+    explicit FrmDialogDouble(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow = nullptr,
                              cfgscr::SettingsScreenOutside* outside = nullptr);
 
     // Fills the dialog for judge row r (lblOut, both values, the range labels).
@@ -55,5 +55,5 @@ private:
 
     cfgscr::DialogDouble dialog_;
     cfgscr::SettingsScreenOutside* outside_ = nullptr;
-    lnk::SettingsAccess& amp_;
+    lnk::SlotAccess& amp_;
 };

@@ -9,7 +9,7 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/slot_access.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/vb_color.h"
 #include "platform/paths.h"
@@ -31,7 +31,7 @@ int compare(int32_t a, int32_t b)
     return a == b ? StateUnchanged : StateChanged;
 }
 
-void applyOperation89(lnk::SettingsAccess& amp)
+void applyOperation89(lnk::SlotAccess& amp)
 {
     amp.sendOperationValue(enmOperationCode::OpIfuApply, 0, 0);
 }
@@ -319,7 +319,7 @@ bool IfuEditor::loadFile(const QString& path)
             .arg(kAreaCount * kWritesPerArea);
     });
     struct ForgetNote {
-        lnk::SettingsAccess& amp;
+        lnk::SlotAccess& amp;
         ~ForgetNote() { amp.setLostLineNote({}); }
     } forget{amp_};
     if (!fnkWriteIfuAll(amp_, loaded, &written)) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 namespace lnk {
-class SettingsAccess;
+class SlotAccess;
 }
 
 namespace ifu {
@@ -34,7 +34,7 @@ class IfuEditor {
 public:
     // amp: the amplifier's settings role the unit's settings are read from and written
     // to; it outlives the editor.
-    explicit IfuEditor(lnk::SettingsAccess& amp) : amp_(amp) {}
+    explicit IfuEditor(lnk::SlotAccess& amp) : amp_(amp) {}
 
     typIfuSetting m_typIfuEdit;
     typIfuSetting m_typIfuSaved;
@@ -116,7 +116,7 @@ private:
     // Defaults, then every area read from the unit; the areas read are known.
     bool readEveryArea();
 
-    lnk::SettingsAccess& amp_;
+    lnk::SlotAccess& amp_;
     std::array<bool, kAreaCount + 1> known_{};
 };
 

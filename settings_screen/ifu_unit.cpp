@@ -8,7 +8,7 @@
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/slot_access.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -28,7 +28,7 @@ bool online()
 // Message 407 after a failed exchange: true for Retry; Cancel ends the program. A fault
 // the link has told already and the user answered by ending the program (the quit
 // question follows) is not asked about a second time.
-bool retryAfterFailure(lnk::SettingsAccess& amp)
+bool retryAfterFailure(lnk::SlotAccess& amp)
 {
     if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
         return false;
@@ -44,7 +44,7 @@ QString slotParamNumber(int n)
 }
 
 // Reads one area once; false at the first failed exchange.
-bool readAreaOnce(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
+bool readAreaOnce(lnk::SlotAccess& amp, typIfuSetting& setting, int area)
 {
     double wind = 0;
     const QString r = amp.readParam(kWindControlCode, gIntUnitNo, wind, FormatByte);
@@ -97,7 +97,7 @@ int64_t areaValue(const typIfuArea& a, int n)
 }
 
 // Counts each write the unit took in written.
-bool writeAreaOnce(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int& written)
+bool writeAreaOnce(lnk::SlotAccess& amp, const typIfuSetting& setting, int area, int& written)
 {
     if (amp.writeParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
@@ -124,7 +124,7 @@ constexpr int kAcuChannelOn = 0xE100;
 constexpr int kAllUnits = 0xFF;
 constexpr int kAcuAddressBase = 64;
 
-void acuSignal(lnk::SettingsAccess& amp, int mode, int address)
+void acuSignal(lnk::SlotAccess& amp, int mode, int address)
 {
     amp.writeParamWithHeader(QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
 }
@@ -141,7 +141,7 @@ int64_t flagWord(const int16_t* flags, int count)
 }
 } // namespace ifu
 
-bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
+bool fnkReadIfuArea(lnk::SlotAccess& amp, typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
@@ -154,7 +154,7 @@ bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
     return false;
 }
 
-bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int* written)
+bool fnkWriteIfuArea(lnk::SlotAccess& amp, const typIfuSetting& setting, int area, int* written)
 {
     if (!online())
         return true;
@@ -180,7 +180,7 @@ QString areaFailureText(long id, int area)
 }
 } // namespace ifu
 
-bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasRead)
+bool fnkReadIfuAll(lnk::SlotAccess& amp, typIfuSetting& setting, int* areasRead)
 {
     if (areasRead)
         *areasRead = 0;
@@ -195,7 +195,7 @@ bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasR
     return true;
 }
 
-bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting, int* written)
+bool fnkWriteIfuAll(lnk::SlotAccess& amp, const typIfuSetting& setting, int* written)
 {
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
         if (!fnkWriteIfuArea(amp, setting, area, written)) {
@@ -206,7 +206,7 @@ bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting, int*
     return true;
 }
 
-void subAppealAPS(lnk::SettingsAccess& amp, int mode, QString& list)
+void subAppealAPS(lnk::SlotAccess& amp, int mode, QString& list)
 {
     if (!online())
         return;
@@ -228,7 +228,7 @@ void subAppealAPS(lnk::SettingsAccess& amp, int mode, QString& list)
     }
 }
 
-void subAppealACU(lnk::SettingsAccess& amp, int mode, const QString& list)
+void subAppealACU(lnk::SlotAccess& amp, int mode, const QString& list)
 {
     const QStringList units = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (units.isEmpty()) {
@@ -241,7 +241,7 @@ void subAppealACU(lnk::SettingsAccess& amp, int mode, const QString& list)
     }
 }
 
-void subIFUUnload(lnk::SettingsAccess& amp)
+void subIFUUnload(lnk::SlotAccess& amp)
 {
     subAppealACU(amp, 0, QString());
 }

@@ -8,7 +8,7 @@
 #include <QString>
 
 namespace lnk {
-class SettingsAccess;
+class SlotAccess;
 }
 
 namespace ifu {
@@ -29,19 +29,19 @@ QString areaFailureText(long id, int area);
 // Reads area i (and the wind control) into the setting. A failed exchange asks message
 // 407: Retry reads the whole area again, Cancel ends the program (false). Offline: true
 // at once.
-bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area);
+bool fnkReadIfuArea(lnk::SlotAccess& amp, typIfuSetting& setting, int area);
 // Writes the wind control and area i; the same failure rule. written, when given, counts
 // the writes the unit took (a retry counts the area's writes again from where it began).
-bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int area, int* written = nullptr);
+bool fnkWriteIfuArea(lnk::SlotAccess& amp, const typIfuSetting& setting, int area, int* written = nullptr);
 // Areas 1..9 in order; a failure is reported (message 432) and ends the run. areasRead,
 // when given, receives how many areas were read before the failure (9 when all were).
-bool fnkReadIfuAll(lnk::SettingsAccess& amp, typIfuSetting& setting, int* areasRead = nullptr);
-bool fnkWriteIfuAll(lnk::SettingsAccess& amp, const typIfuSetting& setting, int* written = nullptr);
+bool fnkReadIfuAll(lnk::SlotAccess& amp, typIfuSetting& setting, int* areasRead = nullptr);
+bool fnkWriteIfuAll(lnk::SlotAccess& amp, const typIfuSetting& setting, int* written = nullptr);
 
 // Identification signal of air-particle channels: mode 0 off, 1 on. An empty list is
 // replaced by every channel ("1,2,...,") and handed back. Online only.
-void subAppealAPS(lnk::SettingsAccess& amp, int mode, QString& list);
+void subAppealAPS(lnk::SlotAccess& amp, int mode, QString& list);
 // Identification signal of ACU units: mode 0 off, 1 on; an empty list addresses every unit.
-void subAppealACU(lnk::SettingsAccess& amp, int mode, const QString& list);
+void subAppealACU(lnk::SlotAccess& amp, int mode, const QString& list);
 // Switches the signal of every ACU unit off.
-void subIFUUnload(lnk::SettingsAccess& amp);
+void subIFUUnload(lnk::SlotAccess& amp);

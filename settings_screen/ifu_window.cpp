@@ -45,7 +45,7 @@ void colour(QWidget* w, int state)
 }
 } // namespace
 
-FrmIFUSetting::FrmIFUSetting(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow)
+FrmIFUSetting::FrmIFUSetting(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow)
     : ctl::Form(QStringLiteral("frmIFUSetting"), mainWindow), editor_(amp)
 {
     setCaption(QStringLiteral("IFU Setting"));
@@ -443,7 +443,7 @@ void FrmIFUSetting::subShowIfuArea()
 }
 
 namespace ifu {
-ctl::Form* createIfuWindow(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow)
+ctl::Form* createIfuWindow(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow)
 {
     return new FrmIFUSetting(amp, mainWindow);
 }

@@ -20,7 +20,7 @@ class FrmIFUSetting : public ctl::Form {
 public:
     // amp: the amplifier's settings role the unit's settings are exchanged through; it
     // outlives the window.
-    FrmIFUSetting(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow);
+    FrmIFUSetting(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow);
     ~FrmIFUSetting() override;
 
     ifu::IfuEditor& editor() { return editor_; }
@@ -86,5 +86,5 @@ private:
 
 namespace ifu {
 // The window's factory for the screen registry.
-ctl::Form* createIfuWindow(lnk::SettingsAccess& amp, ctl::MdiMainForm* mainWindow);
+ctl::Form* createIfuWindow(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWindow);
 } // namespace ifu

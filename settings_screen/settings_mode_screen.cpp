@@ -8,6 +8,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
+#include "link/slot_access.h"
 #include "platform/controls/form.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
@@ -120,7 +121,7 @@ void SettingsModeScreen::shown()
     cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
 }
 
-void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, const SettingsScreenServices& services)
+void registerScreens(shell::ScreenRegistry& registry, lnk::SlotAccess& amp, const SettingsScreenServices& services)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
@@ -134,7 +135,7 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, 
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
-    lnk::SettingsAccess* amplifier = &amp;
+    lnk::SlotAccess* amplifier = &amp;
     sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach, *amplifier);

@@ -9,7 +9,7 @@ class ScreenLocks;
 class ScreenRegistry;
 }
 namespace lnk {
-class SettingsAccess;
+class SlotAccess;
 }
 
 class FrmCfg;
@@ -52,6 +52,6 @@ FrmCfgSensor* currentSettingsPanelIfCreated();
 // Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
 // frmDialogDouble, each made with the amplifier's settings role (the settings they show
 // and change) and the services it uses. The amplifier outlives the registry's windows.
-void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, const SettingsScreenServices& services);
+void registerScreens(shell::ScreenRegistry& registry, lnk::SlotAccess& amp, const SettingsScreenServices& services);
 
 } // namespace cfgscr

@@ -16,7 +16,7 @@
 #include "test_support/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
 #include "link/amplifier.h"
-#include "link/settings_access.h"
+#include "test_support/refusing_settings.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
@@ -134,10 +134,7 @@ protected:
     bool readAllThrows = false;   // the read raises a run-time error
     // The switch's read of all settings, noted in calls; the shell asks nothing else of
     // the settings (anything else is noted by name and fails).
-    struct RecordedSettings final : lnk::SettingsAccess {
-        lnk::SystemImage& image() override { return systemImage; }
-        lnk::SystemImage systemImage;
-
+    struct RecordedSettings final : testsupport::RefusingSettings {
         explicit RecordedSettings(MainWindowFixture& t) : t_(t) {}
         bool readAllSettings() override
         {
@@ -146,57 +143,12 @@ protected:
                 throw std::runtime_error("boom");
             return t_.readAllResult;
         }
-        QString readParam(const QString&, int, double&, int) override { return unexpected("readParam"); }
-        QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
-        QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
         // The main window's operation after a change and the switch's wait go to the
         // test's amplifier, as they do without the fake.
         QString sendAfterChange() override { return t_.amp().sendAfterChange(); }
-        bool setCalculationMode(long) override
-        {
-            unexpected("setCalculationMode");
-            return false;
-        }
-        bool probeChannel(int) override
-        {
-            unexpected("probeChannel");
-            return false;
-        }
-        bool readTypeBlock(int, int16_t) override
-        {
-            unexpected("readTypeBlock");
-            return false;
-        }
-        bool readGroup(int, int16_t) override
-        {
-            unexpected("readGroup");
-            return false;
-        }
         void waitLinkFree(long limitMs) override { t_.amp().waitLinkFree(limitMs); }
-        QString unexpected(const char* what)
-        {
-            t_.calls << QString::fromLatin1(what);
-            return QStringLiteral("9999");
-        }
+        void refused(const QString& what) override { t_.calls << what; }
         MainWindowFixture& t_;
-        QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected("writeParamWithHeader"); }
-        QString sendOperationValue(const QString&, int, double) override { return unexpected("sendOperationValue"); }
-        QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected("readSlotParam"); }
-        QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected("writeSlotParam"); }
-        void closeFromResponseBox() override { unexpected("closeFromResponseBox"); }
-        void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
-        void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected("rescaleOnPointChange"); }
-        void logBankStep(const QString&) override { unexpected("logBankStep"); }
-        QString readSwitchingMethod(long&) override { return unexpected("readSwitchingMethod"); }
-        QString readSystemBank(long&) override { return unexpected("readSystemBank"); }
-        QString selectBank(long, long) override { return unexpected("selectBank"); }
-        bool readProcessTime(double&, QString*) override { return unexpected("readProcessTime").isEmpty(); }
-        bool readCurrentBank(lnk::BankConfigSets&, int) override { return unexpected("readCurrentBank").isEmpty(); }
-        bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigFromAmps").isEmpty(); }
-        bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected("bankConfigToAmps").isEmpty(); }
-        lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
-        lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
-        lnk::Answer readRangeArea(const QString&, int) override { return {unexpected("readRangeArea"), {}}; }
     } recordedSettings{*this};
     // The switch's copy of the sets, noted in calls.
     struct RecordedSteps final : shell::SwitchSteps {

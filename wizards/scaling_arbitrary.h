@@ -20,7 +20,7 @@ int32_t scalingCodeOfText(const QString& text, QChar decimal);
 class ArbitraryScaling {
 public:
     enum Box : int { BoxA1 = 0, BoxB1, BoxA2, BoxB2 };
-    ArbitraryScaling(lnk::SettingsAccess& access, ScalingHost& host) : access_(access), host_(&host) {}
+    ArbitraryScaling(lnk::WizardReads& access, ScalingHost& host) : access_(access), host_(&host) {}
     struct Values {
         QString a1, b1, a2, b2;
     };
@@ -70,7 +70,7 @@ private:
     std::optional<CheckFailure> scalingCheck(const QString& text, Box box, double factor) const;
     WizardMessage measuredRangeMessage() const;
 
-    lnk::SettingsAccess& access_;
+    lnk::WizardReads& access_;
     ScalingHost* host_;
     double low_ = 0;
     double high_ = 0;

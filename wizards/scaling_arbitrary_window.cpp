@@ -18,7 +18,7 @@ constexpr int kAlignRight = 1;
 constexpr int kReturnKey = 13;
 } // namespace
 
-FrmScaling3::FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host)
+FrmScaling3::FrmScaling3(lnk::WizardReads& access, ScalingHost& host)
     : ScalingWindow(QStringLiteral("frmScaling3"), QStringLiteral("Scaling Window"), 610, 590), logic(access, host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);

@@ -7,7 +7,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
-#include "link/settings_access.h"
+#include "link/wizard_reads.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "lang/message_ids.h"
@@ -89,7 +89,7 @@ FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double facto
     return r;
 }
 
-ScalingRange readScalingRange(lnk::SettingsAccess& access)
+ScalingRange readScalingRange(lnk::WizardReads& access)
 {
     ScalingRange r;
     constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
@@ -129,7 +129,7 @@ int scalingFlagRow()
     return kSensingModeRow.of(type) ? 2 : 1;
 }
 
-std::vector<GridRow> rangeGridRows(lnk::SettingsAccess& access, ScalingHost& host, RowPaint paintWhenOn)
+std::vector<GridRow> rangeGridRows(lnk::WizardReads& access, ScalingHost& host, RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
     const int type = currentType();

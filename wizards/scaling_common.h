@@ -11,6 +11,7 @@
 
 namespace lnk {
 class SettingsAccess;
+class WizardReads;
 } // namespace lnk
 
 namespace wiz {
@@ -77,7 +78,7 @@ struct ScalingRange {
     double factor = 1;
     bool ok = false;
 };
-ScalingRange readScalingRange(lnk::SettingsAccess& access);
+ScalingRange readScalingRange(lnk::WizardReads& access);
 
 // Writes a scaling parameter of the current channel in word form. A device value that
 // does not fit the word's 16-bit magnitude is not sent: the result is then kTooLarge.
@@ -100,7 +101,7 @@ struct GridRow {
 // only), calculation function, scaling flag, upper and lower end of the display range
 // with the unit text (read with the scaling-range reader); none for type 6. The scaling
 // row is yellow while scaling is off and takes paintWhenOn while it is on.
-std::vector<GridRow> rangeGridRows(lnk::SettingsAccess& access, ScalingHost& host, RowPaint paintWhenOn);
+std::vector<GridRow> rangeGridRows(lnk::WizardReads& access, ScalingHost& host, RowPaint paintWhenOn);
 // The grid of the actual-measurement windows: intensity mode (types 0, 2, 5), calculation
 // function and scaling flag (yellow while off); none for type 6.
 std::vector<GridRow> measureGridRows(ScalingHost& host);

@@ -3,7 +3,7 @@
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/wizard_reads.h"
 #include "wizards/type_columns.h"
 #include "wizards/wizard_link.h"
 #include "lang/message_ids.h"

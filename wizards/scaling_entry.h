@@ -29,7 +29,7 @@ enum EntryOption : int { EntryNewSetting = 0, EntryScalingOn = 1, EntryScalingOf
 
 class ScalingEntry {
 public:
-    ScalingEntry(lnk::SettingsAccess& access, ScalingHost& host) : access_(access), host_(&host) {}
+    ScalingEntry(lnk::WizardReads& access, ScalingHost& host) : access_(access), host_(&host) {}
 
     // Re-reads the channel; fills the choices and (after the measure group) the grid.
     void load();
@@ -49,7 +49,7 @@ public:
 private:
     StepOutcome switchScaling(int16_t flag);
 
-    lnk::SettingsAccess& access_;
+    lnk::WizardReads& access_;
     ScalingHost* host_;
     bool loaded_ = false;
     std::optional<int> selected_;
@@ -63,7 +63,7 @@ enum ModeOption : int { ModeActualMeasurement = 0, ModeArbitraryInput = 1, ModeQ
 
 class ScalingModeChoice {
 public:
-    ScalingModeChoice(lnk::SettingsAccess& access, ScalingHost& host) : access_(access), host_(&host) {}
+    ScalingModeChoice(lnk::WizardReads& access, ScalingHost& host) : access_(access), host_(&host) {}
 
     // Reads the zero-reset level while scaling is off; fills the grid unless that read
     // was refused; decides whether Quick Inverse is offered.
@@ -83,7 +83,7 @@ private:
     StepOutcome quickInverse();
     static StepOutcome failure();
 
-    lnk::SettingsAccess& access_;
+    lnk::WizardReads& access_;
     ScalingHost* host_;
     bool gridFilled_ = false;
     bool quickInverse_ = false;

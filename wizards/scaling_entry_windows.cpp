@@ -12,7 +12,7 @@ namespace wiz {
 
 // ---- frmScaling ----
 
-FrmScaling::FrmScaling(lnk::SettingsAccess& access, ScalingHost& host)
+FrmScaling::FrmScaling(lnk::WizardReads& access, ScalingHost& host)
     : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320), logic(access, host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 400, 40);
@@ -41,7 +41,7 @@ FrmScaling::~FrmScaling() = default;
 
 // ---- frmScalingSub ----
 
-FrmScalingSub::FrmScalingSub(lnk::SettingsAccess& access, ScalingHost& host)
+FrmScalingSub::FrmScalingSub(lnk::WizardReads& access, ScalingHost& host)
     : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350), logic(access, host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 446, 40);

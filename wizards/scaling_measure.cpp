@@ -7,10 +7,9 @@
 #include "frame/shell/main_window_globals.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
-#include "link/live_reads.h"
+#include "link/wizard_reads.h"
 #include "link/measure_reading.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
@@ -27,14 +26,14 @@ constexpr double kShownMax = 59999;
 constexpr double kProhibitedHalfWidth = 799.98;
 
 // The read that only checks the link and the channel before a scaling window goes.
-void probeChannel(lnk::SettingsAccess& access)
+void probeChannel(lnk::WizardReads& access)
 {
     access.probeHighThreshold();
 }
 
 } // namespace
 
-LiveReading readLiveValue(lnk::LiveReads& reads, ScalingHost& host, double factor)
+LiveReading readLiveValue(lnk::WizardReads& reads, ScalingHost& host, double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
     const lnk::Answer answer = reads.readScalingLive(type, gIntCurCh, gStrVarReadCmd);

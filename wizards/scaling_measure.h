@@ -6,7 +6,7 @@
 #include "wizards/scaling_entry.h"
 
 namespace lnk {
-class LiveReads;
+class WizardReads;
 } // namespace lnk
 
 namespace wiz {
@@ -18,7 +18,7 @@ struct LiveReading {
     bool ok = false;
     double shown = 0;
 };
-LiveReading readLiveValue(lnk::LiveReads& reads, ScalingHost& host, double factor);
+LiveReading readLiveValue(lnk::WizardReads& reads, ScalingHost& host, double factor);
 
 // What the first-point window hands to the second one and keeps after it closed.
 struct MeasureSession {
@@ -39,7 +39,7 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text);
 
 class FirstPointScaling {
 public:
-    FirstPointScaling(lnk::SettingsAccess& access, MeasureSession& session) : access_(access), session_(session) {}
+    FirstPointScaling(lnk::WizardReads& access, MeasureSession& session) : access_(access), session_(session) {}
 
     // Opening: codes from the display range, C027 written, operation "42". False (with
     // the message to show) when the opening was refused: the window closes and the
@@ -65,7 +65,7 @@ private:
     StepOutcome failed(bool wrote);
     void restoreCode();
 
-    lnk::SettingsAccess& access_;
+    lnk::WizardReads& access_;
     MeasureSession& session_;
     int32_t savedPoint_ = 0;
     bool codeWritten_ = false;
@@ -75,7 +75,7 @@ private:
 
 class SecondPointScaling {
 public:
-    SecondPointScaling(lnk::SettingsAccess& access, MeasureSession& session) : access_(access), session_(session) {}
+    SecondPointScaling(lnk::WizardReads& access, MeasureSession& session) : access_(access), session_(session) {}
 
     void open();
     bool okEnabled() const { return entered_; }
@@ -88,7 +88,7 @@ public:
     StepOutcome close();
 
 private:
-    lnk::SettingsAccess& access_;
+    lnk::WizardReads& access_;
     MeasureSession& session_;
     bool entered_ = false;
 };

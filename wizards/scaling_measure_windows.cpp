@@ -56,7 +56,7 @@ bool askValue(ValueTarget target, const QString& value, double& out)
 }
 
 // One tick of a live-value timer: the reading drawn, or the timer stopped when it failed.
-void liveTick(lnk::LiveReads& reads, ScalingHost& host, ctl::Timer& timer, ctl::PictureBox* picture, double factor)
+void liveTick(lnk::WizardReads& reads, ScalingHost& host, ctl::Timer& timer, ctl::PictureBox* picture, double factor)
 {
     try {
         const LiveReading r = readLiveValue(reads, host, factor);
@@ -84,7 +84,7 @@ void showDigits(ctl::PictureBox* picture, double value, int digitCount)
 
 // ---- frmScaling1 ----
 
-FrmScaling1::FrmScaling1(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session,
+FrmScaling1::FrmScaling1(lnk::WizardReads& access, lnk::WizardReads& reads, MeasureSession& session,
                          ScalingHost& host)
     : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(access, session),
       reads_(reads), host_(&host)
@@ -159,7 +159,7 @@ void FrmScaling1::tick()
 
 // ---- frmScaling2 ----
 
-FrmScaling2::FrmScaling2(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session,
+FrmScaling2::FrmScaling2(lnk::WizardReads& access, lnk::WizardReads& reads, MeasureSession& session,
                          ScalingHost& host)
     : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(access, session),
       reads_(reads), host_(&host)

@@ -24,7 +24,7 @@ namespace wiz {
 // frmScaling: switch the scaling on or off, or start a new setting.
 class FrmScaling : public ScalingWindow {
 public:
-    FrmScaling(lnk::SettingsAccess& access, ScalingHost& host);
+    FrmScaling(lnk::WizardReads& access, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling() override;
@@ -41,7 +41,7 @@ public:
 // frmScalingSub: the mode choice.
 class FrmScalingSub : public ScalingWindow {
 public:
-    FrmScalingSub(lnk::SettingsAccess& access, ScalingHost& host);
+    FrmScalingSub(lnk::WizardReads& access, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScalingSub() override;
@@ -59,7 +59,7 @@ public:
 // frmScaling3: arbitrary-input scaling by one or two typed points.
 class FrmScaling3 : public ScalingWindow {
 public:
-    FrmScaling3(lnk::SettingsAccess& access, ScalingHost& host);
+    FrmScaling3(lnk::WizardReads& access, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling3() override;
@@ -89,7 +89,7 @@ private:
 // frmScaling1: the first point measured live.
 class FrmScaling1 : public ScalingWindow {
 public:
-    FrmScaling1(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session, ScalingHost& host);
+    FrmScaling1(lnk::WizardReads& access, lnk::WizardReads& reads, MeasureSession& session, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling1() override;
@@ -110,14 +110,14 @@ private:
     void tick();
     bool inverse() const;
 
-    lnk::LiveReads& reads_;
+    lnk::WizardReads& reads_;
     ScalingHost* host_;
 };
 
 // frmScaling2: the second point measured live.
 class FrmScaling2 : public ScalingWindow {
 public:
-    FrmScaling2(lnk::SettingsAccess& access, lnk::LiveReads& reads, MeasureSession& session, ScalingHost& host);
+    FrmScaling2(lnk::WizardReads& access, lnk::WizardReads& reads, MeasureSession& session, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling2() override;
@@ -135,7 +135,7 @@ public:
 private:
     void tick();
 
-    lnk::LiveReads& reads_;
+    lnk::WizardReads& reads_;
     ScalingHost* host_;
     std::vector<ctl::Label*> firstBlock_;   // the first point's block, hidden on opening
 };

@@ -8,7 +8,7 @@ namespace wiz {
 
 namespace {
 
-std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::SettingsAccess& access, lnk::LiveReads& reads,
+std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::WizardReads& access, lnk::WizardReads& reads,
                                          MeasureSession& session, ScalingHost& host)
 {
     switch (step) {
@@ -24,7 +24,7 @@ std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::SettingsAccess& 
 
 } // namespace
 
-void openScalingWizard(lnk::SettingsAccess& access, lnk::LiveReads& reads, ScalingHost& host)
+void openScalingWizard(lnk::WizardReads& access, lnk::WizardReads& reads, ScalingHost& host)
 {
     // B1 of the first point outlives its window: the second point's note is built on it.
     MeasureSession session;

@@ -4,14 +4,13 @@
 // has closed. The settings access and the host are handed to every window of the chain,
 // the live reads to the two windows that show the measured value.
 namespace lnk {
-class LiveReads;
-class SettingsAccess;
+class WizardReads;
 } // namespace lnk
 
 namespace wiz {
 
 class ScalingHost;
 
-void openScalingWizard(lnk::SettingsAccess& access, lnk::LiveReads& reads, ScalingHost& host);
+void openScalingWizard(lnk::WizardReads& access, lnk::WizardReads& reads, ScalingHost& host);
 
 } // namespace wiz

@@ -5,7 +5,7 @@
 
 namespace wiz {
 
-void openWizardWindow(const QString& window, lnk::SettingsAccess& access, lnk::LiveReads& reads,
+void openWizardWindow(const QString& window, lnk::WizardReads& access, lnk::WizardReads& reads,
                       ScalingHost& scalingHost)
 {
     if (window == QLatin1String("frmScaling"))

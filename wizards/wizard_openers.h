@@ -7,15 +7,14 @@
 #include <QString>
 
 namespace lnk {
-class LiveReads;
-class SettingsAccess;
+class WizardReads;
 } // namespace lnk
 
 namespace wiz {
 
 class ScalingHost;
 
-void openWizardWindow(const QString& window, lnk::SettingsAccess& access, lnk::LiveReads& reads,
+void openWizardWindow(const QString& window, lnk::WizardReads& access, lnk::WizardReads& reads,
                       ScalingHost& scalingHost);
 
 } // namespace wiz

@@ -29,7 +29,7 @@ public:
 
 private:
     testsupport::PlainLink link_;   // offline: it gives the defaults of a type
-    const sfile::SettingsFilesServices services_{link_.amp(), *this, *this, *this, *this, *this};
+    const sfile::SettingsFilesServices services_{link_.amp(), *this, *this, *this, *this, *this, link_.amp()};
 };
 
 // One set for the whole test program.

@@ -70,7 +70,7 @@ TEST_F(AmplifierRoles, TheLiveReadHandsItsReadingsBackAndTellsTheOthers)
 
 TEST_F(AmplifierRoles, WindAndAcuReads)
 {
-    lnk::LiveReads& live = amp();
+    lnk::LoggingReads& live = amp();
     answerOk("0101", "0123");
     const lnk::Answer wind = live.readWind(3);
     EXPECT_EQ(wind.code, "0000");
@@ -131,7 +131,7 @@ TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
 // parameter access: each puts the command of its job on the wire.
 TEST_F(AmplifierRoles, TheSettingsScreensOwnCallsPutTheirCommandsOnTheWire)
 {
-    lnk::SettingsAccess& settings = amp();
+    lnk::SlotAccess& settings = amp();
 
     // Operation with a value: the value's magnitude in four hexadecimal digits.
     answerOk("3005");
@@ -163,8 +163,8 @@ TEST_F(AmplifierRoles, TheSettingsScreensOwnCallsPutTheirCommandsOnTheWire)
 // reads, another channel's display range through the settings.
 TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
 {
-    lnk::LiveReads& live = amp();
-    lnk::SettingsAccess& settings = amp();
+    lnk::GraphReads& live = amp();
+    lnk::RangeAreas& settings = amp();
 
     // The time base: unit operation "80" with 35.
     answerOk("3005");
@@ -204,7 +204,7 @@ TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
 // reported.
 TEST_F(AmplifierRoles, TheWaveFilesOwnCallMovesTheDecimalPointWithNothingOnTheWire)
 {
-    lnk::SettingsAccess& settings = amp();
+    lnk::ImageDefaults& settings = amp();
     typParamImage& p = gTypParamImage;
     p.lngPoint = 1;
     p.dblPointFactor = 1000;

@@ -7,7 +7,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
-#include "link/settings_access.h"
+#include "link/channel_identity.h"
 #include "monitoring/channel_header/channel_header_change.h"
 #include "monitoring/channel_header/channel_header_model.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -33,7 +33,7 @@
 #include <optional>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-                     mon::GraphService& graph, mon::DigitalService& digital, lnk::SettingsAccess& amp)
+                     mon::GraphService& graph, mon::DigitalService& digital, lnk::ChannelIdentity& amp)
     : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph),
       digital_(digital), amp_(amp)
 {
@@ -230,7 +230,7 @@ void FrmCommon::enableToolbarAndMenus(bool enabled)
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
                                     SettingsPageChecks& checks, GraphService& graph, DigitalService& digital,
-                                    lnk::SettingsAccess& amp)
+                                    lnk::ChannelIdentity& amp)
 {
     return new FrmCommon(mainWindow, settings, checks, graph, digital, amp);
 }

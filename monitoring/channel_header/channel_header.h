@@ -15,7 +15,7 @@ class MdiMainForm;
 class SettingsWindowState;
 class SettingsPageChecks;
 namespace lnk {
-class SettingsAccess;
+class ChannelIdentity;
 }
 namespace mon {
 class DigitalService;
@@ -29,7 +29,7 @@ public:
     // the digital display's polling through digital, and reads the new channel's settings
     // from amp; all must outlive the header.
     FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-              mon::GraphService& graph, mon::DigitalService& digital, lnk::SettingsAccess& amp);
+              mon::GraphService& graph, mon::DigitalService& digital, lnk::ChannelIdentity& amp);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -64,7 +64,7 @@ private:
     SettingsPageChecks& checks_;
     mon::GraphService& graph_;
     mon::DigitalService& digital_;
-    lnk::SettingsAccess& amp_;
+    lnk::ChannelIdentity& amp_;
     bool fillingChannels_ = false;
     bool changing_ = false;
 };
@@ -73,5 +73,5 @@ namespace mon {
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
                                SettingsPageChecks& checks, GraphService& graph, DigitalService& digital,
-                               lnk::SettingsAccess& amp);
+                               lnk::ChannelIdentity& amp);
 } // namespace mon

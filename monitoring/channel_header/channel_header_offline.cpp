@@ -5,7 +5,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_change.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
@@ -22,7 +22,7 @@
 #include <optional>
 
 FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                   SettingsSetUp& setUp, mon::GraphService& graph, lnk::SettingsAccess& amp)
+                                   SettingsSetUp& setUp, mon::GraphService& graph, lnk::ImageDefaults& amp)
     : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow),
       settings_(settings),
       setUp_(setUp),
@@ -99,7 +99,7 @@ void FrmCommonOffline::cmbAmp_Click()
 }
 
 ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                           SettingsSetUp& setUp, GraphService& graph, lnk::SettingsAccess& amp)
+                                           SettingsSetUp& setUp, GraphService& graph, lnk::ImageDefaults& amp)
 {
     return new FrmCommonOffline(mainWindow, settings, setUp, graph, amp);
 }

@@ -13,7 +13,7 @@ class MdiMainForm;
 class SettingsWindowState;
 class SettingsSetUp;
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace mon {
 class GraphService;
@@ -25,7 +25,7 @@ public:
     // its type into amp's settings, reloads the settings window through settings and
     // sets it up through setUp; all must outlive the header.
     FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsSetUp& setUp,
-                     mon::GraphService& graph, lnk::SettingsAccess& amp);
+                     mon::GraphService& graph, lnk::ImageDefaults& amp);
 
     ctl::Label* Label4 = nullptr;
     ctl::ComboBox* cmbAmp = nullptr;
@@ -36,10 +36,10 @@ private:
     SettingsWindowState& settings_;
     SettingsSetUp& setUp_;
     mon::GraphService& graph_;
-    lnk::SettingsAccess& amp_;
+    lnk::ImageDefaults& amp_;
 };
 
 namespace mon {
 ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                      SettingsSetUp& setUp, GraphService& graph, lnk::SettingsAccess& amp);
+                                      SettingsSetUp& setUp, GraphService& graph, lnk::ImageDefaults& amp);
 } // namespace mon

@@ -42,7 +42,8 @@ public:
 } // namespace
 
 void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                                MonitoringServices& services, lnk::SettingsAccess& amp)
+                                MonitoringServices& services, lnk::ChannelIdentity& amp,
+                                lnk::ImageDefaults& defaults)
 {
     static OnlineHeader online;
     registry.addPart(&online);
@@ -52,9 +53,9 @@ void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSe
                                             amp);
         });
     registry.registerWindow(QStringLiteral("frmCommonOffline"),
-                            [&settings, &services, &amp](shell::MainWindowAccess& main, int) {
+                            [&settings, &services, &defaults](shell::MainWindowAccess& main, int) {
                                 return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings,
-                                                                       services.graph(), amp);
+                                                                       services.graph(), defaults);
                             });
     services.provide(online);
 }

@@ -3,9 +3,11 @@
 // with the part that refreshes its channel count and the offline header
 // (frmCommonOffline), and provides the header's service to the other monitoring screens
 // in services. The headers reach the settings window through settings, the graph
-// through services and the amplifier's settings as amp; all must outlive them.
+// through services, the amplifier's settings with a channel's identification as amp and
+// its defaults (the offline header) as defaults; all must outlive them.
 namespace lnk {
-class SettingsAccess;
+class ChannelIdentity;
+class ImageDefaults;
 }
 namespace shell {
 class ScreenRegistry;
@@ -16,6 +18,7 @@ class ChannelHeaderSettings;
 class MonitoringServices;
 
 void registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                           MonitoringServices& services, lnk::SettingsAccess& amp);
+                           MonitoringServices& services, lnk::ChannelIdentity& amp,
+                           lnk::ImageDefaults& defaults);
 
 } // namespace mon

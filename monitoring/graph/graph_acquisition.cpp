@@ -5,7 +5,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "link/link_state.h"
-#include "link/live_reads.h"
+#include "link/graph_reads.h"
 #include "link/measure_reading.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -182,7 +182,7 @@ int startOperationValue(int waveNumber)
     return kValues[static_cast<size_t>(waveNumber)];
 }
 
-bool sendStartCommands(mon::GraphModel& model, lnk::LiveReads& reads)
+bool sendStartCommands(mon::GraphModel& model, lnk::GraphReads& reads)
 {
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
@@ -215,7 +215,7 @@ bool sendStartCommands(mon::GraphModel& model, lnk::LiveReads& reads)
     }
 }
 
-GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::LiveReads& reads, AcquisitionView& view)
+GraphAcquisition::GraphAcquisition(mon::GraphModel& model, lnk::GraphReads& reads, AcquisitionView& view)
     : model_(model), reads_(reads), view_(view)
 {
 }

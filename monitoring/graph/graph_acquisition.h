@@ -14,7 +14,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class LiveReads;
+class GraphReads;
 }
 namespace mon {
 
@@ -58,7 +58,7 @@ int startOperationValue(int waveNumber);
 
 // Sends the set-up commands of a Start through reads; false (after reporting the error) when a
 // reply is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
-bool sendStartCommands(mon::GraphModel& model, lnk::LiveReads& reads);
+bool sendStartCommands(mon::GraphModel& model, lnk::GraphReads& reads);
 
 // The graph's reads of the "F0" block through the amplifier's live reads, as the graph's
 // (the amplifier tells the other screens): the readings each read returns (never those
@@ -67,7 +67,7 @@ class GraphAcquisition final {
 public:
     // The samples it stores, into model, are drawn in view. The model, the amplifier's
     // live reads and the view must outlive the acquisition.
-    GraphAcquisition(mon::GraphModel& model, lnk::LiveReads& reads, AcquisitionView& view);
+    GraphAcquisition(mon::GraphModel& model, lnk::GraphReads& reads, AcquisitionView& view);
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
 
@@ -80,7 +80,7 @@ private:
     void storeReadings(const lnk::ReadingTable& table);
 
     mon::GraphModel& model_;
-    lnk::LiveReads& reads_;
+    lnk::GraphReads& reads_;
     AcquisitionView& view_;
 };
 // Milliseconds until a tick of model's acquisition would read (0 when it would read now).

@@ -248,7 +248,7 @@ int32_t plotBlockCountFromRing(mon::GraphModel& model)
     return static_cast<int32_t>(whole) + (model.run.sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
-bool stepTimeBase(mon::GraphModel& model, lnk::LiveReads& reads, int direction, AcquisitionView& view)
+bool stepTimeBase(mon::GraphModel& model, lnk::GraphReads& reads, int direction, AcquisitionView& view)
 {
     if (direction == 0) {
         if (model.settings.gLngScaleX + 1 > 8)

@@ -9,7 +9,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class LiveReads;
+class GraphReads;
 }
 namespace mon {
 class AcquisitionView;
@@ -42,7 +42,7 @@ int32_t plotBlockCountFromRing(mon::GraphModel& model);
 // the blocks rebuilt and the windows redrawn. False when the index was at its limit
 // (nothing done).
 // (subStepTimeBase)
-bool stepTimeBase(mon::GraphModel& model, lnk::LiveReads& reads, int direction, AcquisitionView& view);
+bool stepTimeBase(mon::GraphModel& model, lnk::GraphReads& reads, int direction, AcquisitionView& view);
 
 } // namespace mon
 

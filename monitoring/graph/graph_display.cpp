@@ -4,7 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
-#include "link/live_reads.h"
+#include "link/graph_reads.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -28,7 +28,7 @@ QString mon::timeBaseLabelText(int32_t scaleX)
     return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
 }
 
-QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads)
+QString subSendTimeBase(mon::GraphModel& model, lnk::GraphReads& reads)
 {
     try {
         if (model.settings.gLngScaleX < 4)

@@ -8,7 +8,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 
 namespace lnk {
-class LiveReads;
+class GraphReads;
 }
 namespace mon {
 // The time-base label's text for an index (4..8); "" outside.
@@ -19,4 +19,4 @@ QString timeBaseLabelText(int32_t scaleX);
 // language text 850..854 for index 4..8) follows the index; then
 // operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
 // answers are ignored. Returns the operation's answer.
-QString subSendTimeBase(mon::GraphModel& model, lnk::LiveReads& reads);
+QString subSendTimeBase(mon::GraphModel& model, lnk::GraphReads& reads);

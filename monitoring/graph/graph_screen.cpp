@@ -112,8 +112,8 @@ private:
     GraphModel& model_;
 };
 
-GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::SettingsAccess& access,
-                         lnk::LiveReads& reads)
+GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::RangeAreas& access,
+                         lnk::GraphReads& reads)
     : GraphModelService(model),
       host_(host),
       services_(services),

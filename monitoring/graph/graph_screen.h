@@ -21,8 +21,8 @@ namespace cfg {
 struct ViewFieldTable;
 }
 namespace lnk {
-class LiveReads;
-class SettingsAccess;
+class GraphReads;
+class RangeAreas;
 }
 namespace shell {
 class GraphControlFailureReport;
@@ -77,8 +77,8 @@ public:
     // model, host, services, access and reads must outlive the screen; the screen keeps
     // the graph's state in model, reads the display range of another channel's output
     // through access and runs through reads (its reads, the time base, the set-up of a run).
-    GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::SettingsAccess& access,
-                lnk::LiveReads& reads);
+    GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringServices& services, lnk::RangeAreas& access,
+                lnk::GraphReads& reads);
     ~GraphScreen() override;
     GraphScreen(const GraphScreen&) = delete;
     GraphScreen& operator=(const GraphScreen&) = delete;
@@ -91,8 +91,8 @@ public:
     // The view file's table of the model's settings (the program registers it).
     const cfg::ViewFieldTable& viewFields() const;
     MonitoringServices& services() { return services_; }
-    // The amplifier's settings the screen reads other channels' display ranges through.
-    lnk::SettingsAccess& settingsAccess() { return access_; }
+    // The reads of other channels' display ranges.
+    lnk::RangeAreas& settingsAccess() { return access_; }
     // The graph windows in use as the acquisition draws in them (redraw and time axes).
     AcquisitionView& windowsInUse();
     // The run the acquisition panel's timer ticks.
@@ -190,8 +190,8 @@ private:
 
     GraphScreenHost& host_;
     MonitoringServices& services_;
-    lnk::SettingsAccess& access_;
-    lnk::LiveReads& reads_;
+    lnk::RangeAreas& access_;
+    lnk::GraphReads& reads_;
     std::unique_ptr<WindowsInUse> windowsInUse_;
     std::unique_ptr<GraphAcquisition> acquisition_;
     std::unique_ptr<GraphViewFields> viewFields_;

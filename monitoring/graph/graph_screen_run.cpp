@@ -8,7 +8,7 @@
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
 #include "link/link_state.h"
-#include "link/live_reads.h"
+#include "link/graph_reads.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display.h"

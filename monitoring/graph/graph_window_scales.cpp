@@ -7,7 +7,7 @@
 #include "link/reply_decoding.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/range_areas.h"
 #include "frame/config/app_config.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_window.h"
@@ -26,7 +26,7 @@ namespace {
 
 // The decimal code ("D3") and the display range ("D1", "D2") of a channel as its
 // amplifier holds them, the range in shown units; false when a read fails.
-bool readChannelRange(lnk::SettingsAccess& access, int channel, typParamImage& image)
+bool readChannelRange(lnk::RangeAreas& access, int channel, typParamImage& image)
 {
     const lnk::Answer point = access.readRangeArea(QStringLiteral("D3"), channel);
     long code = image.lngPoint;
@@ -65,7 +65,7 @@ bool anotherChannel(int channel)
     return channel >= 1 && gIntCurCh >= 1 && channel != gIntCurCh && channel < static_cast<int>(gAryAmpType.size());
 }
 
-typParamImage rangeOfChannel(lnk::SettingsAccess& access, int channel, bool read)
+typParamImage rangeOfChannel(lnk::RangeAreas& access, int channel, bool read)
 {
     if (!anotherChannel(channel))
         return gTypParamImage;
@@ -85,7 +85,7 @@ bool rangeReadFromItsAmplifier(int output)
     return gLngOnline != 0 && anotherChannel(output + 1);
 }
 
-typParamImage rangeSourceOf(lnk::SettingsAccess& access, int output, bool readOtherChannel)
+typParamImage rangeSourceOf(lnk::RangeAreas& access, int output, bool readOtherChannel)
 {
     typParamImage image = rangeOfChannel(access, output + 1, readOtherChannel);
     // Particle counts are whole numbers, whatever decimal code the settings hold.
@@ -96,7 +96,7 @@ typParamImage rangeSourceOf(lnk::SettingsAccess& access, int output, bool readOt
     return image;
 }
 
-void defaultScaleOfWindow(mon::GraphModel& model, lnk::SettingsAccess& access, int n, const typParamImage* given)
+void defaultScaleOfWindow(mon::GraphModel& model, lnk::RangeAreas& access, int n, const typParamImage* given)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return;
@@ -153,7 +153,7 @@ void scalesKeptForOutputs(mon::GraphModel& model)
         model.axes.scaleOutputs[static_cast<size_t>(n)] = windowOutput(model, n);
 }
 
-bool followWindowOutputs(mon::GraphModel& model, lnk::SettingsAccess& access)
+bool followWindowOutputs(mon::GraphModel& model, lnk::RangeAreas& access)
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
@@ -167,7 +167,7 @@ bool followWindowOutputs(mon::GraphModel& model, lnk::SettingsAccess& access)
     return any;
 }
 
-bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access)
+bool readAwaitedRanges(mon::GraphModel& model, lnk::RangeAreas& access)
 {
     // Another channel's range is read from its amplifier once, whatever number of
     // windows show its output.

@@ -11,7 +11,7 @@
 struct typParamImage;
 
 namespace lnk {
-class SettingsAccess;
+class RangeAreas;
 }
 namespace mon {
 
@@ -28,7 +28,7 @@ int windowOutput(mon::GraphModel& model, int n);
 // counts always as whole numbers.
 // readOtherChannel false: another channel's range is not read; the default set of its
 // output's type stands for it.
-typParamImage rangeSourceOf(lnk::SettingsAccess& access, int output, bool readOtherChannel = true);
+typParamImage rangeSourceOf(lnk::RangeAreas& access, int output, bool readOtherChannel = true);
 // Whether an output's display range is read from its own amplifier (online, another
 // channel than the current one).
 bool rangeReadFromItsAmplifier(int output);
@@ -36,7 +36,7 @@ bool rangeReadFromItsAmplifier(int output);
 // display range, and the unit its output's values are in; both now belong to that
 // output. source: the settings of its output's range when the caller has them already
 // (rangeSourceOf of the window's output), else they are taken here (through access).
-void defaultScaleOfWindow(mon::GraphModel& model, lnk::SettingsAccess& access, int n, const typParamImage* source = nullptr);
+void defaultScaleOfWindow(mon::GraphModel& model, lnk::RangeAreas& access, int n, const typParamImage* source = nullptr);
 // Window n's unit: the one its output's values are in.
 void unitOfWindowOutput(mon::GraphModel& model, int n);
 // The scales of every window now belong to the outputs the windows show.
@@ -44,10 +44,10 @@ void scalesKeptForOutputs(mon::GraphModel& model);
 // Every window in use whose output is not the one its scale belongs to, or whose range
 // was awaited, takes the default of its own output (graph options applied, Start;
 // another channel's range read through access); true when one did.
-bool followWindowOutputs(mon::GraphModel& model, lnk::SettingsAccess& access);
+bool followWindowOutputs(mon::GraphModel& model, lnk::RangeAreas& access);
 // Every window in use whose range was awaited takes the default scale of its output's
 // range read now (each channel read once); true when one did.
-bool readAwaitedRanges(mon::GraphModel& model, lnk::SettingsAccess& access);
+bool readAwaitedRanges(mon::GraphModel& model, lnk::RangeAreas& access);
 
 // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
 void showWindowScaleY(mon::GraphModel& model, std::size_t w);

@@ -69,7 +69,7 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LoggingReads& reads, MonitoringServices& services)
 {
     static std::optional<RegistryLogNeighbours> neighbours;
     neighbours.emplace(services);

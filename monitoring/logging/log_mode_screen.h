@@ -7,7 +7,7 @@
 #include "frame/shell/screen_registry.h"
 
 namespace lnk {
-class LiveReads;
+class LoggingReads;
 }
 namespace shell {
 class ScreenRegistry;
@@ -33,6 +33,6 @@ private:
 // Registers the logging mode and the logging screen's window, and provides the screen's
 // scale labels to the other monitoring screens in services, through which the screen
 // reaches them. Its runs read the live values through reads. Both must outlive the screen.
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LiveReads& reads, MonitoringServices& services);
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::LoggingReads& reads, MonitoringServices& services);
 
 } // namespace mon

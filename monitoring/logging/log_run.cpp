@@ -61,7 +61,7 @@ void Hooks::waitForEvents(int ms)
     plat::sleepMs(ms);
 }
 
-Run::Run(Settings settings, Hooks& hooks, lnk::LiveReads& reads)
+Run::Run(Settings settings, Hooks& hooks, lnk::LoggingReads& reads)
     : s_(std::move(settings)), h_(hooks), reads_(reads)
 {
     if (s_.samplingSec < 1)

@@ -3,12 +3,12 @@
 // writes a CSV row every sampling interval to the main file (and, when asked, to one
 // file per calendar day), and ends on Cancel, at the stop time, on No after a failed
 // read, on a write failure, or when the program ends. Time comes from plat::clock(),
-// the live values from the amplifier's reads (lnk::LiveReads), the user and the window
+// the live values from the amplifier's reads (lnk::LoggingReads), the user and the window
 // through logrun::Hooks, so tests drive it on a fake clock and a fake of the reads. Each
 // "F0" read is the logging run's: the amplifier tells the screens that follow the
 // readings (the digital display shows them) and hands the run the readings of its rows.
 #include "link/link_types.h"
-#include "link/live_reads.h"
+#include "link/logging_reads.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/shared/log_writer.h"
@@ -106,7 +106,7 @@ struct Result {
 class Run {
 public:
     // The hooks and the reads are not owned: they must outlive the run.
-    Run(Settings settings, Hooks& hooks, lnk::LiveReads& reads);
+    Run(Settings settings, Hooks& hooks, lnk::LoggingReads& reads);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -143,7 +143,7 @@ private:
 
     Settings s_;
     Hooks& h_;
-    lnk::LiveReads& reads_;
+    lnk::LoggingReads& reads_;
     clsWriteLog main_;
     std::unique_ptr<clsWriteLog> daily_;
     std::vector<OutputValues> values_;

@@ -14,7 +14,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_view_globals.h"
-#include "link/live_reads.h"
+#include "link/logging_reads.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -166,7 +166,7 @@ void FrmLogGrp::setScaleXLabels(double start)
 }
 
 void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                              lnk::LiveReads& reads, mon::GraphService& graph)
+                              lnk::LoggingReads& reads, mon::GraphService& graph)
 {
     reads_ = &reads;
     graph_ = &graph.model();
@@ -231,7 +231,7 @@ void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
 
 class FrmLogGrp::RunHooks final : public logrun::Hooks {
 public:
-    RunHooks(FrmLogGrp& window, lnk::LiveReads& reads) : window_(window), reads_(reads) {}
+    RunHooks(FrmLogGrp& window, lnk::LoggingReads& reads) : window_(window), reads_(reads) {}
 
     bool continueAfterFailedRead() override { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; }
     bool continueAfterLostLine() override
@@ -252,7 +252,7 @@ public:
 
 private:
     FrmLogGrp& window_;
-    lnk::LiveReads& reads_;
+    lnk::LoggingReads& reads_;
 };
 
 void FrmLogGrp::LoggingRunStartNew()
@@ -260,7 +260,7 @@ void FrmLogGrp::LoggingRunStartNew()
     // Only a window the logging screen prepared (LogGrpInitSet) has a run to start.
     if (!reads_)
         return;
-    lnk::LiveReads& reads = *reads_;
+    lnk::LoggingReads& reads = *reads_;
     // The window outlives the registrations: the reads are not kept past their run.
     const auto forget = qScopeGuard([this] { reads_ = nullptr; });
     picGrp1->update();

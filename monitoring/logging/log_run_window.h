@@ -18,7 +18,7 @@ class GraphModel;
 class GraphService;
 }
 namespace lnk {
-class LiveReads;
+class LoggingReads;
 }
 namespace ctl {
 class CommandButton;
@@ -55,7 +55,7 @@ public:
     // top and bottom; the trend takes them and the time base from the graph's model (which
     // outlives the window).
     void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                       lnk::LiveReads& reads, mon::GraphService& graph);
+                       lnk::LoggingReads& reads, mon::GraphService& graph);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -89,7 +89,7 @@ private:
     QString sampling_;
     QString scaleX_;
     logtrend::Trend trend_;
-    lnk::LiveReads* reads_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
+    lnk::LoggingReads* reads_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
     const mon::GraphModel* graph_ = nullptr;   // the graph's model, from LogGrpInitSet on
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts

@@ -71,7 +71,7 @@ ctl::ComboBox* combo(const char* name, QWidget* parent, int x, int y, int w)
 
 } // namespace
 
-FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads, LogRunNeighbours& runNeighbours,
+FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::LoggingReads& reads, LogRunNeighbours& runNeighbours,
                LogScreenNeighbours& screenNeighbours)
     : ctl::Form(QStringLiteral("frmLog"), mainWindow),
       reads_(reads),

@@ -11,7 +11,7 @@
 class LogRunNeighbours;
 class LogScreenNeighbours;
 namespace lnk {
-class LiveReads;
+class LoggingReads;
 }
 namespace ctl {
 class CheckBox;
@@ -27,7 +27,7 @@ class FrmLog : public ctl::Form, public mon::VerticalScaleControls {
 public:
     // A run started here reads the live values through reads; the neighbours are what its
     // runs and its controls ask of the other screens. All must outlive the screen.
-    FrmLog(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads, LogRunNeighbours& runNeighbours,
+    FrmLog(ctl::MdiMainForm* mainWindow, lnk::LoggingReads& reads, LogRunNeighbours& runNeighbours,
            LogScreenNeighbours& screenNeighbours);
 
     QString sLogFileName;   // <program folder>/Temp/QLTLoggingdata.csv
@@ -80,7 +80,7 @@ public:
     ctl::CommonDialog cdlLog{QStringLiteral("cdlLog")};
 
 private:
-    lnk::LiveReads& reads_;
+    lnk::LoggingReads& reads_;
     LogRunNeighbours& runNeighbours_;
     LogScreenNeighbours& screenNeighbours_;
 

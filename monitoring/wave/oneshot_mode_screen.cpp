@@ -51,7 +51,7 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
     return true;
 }
 
-void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::SettingsAccess& amp,
+void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::ImageDefaults& amp,
                               shell::GraphControlFailureReport* graphFailures)
 {
     static std::optional<OneShotModeScreen> oneShot;

@@ -5,7 +5,7 @@
 #include "frame/shell/mode_screen.h"
 
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace shell {
 class GraphControlFailureReport;
@@ -21,7 +21,7 @@ public:
     // The viewer shows the unit of the active window of services' graph and loads its
     // files over amp's settings; both must outlive the screen. graphFailures is told why
     // the viewer's graph control could not be made (none: nobody).
-    OneShotModeScreen(MonitoringServices& services, lnk::SettingsAccess& amp,
+    OneShotModeScreen(MonitoringServices& services, lnk::ImageDefaults& amp,
                       shell::GraphControlFailureReport* graphFailures = nullptr)
         : services_(&services), amp_(&amp), graphFailures_(graphFailures)
     {
@@ -30,14 +30,14 @@ public:
 
 private:
     MonitoringServices* services_;
-    lnk::SettingsAccess* amp_;
+    lnk::ImageDefaults* amp_;
     shell::GraphControlFailureReport* graphFailures_;
 };
 
 // Registers the one-shot mode and provides the viewer's unit to the other monitoring
 // screens in services, through which the viewer reaches the graph; the viewer's files are
 // loaded over amp's settings (both must outlive it).
-void registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::SettingsAccess& amp,
+void registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::ImageDefaults& amp,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 
 } // namespace mon

@@ -10,7 +10,7 @@
 #include "frame/shell/graph_control_failure.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -273,7 +273,7 @@ void FrmGrpApp::formActivate()
     m_fInitFlg = false;
 }
 
-bool FrmGrpApp::GraphAppInit(lnk::SettingsAccess& amp)
+bool FrmGrpApp::GraphAppInit(lnk::ImageDefaults& amp)
 {
     try {
         if (!loaded())
@@ -290,7 +290,7 @@ bool FrmGrpApp::GraphAppInit(lnk::SettingsAccess& amp)
     }
 }
 
-bool FrmGrpApp::subOneShotHakeiYobi(lnk::SettingsAccess& amp)
+bool FrmGrpApp::subOneShotHakeiYobi(lnk::ImageDefaults& amp)
 {
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
@@ -310,7 +310,7 @@ bool FrmGrpApp::subOneShotHakeiYobi(lnk::SettingsAccess& amp)
     return loadOneShotFile(amp, path);
 }
 
-bool FrmGrpApp::loadOneShotFile(lnk::SettingsAccess& amp, const QString& path)
+bool FrmGrpApp::loadOneShotFile(lnk::ImageDefaults& amp, const QString& path)
 {
     const wave::FileLines text = wave::readWaveFileLines(path, 1 + 1000 + oneshot::kMaxLines);
     if (text.refusal != wave::LinesRefusal::None) {

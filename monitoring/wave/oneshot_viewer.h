@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace ctl {
 class CommandButton;
@@ -60,11 +60,11 @@ public:
 
     // Loads the data of gIntAppSource and draws them; true on success. A file of other
     // decimals (offline) rescales the settings of amp's current channel.
-    bool GraphAppInit(lnk::SettingsAccess& amp);
+    bool GraphAppInit(lnk::ImageDefaults& amp);
     // Asks for a one-shot file, reads and checks it; true when loaded.
-    bool subOneShotHakeiYobi(lnk::SettingsAccess& amp);
+    bool subOneShotHakeiYobi(lnk::ImageDefaults& amp);
     // Reads the file at path (the part after the file dialog); true when loaded.
-    bool loadOneShotFile(lnk::SettingsAccess& amp, const QString& path);
+    bool loadOneShotFile(lnk::ImageDefaults& amp, const QString& path);
 
     bool m_fRet = false;
     bool m_fInitFlg = false;

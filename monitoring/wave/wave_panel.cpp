@@ -12,7 +12,7 @@
 #include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
-                     mon::GraphService& graph, lnk::SettingsAccess& amp)
+                     mon::GraphService& graph, lnk::ImageDefaults& amp)
     : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
@@ -47,7 +47,7 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
 }
 
 FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown,
-                                 mon::GraphService& graph, lnk::SettingsAccess& amp)
+                                 mon::GraphService& graph, lnk::ImageDefaults& amp)
 {
     return new FrmGrpSub(mainWindow, save, shown, graph, amp);
 }

@@ -10,7 +10,7 @@ class Frame;
 class MdiMainForm;
 }
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace mon {
 class GraphService;
@@ -22,7 +22,7 @@ public:
     // graph through graph (a load hands it the file); a load rescales amp's settings to a
     // file of other decimals; all must outlive the panel.
     FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, mon::GraphService& graph,
-              lnk::SettingsAccess& amp);
+              lnk::ImageDefaults& amp);
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
@@ -31,5 +31,5 @@ public:
 
 namespace wave {
 FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, mon::GraphService& graph,
-                           lnk::SettingsAccess& amp);
+                           lnk::ImageDefaults& amp);
 } // namespace wave

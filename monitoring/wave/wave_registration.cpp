@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::SettingsAccess& amp,
+void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::ImageDefaults& amp,
                                shell::MainWindowReach& mainWindow)
 {
     static std::optional<ProgramWaveSteps> steps;

@@ -5,7 +5,7 @@
 // through which the panel reaches the graph; a load rescales amp's settings to a file of
 // other decimals (all must outlive it).
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace shell {
 class MainWindowReach;
@@ -16,6 +16,6 @@ class MonitoringServices;
 }
 
 namespace wave {
-void registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::SettingsAccess& amp,
+void registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::ImageDefaults& amp,
                          shell::MainWindowReach& mainWindow);
 } // namespace wave

@@ -13,7 +13,7 @@
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -275,7 +275,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
     }
 }
 
-bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, mon::GraphService& graph)
+bool loadWave(lnk::ImageDefaults& amp, ShownFile& shown, mon::GraphService& graph)
 {
     const mon::GraphSettings& gs = graph.model().settings;
     panelState.oneShotPath.clear();
@@ -337,7 +337,7 @@ bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, mon::GraphService& gra
     return true;
 }
 
-bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown,
+bool applyWaveDat(lnk::ImageDefaults& amp, const DatFile& file, const QString& path, ShownFile& shown,
                   mon::GraphService& graph, bool clearingAgreed)
 {
     const mon::GraphModel& model = graph.model();

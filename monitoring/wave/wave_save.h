@@ -8,7 +8,7 @@
 #include "monitoring/wave/wave_writers.h"
 
 namespace lnk {
-class SettingsAccess;
+class ImageDefaults;
 }
 namespace mon {
 class GraphService;
@@ -34,13 +34,13 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
 void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph);
 // Click of Load Wave. True when a file was loaded. A file of other decimals (offline)
 // rescales the settings of amp's current channel.
-bool loadWave(lnk::SettingsAccess& amp, ShownFile& shown, mon::GraphService& graph);
+bool loadWave(lnk::ImageDefaults& amp, ShownFile& shown, mon::GraphService& graph);
 
 // Puts a read .dat file into the graph (from step "intensity mode" on): what the user
 // agrees to about the live data is asked here, then the graph applies the file. True when loaded; false when a
 // message or a question ended the load. clearingAgreed: the user already agreed, in the
 // same load, that the live data is cleared; nothing asks about it again.
-bool applyWaveDat(lnk::SettingsAccess& amp, const DatFile& file, const QString& path, ShownFile& shown,
+bool applyWaveDat(lnk::ImageDefaults& amp, const DatFile& file, const QString& path, ShownFile& shown,
                   mon::GraphService& graph, bool clearingAgreed = false);
 
 } // namespace wave

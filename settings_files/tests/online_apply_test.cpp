@@ -2,6 +2,7 @@
 #include "settings_files/online_apply.h"
 #include "settings_files/tests/settings_files_fixture.h"
 #include "link/system_image.h"
+#include "test_support/refusing_settings.h"
 
 #include <map>
 
@@ -14,11 +15,7 @@ using sftest::linesOf;
 // "W 8001=3b", "O 39", "R C000"; answers "0000" unless a command is scripted to fail;
 // reads give the scripted present values. Every command must go to the run's channel;
 // anything else the apply has no business asking is noted by name and fails.
-class RecordingSettings : public lnk::SettingsAccess {
-public:
-    lnk::SystemImage& image() override { return systemImage; }
-    lnk::SystemImage systemImage;
-
+class RecordingSettings : public testsupport::RefusingSettings {
 public:
     QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {
@@ -40,12 +37,6 @@ public:
         value = present[code];
         return QStringLiteral("0000");
     }
-    QString sendAfterChange() override { return unexpected("sendAfterChange"); }
-    bool probeChannel(int) override { return refused("probeChannel"); }
-    bool readTypeBlock(int, int16_t) override { return refused("readTypeBlock"); }
-    bool readGroup(int, int16_t) override { return refused("readGroup"); }
-    bool readAllSettings() override { return refused("readAllSettings"); }
-    bool setCalculationMode(long) override { return refused("setCalculationMode"); }
 
     QStringList commands;
     QString failOn;
@@ -58,36 +49,7 @@ private:
         commands.append(command);
         EXPECT_EQ(to, channel) << command.toStdString();
     }
-    QString unexpected(const char* what)
-    {
-        commands.append(QString::fromLatin1(what));
-        return QStringLiteral("9999");
-    }
-    bool refused(const char* what)
-    {
-        unexpected(what);
-        return false;
-    }
-
-public:
-    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected("writeParamWithHeader"); }
-    QString sendOperationValue(const QString&, int, double) override { return unexpected("sendOperationValue"); }
-    QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected("readSlotParam"); }
-    QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected("writeSlotParam"); }
-    void closeFromResponseBox() override { unexpected("closeFromResponseBox"); }
-    void loadDefaults(int16_t) override { unexpected("loadDefaults"); }
-    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected("rescaleOnPointChange"); }
-    void logBankStep(const QString&) override { unexpected("logBankStep"); }
-    QString readSwitchingMethod(long&) override { return unexpected("readSwitchingMethod"); }
-    QString readSystemBank(long&) override { return unexpected("readSystemBank"); }
-    QString selectBank(long, long) override { return unexpected("selectBank"); }
-    bool readProcessTime(double&, QString*) override { return refused("readProcessTime"); }
-    bool readCurrentBank(lnk::BankConfigSets&, int) override { return refused("readCurrentBank"); }
-    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigFromAmps"); }
-    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused("bankConfigToAmps"); }
-    lnk::Answer readTypeCode(int) override { return {unexpected("readTypeCode"), {}}; }
-    lnk::Answer readFirmware(int) override { return {unexpected("readFirmware"), {}}; }
-    lnk::Answer readRangeArea(const QString&, int) override { return {unexpected("readRangeArea"), {}}; }
+    void refused(const QString& what) override { commands.append(what); }
 };
 
 class OnlineApply : public sftest::SettingsFilesTest {

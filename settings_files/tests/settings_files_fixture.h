@@ -124,7 +124,7 @@ protected:
     void useLink(lnk::Amplifier& amp)
     {
         amp_ = &amp;
-        services_.emplace(amp, *this, *this, *this, *this, *this);
+        services_.emplace(amp, *this, *this, *this, *this, *this, amp);
     }
 
     RecordingBoxes boxes;
@@ -137,7 +137,7 @@ protected:
 private:
     testsupport::PlainLink plain_;
     lnk::Amplifier* amp_ = &plain_.amp();   // the amplifier the services hand in
-    std::optional<sfile::SettingsFilesServices> services_{std::in_place, plain_.amp(), *this, *this, *this, *this, *this};
+    std::optional<sfile::SettingsFilesServices> services_{std::in_place, plain_.amp(), *this, *this, *this, *this, *this, plain_.amp()};
 };
 
 // Lines of a file as the load keeps them.

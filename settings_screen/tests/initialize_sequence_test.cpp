@@ -6,6 +6,7 @@
 #include "link/settings_access.h"
 #include "settings_screen/initialize_sequence.h"
 #include "link/system_image.h"
+#include "test_support/refusing_settings.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,11 +20,8 @@ using namespace cfgscr;
 // The settings window and the amplifier's settings, recorded: the operation goes to the
 // current channel with its messages, the block of the current channel's type is read
 // with a failure ending the program, the after-change operation has no messages.
-struct Recorder : InitializeSteps, lnk::SettingsAccess {
+struct Recorder : InitializeSteps, testsupport::RefusingSettings {
 public:
-    lnk::SystemImage& image() override { return systemImage; }
-    lnk::SystemImage systemImage;
-
     QStringList log;
     QList<int> progressShown;
     QString response = QStringLiteral("0000");
@@ -52,21 +50,12 @@ public:
         log << QStringLiteral("97");
         return QStringLiteral("0000");
     }
-    // The page reads are the window's (readBackPage); nothing else goes to the amplifier.
-    QString readParam(const QString& code, int, double&, int) override { return unexpected(code); }
-    QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }
-    bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
-    bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
-    bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
+    // The page reads are the window's (readBackPage); nothing else goes to the amplifier
+    // (the refusing base fails the test).
     bool setCalculationMode(long mode) override
     {
         log << QStringLiteral("calc%1").arg(mode);
         return true;
-    }
-    QString unexpected(const QString& what)
-    {
-        ADD_FAILURE() << "the sequence asked the amplifier for " << what.toStdString();
-        return QString();
     }
     bool readBackPage(int page) override
     {
@@ -80,24 +69,6 @@ public:
         if (progressShown.isEmpty() || progressShown.last() != p)
             progressShown << p;
     }
-    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected(QStringLiteral("writeParamWithHeader")); }
-    QString sendOperationValue(const QString&, int, double) override { return unexpected(QStringLiteral("sendOperationValue")); }
-    QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected(QStringLiteral("readSlotParam")); }
-    QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected(QStringLiteral("writeSlotParam")); }
-    void closeFromResponseBox() override { unexpected(QStringLiteral("closeFromResponseBox")); }
-    void loadDefaults(int16_t) override { unexpected(QStringLiteral("loadDefaults")); }
-    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected(QStringLiteral("rescaleOnPointChange")); }
-    void logBankStep(const QString&) override { unexpected(QStringLiteral("logBankStep")); }
-    QString readSwitchingMethod(long&) override { return unexpected(QStringLiteral("readSwitchingMethod")); }
-    QString readSystemBank(long&) override { return unexpected(QStringLiteral("readSystemBank")); }
-    QString selectBank(long, long) override { return unexpected(QStringLiteral("selectBank")); }
-    bool readProcessTime(double&, QString*) override { return !unexpected(QStringLiteral("readProcessTime")).isEmpty(); }
-    bool readCurrentBank(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
-    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
-    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
-    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
-    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
-    lnk::Answer readRangeArea(const QString& area, int) override { return {unexpected(area), {}}; }
 };
 
 // Online, on channel 2 of a unit whose second amplifier is of type 4.

@@ -240,35 +240,9 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
         bool readGroup(int page, int16_t endFlag) override { return amp.readGroup(page, endFlag); }
         bool readAllSettings() override { return amp.readAllSettings(); }
         bool setCalculationMode(long mode) override { return amp.setCalculationMode(mode); }
+        QString sendOperationValue(const QString& op, int channel, double value) override { return amp.sendOperationValue(op, channel, value); }
         lnk::SettingsAccess& amp;
         int afterChange = 0;
-        QString writeParamWithHeader(const QString& code, int channel, double value, int byteFlag, const QString& header) override
-        {
-            return amp.writeParamWithHeader(code, channel, value, byteFlag, header);
-        }
-        QString sendOperationValue(const QString& op, int channel, double value) override { return amp.sendOperationValue(op, channel, value); }
-        QString readSlotParam(const QString& family, QString& number, int slot, double& value, int format) override
-        {
-            return amp.readSlotParam(family, number, slot, value, format);
-        }
-        QString writeSlotParam(const QString& family, QString& number, int slot, double value, int format) override
-        {
-            return amp.writeSlotParam(family, number, slot, value, format);
-        }
-        void closeFromResponseBox() override { amp.closeFromResponseBox(); }
-        void loadDefaults(int16_t type) override { amp.loadDefaults(type); }
-        void rescaleOnPointChange(int16_t type, int32_t oldCode, int32_t newCode) override { amp.rescaleOnPointChange(type, oldCode, newCode); }
-        void logBankStep(const QString& step) override { amp.logBankStep(step); }
-        QString readSwitchingMethod(long& method) override { return amp.readSwitchingMethod(method); }
-        QString readSystemBank(long& bank) override { return amp.readSystemBank(bank); }
-        QString selectBank(long configSet, long bank) override { return amp.selectBank(configSet, bank); }
-        bool readProcessTime(double& time, QString* response) override { return amp.readProcessTime(time, response); }
-        bool readCurrentBank(lnk::BankConfigSets& sets, int set) override { return amp.readCurrentBank(sets, set); }
-        bool bankConfigFromAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigFromAmps(sets, set); }
-        bool bankConfigToAmps(lnk::BankConfigSets& sets, int set) override { return amp.bankConfigToAmps(sets, set); }
-        lnk::Answer readTypeCode(int channel) override { return amp.readTypeCode(channel); }
-        lnk::Answer readFirmware(int channel) override { return amp.readFirmware(channel); }
-        lnk::Answer readRangeArea(const QString& area, int channel) override { return amp.readRangeArea(area, channel); }
     } link(amp());
     const int& afterChange = link.afterChange;
     CfgModel model(link);

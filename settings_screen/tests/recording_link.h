@@ -9,6 +9,7 @@
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/settings_access.h"
+#include "test_support/refusing_settings.h"
 #include "settings_screen/cfg_model.h"
 #include "link/system_image.h"
 
@@ -19,10 +20,7 @@
 
 namespace cfgtest {
 
-struct RecordingLink : lnk::SettingsAccess {
-    lnk::SystemImage& image() override { return systemImage; }
-    lnk::SystemImage systemImage;
-
+struct RecordingLink : testsupport::RefusingSettings {
     QStringList calls;
     QString refuse;
     bool probeAnswers = true;
@@ -87,41 +85,7 @@ struct RecordingLink : lnk::SettingsAccess {
         return true;
     }
     // The pages ask nothing else: anything else is noted by name and refused.
-    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return refused(QStringLiteral("writeParamWithHeader")); }
-    QString sendOperationValue(const QString&, int, double) override { return refused(QStringLiteral("sendOperationValue")); }
-    QString readSlotParam(const QString&, QString&, int, double&, int) override { return refused(QStringLiteral("readSlotParam")); }
-    QString writeSlotParam(const QString&, QString&, int, double, int) override { return refused(QStringLiteral("writeSlotParam")); }
-    void closeFromResponseBox() override { refused(QStringLiteral("closeFromResponseBox")); }
-    void loadDefaults(int16_t) override { refused(QStringLiteral("loadDefaults")); }
-    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { refused(QStringLiteral("rescaleOnPointChange")); }
-    void logBankStep(const QString&) override { refused(QStringLiteral("logBankStep")); }
-    QString readSwitchingMethod(long&) override { return refused(QStringLiteral("readSwitchingMethod")); }
-    QString readSystemBank(long&) override { return refused(QStringLiteral("readSystemBank")); }
-    QString selectBank(long, long) override { return refused(QStringLiteral("selectBank")); }
-    bool readProcessTime(double&, QString*) override { return refused(QStringLiteral("readProcessTime")).isEmpty(); }
-    bool readCurrentBank(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("readCurrentBank")).isEmpty(); }
-    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
-    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return refused(QStringLiteral("bankConfigToAmps")).isEmpty(); }
-    QString refused(const QString& what)
-    {
-        calls << what;
-        return QStringLiteral("9999");
-    }
-    lnk::Answer readTypeCode(int channel) override
-    {
-        calls << QStringLiteral("D5 %1").arg(channel);
-        return {QStringLiteral("9999"), {}};
-    }
-    lnk::Answer readFirmware(int channel) override
-    {
-        calls << QStringLiteral("D4 %1").arg(channel);
-        return {QStringLiteral("9999"), {}};
-    }
-    lnk::Answer readRangeArea(const QString& area, int channel) override
-    {
-        calls << QStringLiteral("%1 %2").arg(area).arg(channel);
-        return {QStringLiteral("9999"), {}};
-    }
+    void refused(const QString& what) override { calls << what; }
 };
 
 } // namespace cfgtest

@@ -9,6 +9,7 @@
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "settings_screen/tests/settings_test_support.h"
+#include "test_support/refusing_settings.h"
 #include "link/system_image.h"
 
 #include <QStringList>
@@ -22,11 +23,7 @@ using namespace cfgscr;
 // The panel's host and the amplifier's settings, both recorded: the operations, the
 // parameter reads (C000 answers 1500, any other 300) and the writes, on the current
 // channel as the panel sends them.
-class TeachFixture : public ::testing::Test, public TeachHost, public lnk::SettingsAccess {
-public:
-    lnk::SystemImage& image() override { return systemImage; }
-    lnk::SystemImage systemImage;
-
+class TeachFixture : public ::testing::Test, public TeachHost, public testsupport::RefusingSettings {
 protected:
     void TearDown() override
     {
@@ -80,18 +77,7 @@ protected:
         log << code + QLatin1Char('=') + QString::number(value);
         return answers.count(code) ? answers[code] : QStringLiteral("0000");
     }
-    // The panel asks nothing else of the amplifier.
-    QString sendAfterChange() override { return unexpected(QStringLiteral("97")); }
-    bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
-    bool readTypeBlock(int, int16_t) override { return !unexpected(QStringLiteral("block")).isEmpty(); }
-    bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
-    bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
-    bool setCalculationMode(long) override { return !unexpected(QStringLiteral("calculation mode")).isEmpty(); }
-    QString unexpected(const QString& what)
-    {
-        ADD_FAILURE() << "the panel asked the amplifier for " << what.toStdString();
-        return QString();
-    }
+    // The panel asks nothing else of the amplifier (the refusing base fails the test).
     long message(long id) override
     {
         log << QStringLiteral("msg%1").arg(id);
@@ -111,25 +97,6 @@ protected:
     QStringList log;
     std::map<QString, QString> answers;
     bool polling = false;
-    // Nor anything of the pages' other exchanges or of the banks.
-    QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected(QStringLiteral("writeParamWithHeader")); }
-    QString sendOperationValue(const QString&, int, double) override { return unexpected(QStringLiteral("sendOperationValue")); }
-    QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected(QStringLiteral("readSlotParam")); }
-    QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected(QStringLiteral("writeSlotParam")); }
-    void closeFromResponseBox() override { unexpected(QStringLiteral("closeFromResponseBox")); }
-    void loadDefaults(int16_t) override { unexpected(QStringLiteral("loadDefaults")); }
-    void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected(QStringLiteral("rescaleOnPointChange")); }
-    void logBankStep(const QString&) override { unexpected(QStringLiteral("logBankStep")); }
-    QString readSwitchingMethod(long&) override { return unexpected(QStringLiteral("readSwitchingMethod")); }
-    QString readSystemBank(long&) override { return unexpected(QStringLiteral("readSystemBank")); }
-    QString selectBank(long, long) override { return unexpected(QStringLiteral("selectBank")); }
-    bool readProcessTime(double&, QString*) override { return !unexpected(QStringLiteral("readProcessTime")).isEmpty(); }
-    bool readCurrentBank(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
-    bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
-    bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return !unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
-    lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
-    lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
-    lnk::Answer readRangeArea(const QString& area, int) override { return {unexpected(area), {}}; }
 };
 
 TEST_F(TeachFixture, OperationsOfEveryModeStepAndTarget)

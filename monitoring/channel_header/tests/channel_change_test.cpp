@@ -86,7 +86,7 @@ protected:
     };
     // The amplifier's settings: a parameter read is logged with its code, channel and
     // format and answers the mode and code the test set; nothing else is asked.
-    class Amplifier final : public headertest::HeaderSettings {
+    class Amplifier final : public testsupport::RefusingSettings {
     public:
         explicit Amplifier(ChannelChangeTest& t) : t_(t) {}
         QString readParam(const QString& code, int ch, double& v, int format) override
@@ -96,28 +96,9 @@ protected:
             v = t_.readMode;
             return t_.readAnswer;
         }
-        lnk::Answer readTypeCode(int) override { return {unexpected(QStringLiteral("D5")), {}}; }
-        lnk::Answer readFirmware(int) override { return {unexpected(QStringLiteral("D4")), {}}; }
-        void loadDefaults(int16_t) override { unexpected(QStringLiteral("defaults")); }
 
     private:
         ChannelChangeTest& t_;
-
-    public:
-        QString writeParamWithHeader(const QString&, int, double, int, const QString&) override { return unexpected(QStringLiteral("writeParamWithHeader")); }
-        QString sendOperationValue(const QString&, int, double) override { return unexpected(QStringLiteral("sendOperationValue")); }
-        QString readSlotParam(const QString&, QString&, int, double&, int) override { return unexpected(QStringLiteral("readSlotParam")); }
-        QString writeSlotParam(const QString&, QString&, int, double, int) override { return unexpected(QStringLiteral("writeSlotParam")); }
-        void closeFromResponseBox() override { unexpected(QStringLiteral("closeFromResponseBox")); }
-        void rescaleOnPointChange(int16_t, int32_t, int32_t) override { unexpected(QStringLiteral("rescaleOnPointChange")); }
-        void logBankStep(const QString&) override { unexpected(QStringLiteral("logBankStep")); }
-        QString readSwitchingMethod(long&) override { return unexpected(QStringLiteral("readSwitchingMethod")); }
-        QString readSystemBank(long&) override { return unexpected(QStringLiteral("readSystemBank")); }
-        QString selectBank(long, long) override { return unexpected(QStringLiteral("selectBank")); }
-        bool readProcessTime(double&, QString*) override { return unexpected(QStringLiteral("readProcessTime")).isEmpty(); }
-        bool readCurrentBank(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("readCurrentBank")).isEmpty(); }
-        bool bankConfigFromAmps(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("bankConfigFromAmps")).isEmpty(); }
-        bool bankConfigToAmps(lnk::BankConfigSets&, int) override { return unexpected(QStringLiteral("bankConfigToAmps")).isEmpty(); }
     };
     class Program final : public ChangeServices {
     public:

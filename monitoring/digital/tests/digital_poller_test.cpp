@@ -46,9 +46,6 @@ protected:
             }
             return read;
         }
-        lnk::Answer readWind(int) override { return {}; }
-        QString readAcu(int, double&) override { return {}; }
-        bool lineIsDown() override { return false; }
         lnk::ReadingFeed& feed() override { return feed_; }
         void closeFromResponseBox() override { ADD_FAILURE() << "the poller closes through its services"; }
 
@@ -57,19 +54,11 @@ protected:
         lnk::ReadingFeed feed_;
 
     public:
-        QString lostLinePath() override { return {}; }
-        void markLostLineTold() override { ADD_FAILURE() << "the poller tells the user nothing of a lost line"; }
         bool resumeMonitoring() override
         {
             ADD_FAILURE() << "the poller resumes no monitoring";
             return false;
         }
-        // The graph's run set-up is not the poller's.
-        lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
-        lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
-        QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
-        QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
-        QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
     };
     Reads amplifier{*this};
 

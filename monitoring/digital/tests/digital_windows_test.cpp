@@ -135,9 +135,6 @@ protected:
                 feed_.publish(asker, toldReply.empty() ? nextReply : toldReply, told);
             return read;
         }
-        lnk::Answer readWind(int) override { return {}; }
-        QString readAcu(int, double&) override { return {}; }
-        bool lineIsDown() override { return false; }
         lnk::ReadingFeed& feed() override { return feed_; }
         void closeFromResponseBox() override { ++closes; }
 
@@ -146,19 +143,11 @@ protected:
         lnk::ByteArray nextReply;
         lnk::ByteArray toldReply;
         lnk::ReadingFeed feed_;
-        QString lostLinePath() override { return {}; }
-        void markLostLineTold() override { ADD_FAILURE() << "the display tells the user nothing of a lost line"; }
         bool resumeMonitoring() override
         {
             ++resumes;
             return true;
         }
-        // The graph's run set-up is not the display's.
-        lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
-        lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
-        QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
-        QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
-        QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
         int resumes = 0;
     };
     Reads amplifier;

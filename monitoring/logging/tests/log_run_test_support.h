@@ -70,7 +70,7 @@ inline QByteArray golden(const char* name)
 // back; an unset step fails its read ("9999"), and the line counts as up. The askers of
 // the "F0" reads are kept in order; while the line is down its path is lostPath, and
 // each time the user was told of the loss is counted.
-struct ScriptedReads final : lnk::LiveReads {
+struct ScriptedReads final : lnk::LoggingReads {
     lnk::SystemImage& image() override { return systemImage; }
     lnk::SystemImage systemImage;
 
@@ -113,12 +113,6 @@ struct ScriptedReads final : lnk::LiveReads {
         ADD_FAILURE() << "a logging run resumes no monitoring";
         return false;
     }
-    // The graph's run set-up is not a logging run's.
-    lnk::Answer sendTimeBase() override { ADD_FAILURE() << "sendTimeBase"; return {}; }
-    lnk::Answer sendSamplingPosition(const QString&) override { ADD_FAILURE() << "sendSamplingPosition"; return {}; }
-    QString selectGraphOutput(int, int) override { ADD_FAILURE() << "selectGraphOutput"; return {}; }
-    QString setGraphWaveCount(int) override { ADD_FAILURE() << "setGraphWaveCount"; return {}; }
-    QString startGraph(int) override { ADD_FAILURE() << "startGraph"; return {}; }
 };
 
 // The run's hooks as a script: each step a test may replace; an unset step does what

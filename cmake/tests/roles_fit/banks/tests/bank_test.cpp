@@ -1,0 +1,2 @@
+// A test may name any role: not counted.
+void fake(lnk::Reads& reads);
