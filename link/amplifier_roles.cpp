@@ -1,4 +1,4 @@
-// The two roles the screens see of the amplifier, over the link's routines.
+// The roles the screens see of the amplifier, over the link's routines.
 #include "link/amplifier.h"
 
 #include "link/bank_transfer.h"

@@ -1,4 +1,4 @@
-// The two roles the screens see of the amplifier, over a scripted port: the live read
+// The roles the screens see of the amplifier, over a scripted port: the live read
 // hands its asker the readings it decoded and tells the feed's subscribers, and the
 // roles' other calls put their commands on the wire.
 #include "link/amplifier.h"
