@@ -4,6 +4,8 @@
 #include "link/system_image.h"
 #include "test_support/refusing_settings.h"
 
+#include <QRegularExpression>
+#include <functional>
 #include <map>
 
 namespace {
@@ -21,8 +23,13 @@ public:
     {
         const QString c = QStringLiteral("W %1=%2%3").arg(code).arg(value).arg(byteFlag != 0 ? "b" : "");
         note(c, channel);
-        return failOn == c ? QStringLiteral("230F") : QStringLiteral("0000");
+        if (failOn != c)
+            return QStringLiteral("0000");
+        // What the box of a line lost under this write would add.
+        lostLineNoteAtFailure = lostLineNote ? lostLineNote() : QString();
+        return QStringLiteral("230F");
     }
+    void setLostLineNote(std::function<QString()> note) override { lostLineNote = std::move(note); }
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
         note(QStringLiteral("O ") + op, channel);
@@ -40,6 +47,8 @@ public:
 
     QStringList commands;
     QString failOn;
+    std::function<QString()> lostLineNote;
+    QString lostLineNoteAtFailure;
     std::map<QString, double> present;
     int channel = 1;   // the run's channel
 
@@ -84,6 +93,32 @@ TEST_F(OnlineApply, ThresholdsGoLowFirstWhenThePresentHighLiesAboveTheNewLow)
     const QStringList e = run(2, {"AVERAGE=1"});
     EXPECT_EQ(e.mid(e.indexOf(QStringLiteral("R C004")) + 1), QStringList({"W C004=0", "W C000=0"}));
     EXPECT_EQ(gTypParamImage.dblHighThreshold, 1);
+}
+
+// A write that fails part way (the line lost under it) tells how many of the file's
+// writes the amplifier took before it, of all the writes the whole file gives.
+TEST_F(OnlineApply, ALostLineTellsHowManyOfTheFilesWritesWentThrough)
+{
+    const QStringList file = {"HIGH THRESHOLD LEVEL=300", "LOW THRESHOLD LEVEL=100", "HOLD=6", "AVERAGE=2",
+                              "SUBDISPLAY FUNCTION=0"};
+    const QStringList whole = run(1, file);
+    ASSERT_TRUE(ok);
+    const QStringList writes = whole.filter(QRegularExpression(QStringLiteral("^W ")));
+    ASSERT_GE(writes.size(), 4);
+    for (int k = 0; k < writes.size(); ++k) {
+        target.commands.clear();
+        target.lostLineNoteAtFailure.clear();
+        target.failOn = writes[k];
+        run(1, file);
+        EXPECT_FALSE(ok) << k;
+        EXPECT_EQ(target.lostLineNoteAtFailure,
+                  QStringLiteral("Load Settings had written %1 of the %2 settings of the file when the connection "
+                                 "was lost: the amplifier holds the file only in part.")
+                      .arg(k)
+                      .arg(writes.size()))
+            << writes[k].toStdString();
+    }
+    EXPECT_FALSE(target.lostLineNote) << "the note outlives the apply";
 }
 
 TEST_F(OnlineApply, ScalingGroupByItsFlag)
