@@ -51,15 +51,15 @@ long showBox(const QString& title, const QString& text, long style)
     return plat::messageBoxService().show(requestFor(title, text, style));
 }
 
-bool endRequested()
+bool endRequested(const lnk::SystemImage& linkState)
 {
-    return gEndRequested || lnk::endRequested;
+    return gEndRequested || linkState.endRequested;
 }
 
-void resetMessages()
+void resetMessages(lnk::SystemImage& linkState)
 {
     gEndRequested = false;
-    lnk::endRequested = false;
+    linkState.endRequested = false;
 }
 
 } // namespace upd
