@@ -2,6 +2,7 @@
 
 #include "link/firmware_transfer.h"
 #include "link/link_hooks.h"
+#include "link/system_image.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/vb_error.h"
