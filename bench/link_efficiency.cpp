@@ -518,8 +518,8 @@ int main(int argc, char** argv)
         }
         void appEnd() override {}
         void endAtOnce() override {}
-        void closeProgram() override {}
-        void closeProgramTold() override {}
+        void closeProgram(lnk::SystemImage&) override {}
+        void closeProgramTold(lnk::SystemImage&) override {}
         void reportError(const QString& d) override { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); }
         QString resString(long) override { return {}; }
         void processEvents() override { QCoreApplication::processEvents(); }

@@ -82,7 +82,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "logging-soak: the emulator did not start: %s\n", sim.error().c_str());
         return 1;
     }
-    lnk::resetLinkConfig();
     // Texts by their number, messages to stderr.
     struct SoakLinkMessages final : lnk::LinkMessages {
         QString resString(long id) override { return QString::number(id); }

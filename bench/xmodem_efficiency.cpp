@@ -268,11 +268,10 @@ int main(int argc, char** argv)
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    lnk::linkConfig = lnk::LinkConfig::updater();
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
-    lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing}, lnk::LinkConfig::updater());
     if (!openLine(link, baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;

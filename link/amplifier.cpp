@@ -5,10 +5,11 @@
 
 #include "platform/serial_port.h"
 
-lnk::Amplifier::Amplifier(plat::SerialPort& port, const LinkServices& services)
+lnk::Amplifier::Amplifier(plat::SerialPort& port, const LinkServices& services, const LinkConfig& config)
     : image_(&programImage), port_(port), services_(services), feed_(image_->gAryMeasureTable)
 {
     transport_.comm = port.isOpen() ? &port : nullptr;
+    transport_.config = config;
 }
 
 lnk::Amplifier::~Amplifier() = default;

@@ -7,6 +7,7 @@
 // program for something takes it as its first argument. A test makes its own over its
 // port and fakes.
 #include "link/firmware_transfer.h"
+#include "link/link_config.h"
 #include "link/link_services.h"
 #include "link/link_types.h"
 #include "link/live_reads.h"
@@ -55,6 +56,9 @@ struct LinkTransport {
     // What the lost-line box adds about the work under way (setLostLineNote).
     std::function<QString()> lostLineNote;
 
+    // The build of the link this line runs (the main program's or the updater's).
+    LinkConfig config;
+
     // The command of the last transaction and the response code it ended with (kept
     // after the boxes that answer it have forgotten the command).
     QString lastAnsweredCommand;
@@ -71,13 +75,16 @@ public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
     // the services are owned, and both outlive the object. A port already open (a test
     // that makes a second object over the line of the first, with other services) is
-    // used as it is.
-    Amplifier(plat::SerialPort& port, const LinkServices& services);
+    // used as it is. The updater makes its amplifier with LinkConfig::updater().
+    Amplifier(plat::SerialPort& port, const LinkServices& services,
+              const LinkConfig& config = LinkConfig::mainProgram());
     ~Amplifier();
     Amplifier(const Amplifier&) = delete;
     Amplifier& operator=(const Amplifier&) = delete;
 
     plat::SerialPort& port() const { return port_; }
+    // The build of the link this amplifier runs.
+    const LinkConfig& linkConfig() const { return transport_.config; }
     LinkMessages& messages() const { return services_.messages; }
     ProgramEnds& ends() const { return services_.ends; }
     LinkPacing& pacing() const { return services_.pacing; }

@@ -1,12 +1,10 @@
 #include "link/link_reset.h"
 
 #include "link/bank_changes.h"
-#include "link/bank_transfer.h"
 #include "link/comm_log.h"
 #include "link/defaults.h"
 #include "link/group_readers.h"
-#include "link/link_config.h"
-#include "link/link_hooks.h"
+#include "link/link_close.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
@@ -15,11 +13,10 @@
 
 void lnk::resetLinkLibrary()
 {
+    // The state the amplifiers hold, the ends and the bank-write mode with it.
     lnk::resetLinkState();
-    lnk::resetLinkConfig();
-    lnk::resetLinkEnds();
+    lnk::clearFailureTold();
     lnk::resetCommLogGlobals();
     lnk::resetParamImageGlobals();
-    lnk::resetBankTransferGlobals();
     lnk::resetBankChangeGlobals();
 }

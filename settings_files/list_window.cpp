@@ -322,10 +322,10 @@ void showSettingList(lnk::SettingsAccess& settings, int t, SettingsScreenWindows
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = core::userDecimal();
     if (!settings.readAllSettings()) {
-        endProgram(messages);
+        endProgram(settings.image(), messages);
         return;
     }
-    if (lnk::endRequested)
+    if (settings.image().endRequested)
         return;
     context.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
                           ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]

@@ -50,10 +50,10 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
     }
 
     if (!settings.readAllSettings()) {
-        endProgram(messages);
+        endProgram(settings.image(), messages);
         return LoadOutcome::ProgramEnds;
     }
-    if (lnk::endRequested)
+    if (settings.image().endRequested)
         return LoadOutcome::ProgramEnds;
 
     // Read under the guard: the name may have been given to a pipe or a larger file
@@ -126,7 +126,7 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
     online.spanFactor = gTypParamImage.dblSpanFactor;
     const OnlineApply apply = onlineApplyOf(t);
     const bool complete = apply && apply(gAryImportLines, online, services.amplifier, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
-    if (lnk::endRequested)
+    if (services.amplifier.image().endRequested)
         return ApplyOutcome::Failed;
     services.settingsScreen.refreshCurrentSettings();
     if (!complete) {

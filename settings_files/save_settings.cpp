@@ -60,10 +60,10 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
 
     // Everything is read before the file is touched.
     if (!services.amplifier.readAllSettings()) {
-        endProgram(services.messages);
+        endProgram(services.amplifier.image(), services.messages);
         return SaveOutcome::ProgramEnds;
     }
-    if (lnk::endRequested)
+    if (services.amplifier.image().endRequested)
         return SaveOutcome::ProgramEnds;
     FileExtras extras;
     extras.ampTypeCode = lnk::ampTypeOf(gIntCurCh);
@@ -74,10 +74,10 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
         double level = 0;
         const QString answer = services.amplifier.readParam(QStringLiteral("C021"), gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
-            endProgram(services.messages);
+            endProgram(services.amplifier.image(), services.messages);
             return SaveOutcome::ProgramEnds;
         }
-        if (lnk::endRequested)
+        if (services.amplifier.image().endRequested)
             return SaveOutcome::ProgramEnds;
         extras.zeroResetLevel = answer == QLatin1String("0000") ? level : 0;
     }

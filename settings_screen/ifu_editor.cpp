@@ -271,7 +271,7 @@ bool IfuEditor::readMissingAreas()
     // Told also while the quit question waits (it comes once this box is gone), so that a
     // user who keeps the program running knows what is missing; not when the program
     // closes without a question.
-    if (!lnk::endRequested || lnk::closeQuestionPending()) {
+    if (!amp_.image().endRequested || lnk::closeQuestionPending(amp_.image())) {
         QString text = fncFenwickLoadResString(msg::kIfuAreasMissing).replace(QLatin1Char('@'), missing.join(QStringLiteral(", ")));
         fnkMessageBoxText(text, vbExclamation);
     }

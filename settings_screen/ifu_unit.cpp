@@ -30,7 +30,7 @@ bool online()
 // question follows) is not asked about a second time.
 bool retryAfterFailure(lnk::SettingsAccess& amp)
 {
-    if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
+    if (lnk::failureAlreadyTold() || amp.image().closePending || amp.image().endRequested)
         return false;
     if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
@@ -145,7 +145,7 @@ bool fnkReadIfuArea(lnk::SettingsAccess& amp, typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
-    while (!lnk::endRequested) {
+    while (!amp.image().endRequested) {
         if (readAreaOnce(amp, setting, area))
             return true;
         if (!retryAfterFailure(amp))
@@ -162,7 +162,7 @@ bool fnkWriteIfuArea(lnk::SettingsAccess& amp, const typIfuSetting& setting, int
     int none = 0;
     int& count = written ? *written : none;
     const int before = count;
-    while (!lnk::endRequested) {
+    while (!amp.image().endRequested) {
         // A retry writes the area again from the wind control.
         count = before;
         if (writeAreaOnce(amp, setting, area, count))

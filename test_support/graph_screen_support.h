@@ -176,7 +176,6 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::resetLinkState();
-        lnk::resetLinkConfig();
         gLngOnline = 1;
         ASSERT_TRUE(fnkOpenPort(plainLink.amp(), 1, QStringLiteral("38400,n,8,1")));
         judgeFirst_ = gTypAppConfig.lngUnitLayout[4 * CatJudge];

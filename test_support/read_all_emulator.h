@@ -5,7 +5,7 @@
 // of channel 1, "@D4" an area read of the current channel, other commands as they stand).
 #include "link/amplifier.h"
 #include "link/group_readers.h"
-#include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -119,13 +119,12 @@ protected:
         stop();
     }
 
-    // The link's state, parameter image, configuration and ends as a fresh program has them.
+    // The link's state (its ends with it) and parameter image as a fresh program has them.
     static void resetLinkGlobals()
     {
         lnk::resetLinkState();
         lnk::resetParamImageGlobals();
-        lnk::resetLinkConfig();
-        lnk::resetLinkEnds();
+        lnk::clearFailureTold();
     }
 
     // Closes the port, stops the emulator and lets the recording link go.
@@ -135,7 +134,8 @@ protected:
             subClosePort(*link);
         if (sim)
             sim->stop();
-        lnk::resetLinkEnds();
+        if (link)
+            lnk::resetLinkEnds(link->image());
         link.reset();
     }
 
@@ -192,7 +192,6 @@ protected:
     void installHooks()
     {
         link.reset();
-        lnk::resetLinkEnds();
         shown.clear();
         reported.clear();
         appEnds = 0;
@@ -205,6 +204,7 @@ protected:
         services.levels = levelsPart;
         services.bankTransfer = bankTransferPart;
         link.emplace(port, services);
+        lnk::resetLinkEnds(link->image());
     }
 
     // Records what the link asks of the program; a message box answers Cancel unless the
@@ -226,8 +226,8 @@ protected:
         void reportError(const QString& d) override { f_.reported.append(d); }
         void appEnd() override { ++f_.appEnds; }
         void endAtOnce() override { ++f_.immediateEnds; }
-        void closeProgram() override { ++f_.normalCloses; }
-        void closeProgramTold() override { ++f_.normalCloses; }
+        void closeProgram(lnk::SystemImage&) override { ++f_.normalCloses; }
+        void closeProgramTold(lnk::SystemImage&) override { ++f_.normalCloses; }
         void processEvents() override
         {
             if (f_.onEvents)

@@ -116,7 +116,7 @@ void runVerification(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
         u.waitMs(kVerifyPollMs);
         u.processEvents();
         gLngState = fnkReadBackStep(amp, u, gLngState);
-    } while (gLngState != StDone && !upd::endRequested());
+    } while (gLngState != StDone && !upd::endRequested(amp.image()));
     u.stopStepTimer();
     fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
     fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
@@ -287,7 +287,7 @@ QString fnkTransferBegin(lnk::FirmwareTransfer& amp, upd::TransferUi& u, const Q
             if (n > 1)
                 gIntCmdRetry = static_cast<int16_t>(n);
             r = fnkOperationCommand(amp, code, gIntTargetUnit);
-            if (r == kOk || upd::endRequested())
+            if (r == kOk || upd::endRequested(amp.image()))
                 return r;
         }
         gIntCmdRetry = kBeginAttempts + 1;

@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
                                           QStringLiteral("AppConfigJPN.ini")}));
-        lnk::endRequested = false;
+        link.image().endRequested = false;
         plat::setClock(nullptr);
         gIntStartupChoice = StartNone;
         gLngOnline = 1;
@@ -72,7 +72,7 @@ protected:
         if (sim)
             sim->stop();
         sim.reset();
-        lnk::endRequested = false;
+        link.image().endRequested = false;
         gIntStartupConnecting = 0;
         startup::resetDetectionGlobals();
         // The registrations made with the fixture's amplifier go with it.

@@ -39,7 +39,7 @@ TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
     ASSERT_EQ(boxes.shown().size(), 5);
     EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("C04A: 230F")));
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);

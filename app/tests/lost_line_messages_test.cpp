@@ -42,7 +42,7 @@ protected:
     {
         joinPuller();
         // The close the lost line asked for is not carried into the next test.
-        lnk::closeDeclined();
+        lnk::closeDeclined(link.image());
         lnk::clearFailureTold();
         plat::setClock(nullptr);
         DetectionFixture::TearDown();

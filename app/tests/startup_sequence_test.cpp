@@ -202,19 +202,19 @@ public:
     void reportError(const QString& description) override { reported << description; }
     void appEnd() override { subAppEnd(); }
     void endAtOnce() override { subAppEnd(); }
-    void closeProgram() override
+    void closeProgram(lnk::SystemImage& state) override
     {
         if (calls)
             *calls << QStringLiteral("close");
         const bool declined = !quitDeclines.isEmpty() && quitDeclines.takeFirst();
-        QTimer::singleShot(0, [declined] {
+        QTimer::singleShot(0, [declined, &state] {
             if (declined)
-                lnk::closeDeclined();
+                lnk::closeDeclined(state);
             else
                 subAppEnd();
         });
     }
-    void closeProgramTold() override { closeProgram(); }
+    void closeProgramTold(lnk::SystemImage& state) override { closeProgram(state); }
     void processEvents() override { QCoreApplication::processEvents(); }
     void progress(int) override {}
     long currentBank(long) override { return 0; }
@@ -275,8 +275,7 @@ protected:
         linkServices.calls = &steps.calls;
         lnk::resetLinkState();
         lnk::resetParamImageGlobals();
-        lnk::resetLinkConfig();
-        lnk::resetLinkEnds();
+        lnk::clearFailureTold();
         startup::resetDetectionGlobals();
         gIntCurCh = 0;
         gIntSilentRetry = 0;
@@ -287,11 +286,12 @@ protected:
     void TearDown() override
     {
         window.reset();
-        if (amp)
+        if (amp) {
             subClosePort(*amp);
+            lnk::resetLinkEnds(amp->image());
+        }
         amp.reset();
         sim->stop();
-        lnk::resetLinkEnds();
         userLanguage.reset();
         shell::unloadProgressWindow();
         gLngCommLog = 0;
@@ -558,10 +558,10 @@ TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
         EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
         EXPECT_EQ(gLngStartupRunning, c.ends == 0 ? 0 : 999);
         if (c.ends == 0) {
-            EXPECT_FALSE(lnk::closePending);
+            EXPECT_FALSE(amp->image().closePending);
         }
-        lnk::closeDeclined();
-        lnk::resetLinkEnds();
+        lnk::closeDeclined(amp->image());
+        lnk::resetLinkEnds(amp->image());
         window.reset();
     }
 }

@@ -52,20 +52,24 @@ void advanceProgress()
 // The close asked for from the link: the quit question, and a program kept running
 // exchanges again. While a message box is open (the box of the fault, or the one its
 // caller shows next) the question waits until the box is gone: asked inside the box, it
-// would come a second time when that box's own answer asks for the end.
-void closeWhenNoBoxIsOpen(bool ask)
+// would come a second time when that box's own answer asks for the end. A program kept
+// running lifts the close marked in the link's state.
+void closeWhenNoBoxIsOpen(lnk::SystemImage& linkState, bool ask)
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         QObject::connect(
             box, &QObject::destroyed, QCoreApplication::instance(),
-            [ask] { QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); }); },
+            [&linkState, ask] {
+                QTimer::singleShot(0, QCoreApplication::instance(),
+                                   [&linkState, ask] { closeWhenNoBoxIsOpen(linkState, ask); });
+            },
             Qt::SingleShotConnection);
         return;
     }
     int cancel = 0;
     shell::closeSequence(cancel, ask);
     if (cancel != 0)
-        lnk::closeDeclined();
+        lnk::closeDeclined(linkState);
 }
 
 } // namespace
@@ -160,7 +164,7 @@ void shell::closeSequence(int& cancel, bool ask)
     subFreeResourceEnd();
 }
 
-void shell::requestClose(bool ask)
+void shell::requestClose(lnk::SystemImage& linkState, bool ask)
 {
     // Before the main window stands (the start-up) there is nothing to save yet: the
     // orderly end.
@@ -168,7 +172,7 @@ void shell::requestClose(bool ask)
         subAppEnd();
         return;
     }
-    QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [&linkState, ask] { closeWhenNoBoxIsOpen(linkState, ask); });
 }
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)

@@ -551,7 +551,7 @@ bool FrmStartUp::readAllSettingsInFront()
 
 void FrmStartUp::waitForPendingClose()
 {
-    while (lnk::closePending && !core::programEnding())
+    while (amp_.image().closePending && !core::programEnding())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

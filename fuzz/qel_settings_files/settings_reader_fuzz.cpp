@@ -42,8 +42,8 @@ struct QuietLink final : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, l
     void reportError(const QString&) override {}
     void appEnd() override {}
     void endAtOnce() override {}
-    void closeProgram() override {}
-    void closeProgramTold() override {}
+    void closeProgram(lnk::SystemImage&) override {}
+    void closeProgramTold(lnk::SystemImage&) override {}
     void processEvents() override {}
     void progress(int) override {}
     long currentBank(long) override { return 0; }

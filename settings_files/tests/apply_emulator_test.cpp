@@ -69,7 +69,6 @@ protected:
         config.channels[0].params[0xC00D] = 1000;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, plainLink, plainLink, plainLink});
         useLink(*link);
         gLngOnline = 1;

@@ -38,7 +38,6 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>(testsupport::unitOf(types));
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::servicesOf(plainLink));
         useLink(*link);
         gLngOnline = 1;

@@ -120,7 +120,6 @@ protected:
         config.faults = faults;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, linkRecorder, plainLink, plainLink});
         useLink(*link);
         gLngOnline = 1;
@@ -147,8 +146,8 @@ protected:
         void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         void appEnd() override { ++t_.appEnds; }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { lnk::linkAppEnd(*t_.link); }
-        void closeProgramTold() override { closeProgram(); }
+        void closeProgram(lnk::SystemImage&) override { lnk::linkAppEnd(*t_.link); }
+        void closeProgramTold(lnk::SystemImage& state) override { closeProgram(state); }
         SaveLoad& t_;
     } linkRecorder{*this};
     testsupport::PlainLinkServices plainLink;

@@ -87,7 +87,7 @@ protected:
     {
         core::resetLanguageLibrary();
         sfile::resetImportState();
-        lnk::resetLinkEnds();
+        lnk::resetLinkEnds(plain_.amp().image());
         plat::setMessageBoxService(nullptr);
     }
     // The current channel `channel` (and the offline element 0) of amplifier type t.

@@ -257,7 +257,6 @@ TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
     hooks.hourglass(false);
     EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
 
-    lnk::resetBankTransferGlobals();
     shell::resetShellLibrary();
 }
 

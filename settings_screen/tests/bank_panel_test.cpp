@@ -36,7 +36,6 @@ protected:
         gTypAppConfig.lngProcTime = 1234;
         fnkCopyBankConfigSets(-1);
         bank::resetBankRoutineGlobals();
-        lnk::resetBankTransferGlobals();
         gLngOnline = 0;
         previousDir = qgetenv("QEL_PROGRAM_DIR");
         qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
@@ -44,7 +43,6 @@ protected:
     void TearDown() override
     {
         qputenv("QEL_PROGRAM_DIR", previousDir);
-        lnk::resetBankTransferGlobals();
         UnitFixture::TearDown();
     }
 

@@ -37,8 +37,8 @@ public:
     void reportError(const QString&) override { ++asked; }
     void appEnd() override { ++asked; }
     void endAtOnce() override { ++asked; }
-    void closeProgram() override { ++asked; }
-    void closeProgramTold() override { ++asked; }
+    void closeProgram(lnk::SystemImage&) override { ++asked; }
+    void closeProgramTold(lnk::SystemImage&) override { ++asked; }
     void processEvents() override {}
     void progress(int) override {}
     long currentBank(long) override { return 0; }

@@ -61,8 +61,8 @@ struct LinkClosingAsTheProgram {
     struct Ends final : lnk::ProgramEnds {
         void appEnd() override { QCoreApplication::exit(0); }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { shell::requestClose(); }
-        void closeProgramTold() override { shell::requestClose(false); }
+        void closeProgram(lnk::SystemImage& state) override { shell::requestClose(state); }
+        void closeProgramTold(lnk::SystemImage& state) override { shell::requestClose(state, false); }
     } ends;
     testsupport::PlainLinkServices plain;
     plat::SerialPort port;
@@ -153,7 +153,8 @@ TEST_F(CloseTest, AFailingStepIsReportedAndTheNextStepsStillRun)
 // The close asked for by the serial link runs once the link has returned, as Quit does.
 TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 {
-    shell::requestClose();
+    lnk::SystemImage state;
+    shell::requestClose(state);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 0);
     boxes.answer(plat::MbOk);
@@ -168,50 +169,50 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 // boxes were answered so; a program kept running exchanges again.
 TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoesOn)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::closeFromResponseBox(link.link);
     lnk::closeFromResponseBox(link.link);
-    EXPECT_TRUE(lnk::closePending);
+    EXPECT_TRUE(link.link.image().closePending);
     EXPECT_TRUE(boxes.shown().isEmpty());
     boxes.answer(plat::MbCancel);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
-    EXPECT_FALSE(lnk::closePending);
-    lnk::resetLinkEnds();
+    EXPECT_FALSE(link.link.image().closePending);
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A screen that reads live values closes, after Cancel in the box of a failed read,
 // through the amplifier it reads from, not through one made since.
 TEST_F(CloseTest, AFailedReadsBoxClosesThroughTheAmplifierTheScreenReadsFrom)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::LiveReads& reads = link.link;
     testsupport::PlainLink later;   // its close would end without the quit question
     reads.closeFromResponseBox();
-    EXPECT_TRUE(lnk::closePending);
+    EXPECT_TRUE(link.link.image().closePending);
     boxes.answer(plat::MbCancel);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A close after a box that told the user that the program closes now (the lost line)
 // asks no quit question: one box for the fault, and the program ends the normal way.
 TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::linkCloseProgram(link.link, false);
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 1);
     EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A close asked for while a message box is open (the box that follows the fault) waits
@@ -219,8 +220,8 @@ TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 // answer asks for the end again.
 TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::closeFromResponseBox(link.link);
     {
         QMessageBox box;
@@ -237,9 +238,9 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
-    EXPECT_FALSE(lnk::closePending);
+    EXPECT_FALSE(link.link.image().closePending);
     EXPECT_EQ(end.ends, 0);
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // What a full disk does to Quit: each file written at the end keeps its old bytes, no

@@ -215,7 +215,7 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0501");
     fnkMessageBox(link.amp(), 401, vbCritical);
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link.amp()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 1);
@@ -247,7 +247,7 @@ TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
     EXPECT_TRUE(testsupport::linkFields(later.amp()).lastCommand.isEmpty());
     EXPECT_EQ(boxes.shown().size(), 4);
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link.amp()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
