@@ -198,7 +198,10 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
          }},
         {QStringLiteral("frmScaling3"), [] { return new wiz::FrmScaling3(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScalingDialog"),
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("layout"), QString()); }},
+         [] {
+             return new wiz::FrmScalingDialog(rowWizardLink().amp().image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("layout"), QString());
+         }},
     };
     return windows;
 }
