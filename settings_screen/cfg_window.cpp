@@ -297,7 +297,7 @@ void FrmCfg::bindEvents()
 
 void FrmCfg::loadWindow()
 {
-    subSetFormTexts(S("frmCfg"));
+    subSetFormTexts(S("frmCfg"), settings_.image());
     fenwickFont_ = std::make_unique<ctl::StdFont>();
     fenwickFont_->onFontChanged = [this](const QString&) {
         tabSettei->setFont(fenwickFont_->font());

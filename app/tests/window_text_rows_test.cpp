@@ -283,7 +283,7 @@ protected:
         if (c.graphNumber >= 0)
             subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
         else
-            subSetFormTexts(QString::fromLatin1(c.window));
+            subSetFormTexts(QString::fromLatin1(c.window), rowWizardLink().amp().image());
         EXPECT_EQ(boxes.shown().size(), boxesBefore) << boxes.shown().last().text.toStdString();
         for (const auto& [row, object] : controls) {
             const std::string where = std::string(row->control) + (row->index >= 0 ? "(" + std::to_string(row->index) + ")" : "");

@@ -46,7 +46,7 @@ protected:
         resetLinkGlobals();
         start(type, 1, 1);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(amp());
         teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };

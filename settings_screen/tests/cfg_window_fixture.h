@@ -43,7 +43,7 @@ protected:
         image().gDblChCount = 1;
         image().gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(plainLink.amp());
         cfgscr::buildTeachPanel(*sensor, teach, plainLink.amp());
         window = std::make_unique<FrmCfg>(plainLink.amp(), nullptr, sensor.get(), services);
         window->load();

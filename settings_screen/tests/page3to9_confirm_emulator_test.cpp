@@ -39,7 +39,7 @@ protected:
         start(type, channels, 1);
         gStrDecimal = QStringLiteral(".");
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(amp());
         teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get());
