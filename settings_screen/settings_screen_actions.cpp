@@ -15,10 +15,25 @@
 
 namespace cfgscr {
 
+namespace {
+
+int currentType(lnk::SettingsAccess& access)
+{
+    const lnk::SystemImage& image = access.image();
+    return image.ampTypeOf(image.gIntCurCh);
+}
+
+bool online(lnk::SettingsAccess& access)
+{
+    return access.image().gLngOnline != 0;
+}
+
+} // namespace
+
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside,
                   lnk::SettingsAccess& access)
 {
-    subImportSettingsOfType(files, access.image().ampTypeOf(access.image().gIntCurCh));
+    subImportSettingsOfType(files, currentType(access));
     if (cfg) {
         cfg->cfg_SetteiAll();
         cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
@@ -46,16 +61,16 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
                      SettingsScreenOutside& outside, lnk::SettingsAccess& access)
 {
     if (sensor) {
-        sensor->cmdIchiran->onClick = [&files, &access] { subSetSettingListOfType(files, access.image().ampTypeOf(access.image().gIntCurCh), 1); };
+        sensor->cmdIchiran->onClick = [&files, &access] { subSetSettingListOfType(files, currentType(access), 1); };
         sensor->onActivate = [&access] {
-            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, access.image().gLngOnline != 0));
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, online(access)));
         };
     }
     if (sub) {
         sub->onActivate = [&access] {
-            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, access.image().gLngOnline != 0));
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, online(access)));
         };
-        sub->cmdExport->onClick = [&files, &access] { subExportSettingsOfType(files, access.image().ampTypeOf(access.image().gIntCurCh)); };
+        sub->cmdExport->onClick = [&files, &access] { subExportSettingsOfType(files, currentType(access)); };
         sub->cmdImport->onClick = [cfg, sensor, &files, &outside, &access] {
             loadSettings(cfg, sensor, files, outside, access);
         };
