@@ -102,7 +102,8 @@ void startup::ProgramChannelHeaderSettings::cfg_SetteiAll()
 
 void startup::ProgramChannelHeaderSettings::subSetHoldOptionText()
 {
-    ::subSetHoldOptionText();
+    if (FrmCfg* cfg = settingsWindow())
+        ::subSetHoldOptionText(cfg->model().access().image());
 }
 
 startup::ProgramSettingsFiles::ProgramSettingsFiles(lnk::Amplifier& amp, mon::GraphService& graph)

@@ -77,7 +77,7 @@ void ProgramStartupSteps::showMainWindow()
     startHold_.reset();
     startHold_.emplace(window.area());
 }
-bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
+bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(amp_.image(), -1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)
 {

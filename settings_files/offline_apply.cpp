@@ -156,7 +156,7 @@ bool applyOffline(lnk::SettingsAccess& amp, int t, const ImportLines& lines, con
     };
     if (!lnk::isAmpType(t))
         return false;
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
 
     // The file's intensity mode routes the hysteresis (last line, 0 when none).
     // Type 2 files carry the intensity hysteresis in the same line while an intensity

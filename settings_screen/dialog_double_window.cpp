@@ -100,7 +100,7 @@ FrmDialogDouble::FrmDialogDouble(lnk::SettingsAccess& amp, ctl::MdiMainForm* mai
 void FrmDialogDouble::showRow(int row)
 {
     try {
-        dialog_ = DialogDouble::ofJudgeRow(row);
+        dialog_ = DialogDouble::ofJudgeRow(amp_.image(), row);
     } catch (const std::exception& e) {
         subReportError(e);
         return;

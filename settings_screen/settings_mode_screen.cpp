@@ -136,7 +136,7 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::SettingsAccess& amp, 
     SettingsScreenOutside* outside = &services.outside;
     lnk::SettingsAccess* amplifier = &amp;
     sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        sensorWindow = new FrmCfgSensor(&main.mainForm());
+        sensorWindow = new FrmCfgSensor(*amplifier, &main.mainForm());
         buildTeachPanel(*sensorWindow, teach, *amplifier);
         if (cfgWindow)
             cfgWindow->setSensorWindow(sensorWindow);

@@ -15,6 +15,8 @@ struct Entry {
     void (*routine)();
     // A routine that needs the number of the window (the graph windows).
     void (*numbered)(int16_t) = nullptr;
+    // A routine whose texts follow the amplifier system's state.
+    void (*ofState)(const lnk::SystemImage&) = nullptr;
 };
 
 // Exact, case-sensitive names in the order of comparison.
@@ -28,8 +30,8 @@ const Entry kEntries[] = {
     {"frmGrpCursor", &subSetFormTexts_frmGrpCursor},
     {"frmGrpScale", &subSetFormTexts_frmGrpScale},
     {"frmGrpOption", &subSetFormTexts_frmGrpOption},
-    {"frmCfg", &subSetFormTexts_frmCfg},
-    {"frmCfgSensor", &subSetFormTexts_frmCfgSensor},
+    {"frmCfg", nullptr, nullptr, &subSetFormTexts_frmCfg},
+    {"frmCfgSensor", nullptr, nullptr, &subSetFormTexts_frmCfgSensor},
     {"frmCfgSub", &subSetFormTexts_frmCfgSub},
     {"frmMonitor", &subSetFormTexts_frmMonitor},
     {"frmScaling", &subSetFormTexts_frmScaling},
@@ -104,13 +106,13 @@ const QStringList& texts::formTextWindowNames()
 bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
-    return entry && (entry->routine || entry->numbered);
+    return entry && (entry->routine || entry->numbered || entry->ofState);
 }
 
 bool texts::runWindowFormTexts(const QString& windowName, const std::function<void()>& routine)
 {
     const Entry* entry = find(windowName);
-    if (!entry || entry->routine || entry->numbered || !routine)
+    if (!entry || entry->routine || entry->numbered || entry->ofState || !routine)
         return false;
     try {
         routine();
@@ -120,7 +122,9 @@ bool texts::runWindowFormTexts(const QString& windowName, const std::function<vo
     return true;
 }
 
-void subSetFormTexts(const QString& windowName, int16_t windowNumber)
+namespace {
+
+void run(const QString& windowName, const lnk::SystemImage* image, int16_t windowNumber)
 {
     try {
         const Entry* entry = find(windowName);
@@ -128,7 +132,21 @@ void subSetFormTexts(const QString& windowName, int16_t windowNumber)
             entry->routine();
         else if (entry && entry->numbered)
             entry->numbered(windowNumber);
+        else if (entry && entry->ofState && image)
+            entry->ofState(*image);
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+} // namespace
+
+void subSetFormTexts(const QString& windowName, int16_t windowNumber)
+{
+    run(windowName, nullptr, windowNumber);
+}
+
+void subSetFormTexts(const QString& windowName, const lnk::SystemImage& image, int16_t windowNumber)
+{
+    run(windowName, &image, windowNumber);
 }

@@ -6,11 +6,20 @@
 #include <cstdint>
 #include <functional>
 
+namespace lnk {
+struct SystemImage;
+}
+
 // Runs the routine of the named window (exact, case-sensitive name); a name without a
-// routine does nothing. A run-time error is reported (message 432) and ends the call.
+// routine does nothing, nor does a window whose texts follow the amplifier's state (the
+// overload below runs those). A run-time error is reported (message 432) and ends the call.
 // windowNumber: the number of the window for the routines that need one (a graph
 // window passes its Form_No); the others ignore it.
 void subSetFormTexts(const QString& windowName, int16_t windowNumber = 0);
+// The same with the state of the amplifier the window works on: the routines whose texts
+// follow it (online, the current channel's amplifier type) run only here, with it; the
+// others as above.
+void subSetFormTexts(const QString& windowName, const lnk::SystemImage& image, int16_t windowNumber = 0);
 
 // The window names the dispatcher knows, in the order it compares them.
 namespace texts {
@@ -68,12 +77,12 @@ void subSetFormTexts_frmGrpApp();
 // The routines of the settings window and its side windows, and the caption of the
 // hold option that depends on the amplifier type (run again after an offline change of
 // the type).
-void subSetFormTexts_frmCfg();
-void subSetFormTexts_frmCfgSensor();
+void subSetFormTexts_frmCfg(const lnk::SystemImage& image);
+void subSetFormTexts_frmCfgSensor(const lnk::SystemImage& image);
 void subSetFormTexts_frmCfgSub();
 // The two-value input dialog (its load applies the label ini section instead).
 void subSetFormTexts_frmDialogDouble();
-void subSetHoldOptionText();
+void subSetHoldOptionText(const lnk::SystemImage& image);
 // The routines of the analogue output windows and the linearity-correction window.
 void subSetFormTexts_frmMonitor();
 void subSetFormTexts_frmRiniaMode();

@@ -191,6 +191,7 @@ TEST_P(SettingsFileWindowsFit, FilledComparisonWindowsShowEveryTextWholeUnderThe
         sfile::CompareContext context;
         context.channel = 2;
         context.channelCount = 2;
+        context.channelType = type;
         const sfile::CompareTable rows = sfile::fillCompareRows(type, lines, gTypParamImage, context);
         auto window = std::make_unique<FrmSetteiImp>(type, sftest::quietServices());
         window->fill(rows, QStringLiteral("settings of the line.txt"));

@@ -343,6 +343,7 @@ std::function<QString()> unchanged(const char* what, const T& global)
 std::vector<Exit> frameAndMonitoringExits()
 {
     static QString outList = QStringLiteral("1,2,");
+    static typParamImage scalingImage;
     static mon::MonitoringServices none;
     static wave::MainWindowFile shown;
     return {
@@ -370,7 +371,8 @@ std::vector<Exit> frameAndMonitoringExits()
          }, "cmdCancel"},
         {"frmGrpApp", [] { return new FrmGrpApp(shown, none.graph()); }, "cmdCancel"},
         {"frmScalingDialog", [] {
-             return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1"));
+             return new wiz::FrmScalingDialog(scalingImage, wiz::ValueTarget::FirstPoint, QStringLiteral("B1"),
+                                              QStringLiteral("1"));
          }, "cmbCancel"},
         // The please-wait box of a channel change has no way out: only the change ends it.
         {"frmConfirmation2", [] { return new FrmConfirmation2; }, "", false},

@@ -170,7 +170,10 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
         {"frmScaling1", [&amp] { return new wiz::FrmScaling1(amp, amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScaling2", [&amp] { return new wiz::FrmScaling2(amp, amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScalingDialog",
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
+         [&amp] {
+             return new wiz::FrmScalingDialog(amp.image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("B1"), QStringLiteral("1"));
+         },
          "cmbOk", "cmbCancel", false},
     };
 }

@@ -198,7 +198,10 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
          }},
         {QStringLiteral("frmScaling3"), [] { return new wiz::FrmScaling3(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScalingDialog"),
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("layout"), QString()); }},
+         [] {
+             return new wiz::FrmScalingDialog(rowWizardLink().amp().image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("layout"), QString());
+         }},
     };
     return windows;
 }
@@ -280,7 +283,7 @@ protected:
         if (c.graphNumber >= 0)
             subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
         else
-            subSetFormTexts(QString::fromLatin1(c.window));
+            subSetFormTexts(QString::fromLatin1(c.window), rowWizardLink().amp().image());
         EXPECT_EQ(boxes.shown().size(), boxesBefore) << boxes.shown().last().text.toStdString();
         for (const auto& [row, object] : controls) {
             const std::string where = std::string(row->control) + (row->index >= 0 ? "(" + std::to_string(row->index) + ")" : "");

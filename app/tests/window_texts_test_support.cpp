@@ -179,7 +179,10 @@ const std::vector<OwnWindow>& ownWindows()
          }},
         {"frmScaling3", [] { return new wiz::FrmScaling3(startUpLink().amp(), scalingHost()); }},
         {"frmScalingDialog",
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},
+         [] {
+             return new wiz::FrmScalingDialog(startUpLink().amp().image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("frmScalingDialog"), QString());
+         }},
     };
     return windows;
 }

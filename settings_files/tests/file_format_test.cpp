@@ -80,7 +80,7 @@ typParamImage knownImage(int t)
 {
     testsupport::PlainLink link;
     fnkLoadDefaults(link.amp(), static_cast<int16_t>(t));
-    typParamImage p = gTypParamImage;
+    typParamImage p = link.amp().image().gTypParamImage;
     if (t != 6) {
         // Type 5 keeps its own decimal point (its applies divide by the default factor).
         if (t != 5) {

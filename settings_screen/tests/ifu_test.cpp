@@ -173,8 +173,9 @@ protected:
     {
         ampsim::SystemConfig config = ampsim::defaultConfig();
         config.channels = {ampsim::defaultChannel(0), ampsim::defaultChannel(6)};
-        gDblChCount = 2;
-        return startCase(config, 1);
+        start(config, 1);
+        amp().image().gDblChCount = 2;
+        return Case(*this);
     }
 };
 
@@ -183,9 +184,9 @@ TEST_F(IfuUnitTest, TickingChannelsAndOkWritesTheAreaAndTheWindControl)
     auto c = startUnit();
     ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
-    EXPECT_TRUE(ifu::IfuEditor::apsLocked(1));
-    EXPECT_FALSE(ifu::IfuEditor::apsLocked(2));
-    EXPECT_TRUE(ifu::IfuEditor::apsLocked(3));
+    EXPECT_TRUE(e.apsLocked(1));
+    EXPECT_FALSE(e.apsLocked(2));
+    EXPECT_TRUE(e.apsLocked(3));
     EXPECT_EQ(e.apsState(1), ifu::StateFace);
 
     ASSERT_TRUE(e.changeArea(2));

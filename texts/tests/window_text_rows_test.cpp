@@ -111,7 +111,8 @@ protected:
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(gStrFontName, kLayoutFamily);
         savedOnline = gLngOnline;
-        gLngOnline = 1;
+        gLngOnline = 1;   // the texts of the monitoring windows still read the program's flag
+        image.gLngOnline = 1;
     }
     void TearDown() override
     {
@@ -143,7 +144,7 @@ protected:
             window.setProperty("Form_No", c.graphNumber);
             subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
         } else {
-            subSetFormTexts(QString::fromLatin1(c.window));
+            subSetFormTexts(QString::fromLatin1(c.window), image);
         }
         EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().first().text.toStdString();
         for (const auto& [row, object] : controls) {
@@ -177,6 +178,7 @@ protected:
 
     ScriptedBoxes boxes;
     long savedOnline = 1;
+    lnk::SystemImage image;   // online, channel 1 of type 0
 };
 
 using K = Kind;
