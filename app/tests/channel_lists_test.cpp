@@ -72,7 +72,7 @@ const ChannelList kLists[] = {
      [] {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         FrmGrpOption dialog(graph, lnk::programImage, nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
@@ -81,7 +81,7 @@ const ChannelList kLists[] = {
      [] {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         FrmGrpOption dialog(graph, lnk::programImage, nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },
@@ -89,7 +89,7 @@ const ChannelList kLists[] = {
     {"output selection",
      [] {
          QString list = QStringLiteral("0,1,2,3,4,5,6,7");
-         FrmOutSelect dialog(list);
+         FrmOutSelect dialog(list, lnk::programImage);
          dialog.load();
          QStringList rows;
          for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)

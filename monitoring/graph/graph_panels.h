@@ -20,9 +20,15 @@ class TabStrip;
 class UpDownButton;
 }
 
+namespace lnk {
+struct SystemImage;
+}
+
 class FrmGrpSensor : public ctl::Form {
 public:
-    FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
+    // model and image (the amplifier system's state: offline the panel starts no run)
+    // outlive the panel.
+    FrmGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -50,6 +56,7 @@ public:
 
 private:
     mon::GraphModel& model_;
+    const lnk::SystemImage& image_;
 };
 
 class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
@@ -96,7 +103,7 @@ FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
 // Made on first use; the graph screen binds their events (GraphScreen::sensorPanel and
 // settingPanel).
-FrmGrpSensor* createGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
+FrmGrpSensor* createGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow);
 FrmGrpSetting* createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
 void showGraphSidePanels();
