@@ -162,13 +162,15 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
         {QStringLiteral("frmOutSelect"),
          [] {
              static QString list;
-             return new FrmOutSelect(list, lnk::programImage);
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmOutSelect(list, link.amp().image());
          }},
         {QStringLiteral("frmConfirmation2"), [] { return new FrmConfirmation2; }},
         {QStringLiteral("frmDialog"), [] {
              // Neither the graph nor the logging screen: their services do nothing.
              static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging(), lnk::programImage);
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmDialog(none.graph(), none.logging(), link.amp().image());
          }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
         {QStringLiteral("frmGrpOption"), [] {
