@@ -324,8 +324,9 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
         return;
     }
     copyFrame(t.barFrame, c.fra01);
+    const lnk::SystemImage& image = reads_.image();
     const bool displacement =
-        reads_.image().gLngOnline != 0 && channelInList(reads_.image(), output) && digital::typeFacts(reads_.image().ampTypeOf(output)).positionBar;
+        image.gLngOnline != 0 && channelInList(image, output) && digital::typeFacts(image.ampTypeOf(output)).positionBar;
     ctl::ControlArray<ctl::ImageBox>& pictures = displacement ? t.scaleS : t.scaleC;
     c.img01 = new ctl::ImageBox(cellName("Img01", k), c.fra01);
     copyImage(pictures(0), c.img01);

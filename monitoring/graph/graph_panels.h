@@ -2,6 +2,7 @@
 // The graph screen's docked panels: frmGrpSensor (Start/Stop, time base, Graph Option)
 // and frmGrpSetting (the vertical scale of the active window). Both stay loaded once
 // made; the graph screen that makes them binds their events.
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/vertical_scale_controls.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
