@@ -137,7 +137,7 @@ ctl::Form* startup::GraphHostWithBanks::bankPanel()
     return bank::bankPanelIfCreated();
 }
 
-int startup::GraphHostWithBanks::bankOutputCount()
+int startup::GraphHostWithBanks::bankOutputCount(const lnk::SystemImage&)
 {
     return static_cast<int>(gAryBankOutputs.size()) - 1;
 }

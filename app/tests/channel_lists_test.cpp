@@ -72,7 +72,8 @@ const ChannelList kLists[] = {
      [] {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         testsupport::PlainLink link;
+         FrmGrpOption dialog(graph, link.amp().image(), nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
@@ -81,7 +82,8 @@ const ChannelList kLists[] = {
      [] {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         testsupport::PlainLink link;
+         FrmGrpOption dialog(graph, link.amp().image(), nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },
@@ -89,7 +91,8 @@ const ChannelList kLists[] = {
     {"output selection",
      [] {
          QString list = QStringLiteral("0,1,2,3,4,5,6,7");
-         FrmOutSelect dialog(list);
+         testsupport::PlainLink link;
+         FrmOutSelect dialog(list, link.amp().image());
          dialog.load();
          QStringList rows;
          for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)

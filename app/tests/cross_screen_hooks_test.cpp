@@ -66,7 +66,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
     startup::GraphHostWithBanks host(*monitoring);
     for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
         gAryBankOutputs = c.outputs;
-        EXPECT_EQ(host.bankOutputCount(), c.count) << c.outputs.size() << " elements";
+        EXPECT_EQ(host.bankOutputCount(lnk::SystemImage{}), c.count) << c.outputs.size() << " elements";
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgram
     EXPECT_EQ(monitoring->channelHeader().modelText(), QStringLiteral("KQ-MV2"));
     // The one-shot viewer: the unit, written into the viewer loaded and hidden.
     monitoring->oneShot().showUnit(QStringLiteral("kPa"));
-    FrmGrpApp* viewer = oneshot::viewer(monitoring->graph());
+    FrmGrpApp* viewer = oneshot::viewer(monitoring->graph(), amp().image());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());

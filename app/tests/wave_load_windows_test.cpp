@@ -128,7 +128,7 @@ protected:
         model.settings.gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
-        wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
+        wave::writeWaveDat(file, wave::snapshotFromGraph(screen, plainLink.amp().image()));
         model.settings.gIntDrawMode = drawMode;
         mon::resetGraphBuffers(model);
         model.run.sensorPanel.lUpDataCnt = 0;
@@ -322,7 +322,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
     model.run.gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
-    wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen));
+    wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen, plainLink.amp().image()));
     // The times of a file: its START TIME and the Time field of each row.
     auto timesOf = [](const QString& path) {
         QFile f(path);
@@ -356,7 +356,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
             ASSERT_TRUE(load(from));
             const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
             wave::panelState.SelectWaveData = QStringLiteral("0,");
-            wave::writeWaveDat(again, wave::snapshotFromGraph(screen));
+            wave::writeWaveDat(again, wave::snapshotFromGraph(screen, plainLink.amp().image()));
             EXPECT_EQ(timesOf(again), expected) << "round " << round;
             from = again;
         }
@@ -404,7 +404,7 @@ TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
     windows[0]->CmbUnit->addItem(QStringLiteral("mm"));
     windows[0]->CmbUnit->setListIndex(windows[0]->CmbUnit->listCount() - 1);
     windows[0]->subSetGrpUnit();
-    FrmGrpApp* viewer = oneshot::viewer(screen);
+    FrmGrpApp* viewer = oneshot::viewer(screen, plainLink.amp().image());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
@@ -464,7 +464,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     gIntCommentChoice = 0;
     gStrComment.clear();
     const QString file = dir.filePath(QStringLiteral("round.dat"));
-    wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
+    wave::writeWaveDat(file, wave::snapshotFromGraph(screen, plainLink.amp().image()));
     // The Data column holds the values as the graph showed them.
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -128,11 +128,11 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
         {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
         {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
         {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
-        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
-        {"frmDialog", [] {
+        {"frmOutSelect", [&amp] { return new FrmOutSelect(outList, amp.image()); }, "cmdOK", "cmdCancel", true},
+        {"frmDialog", [&amp] {
              // Neither the graph nor the logging screen: their services do nothing.
              static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             return new FrmDialog(none.graph(), none.logging(), amp.image());
          }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
         {"frmGrpOption", [] {
@@ -143,7 +143,7 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, link.amp().image(), [] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
@@ -152,10 +152,10 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static testsupport::PlainLink link;   // no line open: the dialog is only named here
              return new FrmDialogDouble(link.amp());
          }, "cmbOk", "cmbClose", false},
-        {"frmGrpApp", [] {
+        {"frmGrpApp", [&amp] {
              static wave::MainWindowFile shown;
              static mon::MonitoringServices none;   // no graph: no unit to show
-             return new FrmGrpApp(shown, none.graph());
+             return new FrmGrpApp(shown, none.graph(), amp.image());
          }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},

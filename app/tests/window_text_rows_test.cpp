@@ -162,13 +162,15 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
         {QStringLiteral("frmOutSelect"),
          [] {
              static QString list;
-             return new FrmOutSelect(list);
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmOutSelect(list, link.amp().image());
          }},
         {QStringLiteral("frmConfirmation2"), [] { return new FrmConfirmation2; }},
         {QStringLiteral("frmDialog"), [] {
              // Neither the graph nor the logging screen: their services do nothing.
              static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmDialog(none.graph(), none.logging(), link.amp().image());
          }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
         {QStringLiteral("frmGrpOption"), [] {
@@ -179,7 +181,7 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, link.amp().image(), [] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
@@ -238,7 +240,7 @@ protected:
         const auto own = ownWindowMakers().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
-            window = oneshot::viewer(program.monitoring.graph());   // the program keeps one viewer
+            window = oneshot::viewer(program.monitoring.graph(), amp().image());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
         } else if (own != ownWindowMakers().end()) {

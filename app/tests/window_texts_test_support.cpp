@@ -127,7 +127,7 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmOutSelect",
          [] {
              static QString list;
-             return new FrmOutSelect(list);
+             return new FrmOutSelect(list, startUpLink().amp().image());
          }},
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
         {"frmDialog", [] {
@@ -135,7 +135,7 @@ const std::vector<OwnWindow>& ownWindows()
              // model of the measures' own, the logging's doing nothing.
              static mon::GraphModelService graph(centreDialogGraphModel());
              static mon::LoggingService noLogging;
-             return new FrmDialog(graph, noLogging);
+             return new FrmDialog(graph, noLogging, startUpLink().amp().image());
          }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] {
@@ -145,14 +145,14 @@ const std::vector<OwnWindow>& ownWindows()
              static startup::GraphHostWithBanks host(none);
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, startUpLink().amp(), startUpLink().amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, startUpLink().amp().image(), [] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
              // No graph screen (no unit to show), over the program's graph model: the
              // viewer starts at the scale the view file gave.
              static mon::GraphModelService graph(testsupport::programGraphModel());
-             return new FrmGrpApp(shown, graph);
+             return new FrmGrpApp(shown, graph, startUpLink().amp().image());
          }},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},
