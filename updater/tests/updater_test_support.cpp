@@ -3,7 +3,7 @@
 #include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "platform/codec.h"
 #include "updater/commands.h"
@@ -28,6 +28,7 @@ void UpdaterTest::SetUp()
     resetTransfer();
     lnk::linkConfig = lnk::LinkConfig::updater();
     link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_});
+    link_->image() = lnk::SystemImage();   // the amplifier's state as at a start
     plat::setMessageBoxService(&boxes_);
 }
 
