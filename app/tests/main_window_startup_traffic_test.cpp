@@ -74,23 +74,23 @@ protected:
     void SetUp() override
     {
         StartupTrafficTest::SetUp();
-        gAryTypeIniEntry = QStringList();
+        amp().image().gAryTypeIniEntry = QStringList();
         for (int i = 0; i < 256; ++i)
-            gAryTypeIniEntry << QString();
-        gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
+            amp().image().gAryTypeIniEntry << QString();
+        amp().image().gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
                                        QStringLiteral("KQ-MV3,3")};
     }
     void TearDown() override
     {
-        gAryTypeIniEntry.clear();
-        gAryAmpModelList.clear();
+        amp().image().gAryTypeIniEntry.clear();
+        amp().image().gAryAmpModelList.clear();
         EmulatorFixture::TearDown();
     }
 };
 
 TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsModel)
 {
-    gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
+    amp().image().gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels.assign(3, ampsim::defaultChannel(1));
     for (auto& channel : config.channels) {
@@ -98,7 +98,7 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
         channel.firmware = 1500;
     }
     start(config, 2);
-    gDblChCount = 3;
+    amp().image().gDblChCount = 3;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
@@ -125,7 +125,7 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
 TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
 {
     start(1, 1, 1);
-    gIntCurCh = 0;
+    amp().image().gIntCurCh = 0;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
