@@ -71,26 +71,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, TimeBaseAnswerTest,
 
 class ChannelHeaderTrafficTest : public StartupTrafficTest {
 protected:
-    void SetUp() override
+    // The model tables of the started link as the start-up leaves them: three models in
+    // the list, no [AMP_TYPE] line.
+    void setModelTables()
     {
-        StartupTrafficTest::SetUp();
-        amp().image().gAryTypeIniEntry = QStringList();
+        lnk::SystemImage& image = amp().image();
+        image.gAryTypeIniEntry = QStringList();
         for (int i = 0; i < 256; ++i)
-            amp().image().gAryTypeIniEntry << QString();
-        amp().image().gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
-                                       QStringLiteral("KQ-MV3,3")};
-    }
-    void TearDown() override
-    {
-        amp().image().gAryTypeIniEntry.clear();
-        amp().image().gAryAmpModelList.clear();
-        EmulatorFixture::TearDown();
+            image.gAryTypeIniEntry << QString();
+        image.gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
+                                             QStringLiteral("KQ-MV3,3")};
     }
 };
 
 TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsModel)
 {
-    amp().image().gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels.assign(3, ampsim::defaultChannel(1));
     for (auto& channel : config.channels) {
@@ -98,6 +93,8 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
         channel.firmware = 1500;
     }
     start(config, 2);
+    setModelTables();
+    amp().image().gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
     amp().image().gDblChCount = 3;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
@@ -113,6 +110,7 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
 TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReadingTheFirmware)
 {
     start(1, 1, 1);
+    setModelTables();
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
@@ -125,6 +123,7 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
 TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
 {
     start(1, 1, 1);
+    setModelTables();
     amp().image().gIntCurCh = 0;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
