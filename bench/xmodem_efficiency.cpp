@@ -17,7 +17,6 @@
 // is slower than sx.
 #include "link/amplifier.h"
 #include "link/link_config.h"
-#include "link/link_state.h"
 #include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"

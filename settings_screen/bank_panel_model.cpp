@@ -269,7 +269,7 @@ void BankPanelModel::importFrom(lnk::SettingsAccess& amp, const QString& path)
 {
     if (!groupNameFits(groupNameOfFile(path)))
         return;
-    if (fnkCheckImportAmpCount(path) == 0)
+    if (fnkCheckImportAmpCount(amp.image(), path) == 0)
         return;
     subCopyConfig02();
     cfg::clearReadFailure();

@@ -9,6 +9,7 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/amplifier.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
@@ -119,11 +120,11 @@ protected:
         stop();
     }
 
-    // The link's state (its ends with it) and parameter image as a fresh program has them.
+    // What the link keeps beside the amplifier's state as a fresh program has it (the
+    // amplifier system's state is the amplifier's: each start makes the link anew, and
+    // stop() leaves it as a fresh program has it).
     static void resetLinkGlobals()
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
         lnk::clearFailureTold();
     }
 
@@ -135,7 +136,7 @@ protected:
         if (sim)
             sim->stop();
         if (link)
-            lnk::resetLinkEnds(link->image());
+            link->image() = lnk::SystemImage();
         link.reset();
     }
 
@@ -180,12 +181,13 @@ protected:
         plat::setClock(nullptr);
         installHooks();
         ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
-        gLngOnline = 1;
-        gAryAmpType.assign(config.channels.size() + 1, 0);
+        lnk::SystemImage& image = amp().image();
+        image.gLngOnline = 1;
+        image.gAryAmpType.assign(config.channels.size() + 1, 0);
         for (size_t i = 0; i < config.channels.size(); ++i)
-            gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
-        gAryAmpVersion.assign(config.channels.size() + 1, QString());
-        gIntCurCh = static_cast<int16_t>(currentChannel);
+            image.gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
+        image.gAryAmpVersion.assign(config.channels.size() + 1, QString());
+        image.gIntCurCh = static_cast<int16_t>(currentChannel);
     }
 
     // Makes the link of the test, its services the recorder.
@@ -240,7 +242,7 @@ protected:
         EmulatorFixture& f_;
     };
 
-    QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }
+    QStringList tokens() const { return tokensOf(sim->commands(), link->image().gIntCurCh); }
 
     // Sets a parameter of a channel in the emulator.
     void setParam(int channel, uint16_t code, int64_t value)

@@ -1,7 +1,6 @@
 #include "updater/frm_startup.h"
 
 #include "link/firmware_transfer.h"
-#include "link/link_state.h"
 #include "platform/process.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/spoken_label.h"

@@ -16,8 +16,7 @@
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "test_support/read_all_emulator.h"
 #include "platform/clock.h"
@@ -54,13 +53,13 @@ protected:
         link.image().endRequested = false;
         plat::setClock(nullptr);
         gIntStartupChoice = StartNone;
-        gLngOnline = 1;
-        gIntCurCh = 0;
+        link.image().gLngOnline = 1;
+        link.image().gIntCurCh = 0;
         link.clearLinkBusy();
-        gIntStartupConnecting = -1;
-        gIntSilentRetry = 0;
-        gIntApplyRunning = 0;
-        gLngCommLog = 0;
+        link.image().gIntStartupConnecting = -1;
+        link.image().gIntSilentRetry = 0;
+        link.image().gIntApplyRunning = 0;
+        link.image().gLngCommLog = 0;
         startup::resetDetectionGlobals();
         boxes.clear();
         end.again();
@@ -73,7 +72,7 @@ protected:
             sim->stop();
         sim.reset();
         link.image().endRequested = false;
-        gIntStartupConnecting = 0;
+        link.image().gIntStartupConnecting = 0;
         startup::resetDetectionGlobals();
         // The registrations made with the fixture's amplifier go with it.
         shell::screenRegistry().clear();

@@ -6,8 +6,7 @@
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "link/head_word.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_chart_widget.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_info_panels.h"
@@ -61,9 +60,9 @@ protected:
         core::resetCommentBlock();
         wave::resetWaveState();
         gStrDelimit = QStringLiteral(",");
-        gDblChCount = 3;
-        gTypParamImage.lngPoint = 4;
-        gTypParamImage.lngIntensityMode = 0;
+        plainLink.amp().image().gDblChCount = 3;
+        plainLink.amp().image().gTypParamImage.lngPoint = 4;
+        plainLink.amp().image().gTypParamImage.lngIntensityMode = 0;
         model.run.gAryWaveFactor.fill(10000);
         model.settings.gAryScaleY.fill(9);
         model.settings.gAryOffSet.fill(0);
@@ -94,7 +93,7 @@ protected:
         ctl::setFileDialogService(nullptr);
         wave::resetWaveState();
         core::resetCommentBlock();
-        lnk::resetParamImageGlobals();
+        plainLink.amp().image() = lnk::SystemImage();
         cfg::resetViewFileGlobals();
         GraphEmulatorTest::TearDown();
     }
@@ -196,7 +195,7 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         // The output not saved has its slot, switched off.
         const int offWindow = c.viewType == 2 ? 1 : 0;
         EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].unitNo, 0x21) << c.viewType;
-        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
+        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].chNo, plainLink.amp().image().gIntUnitNo) << c.viewType;
         // Finished: the loaded rows drawn, the time base in force and the start copies.
         EXPECT_GE(model.buffers().gLngBlockCount, 1) << c.viewType;
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
@@ -392,8 +391,8 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_TRUE(windows[1]->visible());
     // The live plot slots: each window follows its own output.
-    EXPECT_EQ(mon::traceSlots(model, 0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
-    EXPECT_EQ(mon::traceSlots(model, 1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(model, 0)[0][0], (mon::TraceSlotSetting{kJudge, plainLink.amp().image().gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(model, 1)[0][1], (mon::TraceSlotSetting{kJudge + 1, plainLink.amp().image().gIntUnitNo, true}));
     EXPECT_FALSE(mon::traceSlots(model, 0)[0][2].on);
     screen.startStopClicked();
     EXPECT_FALSE(screen.running());

@@ -138,7 +138,7 @@ protected:
     // change reads them.
     void useChannel(int ch)
     {
-        gIntCurCh = static_cast<int16_t>(ch);
+        link.image().gIntCurCh = static_cast<int16_t>(ch);
         ASSERT_TRUE(link.readAllSettings()) << ch;
     }
 

@@ -18,8 +18,7 @@
 #include "frame/shell/screen_switching.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/defaults.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "settings_screen/cfg_window.h"
@@ -196,7 +195,7 @@ protected:
         gStrLabelFile = QStringLiteral("Label") + gStrLangCode + QStringLiteral(".ini");
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
-        gDblChCount = 1;
+        amp().image().gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
     void registerScreens() override { program.registerOver(amp()); }
@@ -708,8 +707,8 @@ TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
     int compared = 0;
     for (const long online : {0L, 1L}) {
         for (int16_t type = 0; type <= 6; ++type) {
-            gLngOnline = online;
-            gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
+            amp().image().gLngOnline = online;
+            amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = type;
             fnkLoadDefaults(amp(), type);
             hooks.unloadSettings();
             ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
@@ -746,7 +745,7 @@ TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
             sensor->QWidget::hide();
         }
     }
-    gLngOnline = 0;
+    amp().image().gLngOnline = 0;
     EXPECT_GT(compared, 500);
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
@@ -816,7 +815,7 @@ TEST_P(WindowNames, FirstDigitalLayoutIsOneItsSheetTakes)
     const QString file = sourceDir() + QStringLiteral("/dist/files/ObjectInfoDef") + gStrLangCode + QStringLiteral(".ini");
     for (const int online : {1, 0}) {
         SCOPED_TRACE(online ? "online" : "offline");
-        gLngOnline = online;
+        amp().image().gLngOnline = online;
         ASSERT_EQ(fnkLoadViewFile(file), -1);
         boxes.clear();
         FrmDigConfig sheet;

@@ -15,8 +15,7 @@
 #include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "frame/config/app_config.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -227,7 +226,7 @@ protected:
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(gStrFontName, kLayoutFamily);
         ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
-        gDblChCount = 1;
+        amp().image().gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
     void registerScreens() override { program.registerOver(amp()); }

@@ -19,8 +19,7 @@
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
@@ -203,9 +202,8 @@ void WindowTextsFixture::SetUp()
             << file;
     }
     // Every window is judged in the state of a program that has read no amplifier yet,
-    // whatever a test before this one in the same process left in the link's state.
-    lnk::resetLinkState();
-    lnk::resetParamImageGlobals();
+    // whatever a test before this one in the same process left in the amplifier's state.
+    amp().image() = lnk::SystemImage();
     MainWindowFixture::SetUp();
     english = GetParam();
     ASSERT_TRUE(loadLanguage(english));
@@ -217,7 +215,7 @@ void WindowTextsFixture::SetUp()
     // The windows list what the application configuration holds.
     ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
     // The output choice lists the connected channels.
-    gDblChCount = 1;
+    amp().image().gDblChCount = 1;
     gStrDelimit = QStringLiteral(",");
 }
 

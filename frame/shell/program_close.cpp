@@ -18,6 +18,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_close.h"
+#include "link/system_image.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -155,7 +156,11 @@ void shell::closeSequence(int& cancel, bool ask)
         advanceProgress();
     });
     step([] {
-        fnkWriteSettingIni();
+        // The current channel's intensity mode and type as the main window's amplifier
+        // holds them; without one, those of an amplifier never read.
+        shell::MainWindowAccess* main = closingMainWindow();
+        const lnk::SystemImage* state = main ? main->amplifierState() : nullptr;
+        fnkWriteSettingIni(state ? *state : lnk::SystemImage());
         advanceProgress();
     });
     step([] { fnkWriteViewFile(plat::programFile(cfg::safePosFileName(gTypAppConfig.strPosFileName))); });

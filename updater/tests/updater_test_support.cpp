@@ -3,7 +3,7 @@
 #include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "platform/codec.h"
 #include "updater/commands.h"
@@ -27,6 +27,7 @@ void UpdaterTest::SetUp()
     resetTransfer();
     link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_},
                   lnk::LinkConfig::updater());
+    link_->image() = lnk::SystemImage();   // the amplifier's state as at a start
     resetMessages(link_->image());
     plat::setMessageBoxService(&boxes_);
 }

@@ -16,6 +16,7 @@
 #include "test_support/plain_link.h"
 #include "frame/shell/window_layout.h"
 #include "platform/atomic_write.h"
+#include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/testsupport/full_tmpfs.h"
 
@@ -118,6 +119,21 @@ TEST_F(CloseTest, QuitWritesTheFilesRecordsTheScreensAndEnds)
     ASSERT_TRUE(view.open(QIODevice::ReadOnly));
     EXPECT_TRUE(view.readAll().contains("pbyteMode=4"));
     EXPECT_FALSE(main->isVisible());
+}
+
+// The end keeps the current channel's intensity mode and amplifier type as the main
+// window's amplifier holds them, for the next start.
+TEST_F(CloseTest, QuitKeepsTheCurrentChannelOfTheMainWindowsAmplifier)
+{
+    amp().image().gAryAmpType = {0, 2, 4};
+    amp().image().gIntCurCh = 2;
+    amp().image().gTypParamImage.lngIntensityMode = 1;
+    boxes.answer(plat::MbOk);
+    main->M_QUIT_Click();
+    ASSERT_EQ(end.ends, 1);
+    const QString setting = programPath(QStringLiteral("Setting.INI"));
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("MAIN"), QStringLiteral("LASTAMP"), {}, setting), QStringLiteral("4"));
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("MAIN"), QStringLiteral("Intensity"), {}, setting), QStringLiteral("1"));
 }
 
 TEST_F(CloseTest, AReadOnlyLastBankFileIsReportedAndTheEndCompletes)
