@@ -96,8 +96,8 @@ public:
 
     // The state of the amplifier system (system_image.h): what the link reads into and
     // the screens show, one for the three roles.
-    SystemImage& image() override { return *image_; }
-    const SystemImage& image() const { return *image_; }
+    SystemImage& image() override { return image_; }
+    const SystemImage& image() const { return image_; }
 
     // --- LiveReads -----------------------------------------------------------------
     LiveRead readMeasurements(ReadingAsker asker, bool quiet) override;
@@ -185,9 +185,9 @@ private:
     // The serial line and the state of the exchange (gObjComm, gIntLinkBusy, gAryReply,
     // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand): see LinkTransport.
     LinkTransport transport_;
-    // The state under its program-wide names (link_state.h) while code still reads it by
-    // those names: every amplifier refers to that one.
-    SystemImage* image_;
+    // The state of the amplifier system this amplifier reads into (before feed_, which
+    // publishes its measurement records).
+    SystemImage image_;
     plat::SerialPort& port_;
     LinkServices services_;
     ReadingFeed feed_;

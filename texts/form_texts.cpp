@@ -13,8 +13,9 @@ namespace {
 struct Entry {
     const char* name;
     void (*routine)();
-    // A routine that needs the number of the window (the graph windows).
-    void (*numbered)(int16_t) = nullptr;
+    // A routine whose texts follow the amplifier system's state and that needs the number
+    // of the window (the graph windows).
+    void (*numbered)(const lnk::SystemImage&, int16_t) = nullptr;
     // A routine whose texts follow the amplifier system's state.
     void (*ofState)(const lnk::SystemImage&) = nullptr;
 };
@@ -41,7 +42,7 @@ const Entry kEntries[] = {
     {"frmScalingDialog", &subSetFormTexts_frmScalingDialog},
     {"frmScalingSub", &subSetFormTexts_frmScalingSub},
     {"frmIFUSetting", &subSetFormTexts_frmIFUSetting},
-    {"frmLog", &subSetFormTexts_frmLog},
+    {"frmLog", nullptr, nullptr, &subSetFormTexts_frmLog},
     {"frmLoging", &subSetFormTexts_frmLoging},
     {"frmOutSelect", &subSetFormTexts_frmOutSelect},
     {"frmMAIN", &subSetFormTexts_frmMAIN},
@@ -76,7 +77,7 @@ const Entry kEntries[] = {
     {"frmSetteiImp5", nullptr},
     {"frmSetteiImp6", nullptr},
     {"frmSetteiImp7", nullptr},
-    {"frmGrpApp", &subSetFormTexts_frmGrpApp},
+    {"frmGrpApp", nullptr, nullptr, &subSetFormTexts_frmGrpApp},
     {"frmCfgBank", &subSetFormTexts_frmCfgBank},
     {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
@@ -130,8 +131,8 @@ void run(const QString& windowName, const lnk::SystemImage* image, int16_t windo
         const Entry* entry = find(windowName);
         if (entry && entry->routine)
             entry->routine();
-        else if (entry && entry->numbered)
-            entry->numbered(windowNumber);
+        else if (entry && entry->numbered && image)
+            entry->numbered(*image, windowNumber);
         else if (entry && entry->ofState && image)
             entry->ofState(*image);
     } catch (const std::exception& error) {

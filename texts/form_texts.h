@@ -55,7 +55,7 @@ void subSetFormTexts_frmConfirmation2();
 void subSetFormTexts_frmOutSelect();
 
 // The routines of the logging screen and its stop-time dialog.
-void subSetFormTexts_frmLog();
+void subSetFormTexts_frmLog(const lnk::SystemImage& image);
 void subSetFormTexts_frmDialogTime();
 void subSetFormTexts_frmDialogData();
 // The routines of the bank panel, the bank rename dialog and the interface-unit window.
@@ -63,7 +63,7 @@ void subSetFormTexts_frmCfgBank();
 void subSetFormTexts_frmBankNameChange();
 void subSetFormTexts_frmIFUSetting();
 // The routines of the graph screen's windows.
-void subSetFormTexts_frmGrp_A(int16_t windowNumber);
+void subSetFormTexts_frmGrp_A(const lnk::SystemImage& image, int16_t windowNumber);
 void subSetFormTexts_frmGrpSensor();
 void subSetFormTexts_frmGrpSetting();
 void subSetFormTexts_frmGrpCursor();
@@ -73,7 +73,7 @@ void subSetFormTexts_frmDialog();
 // The routines of the wave-file panel, the wave save dialog and the one-shot viewer.
 void subSetFormTexts_frmGrpSub();
 void subSetFormTexts_frmWaveComment();
-void subSetFormTexts_frmGrpApp();
+void subSetFormTexts_frmGrpApp(const lnk::SystemImage& image);
 // The routines of the settings window and its side windows, and the caption of the
 // hold option that depends on the amplifier type (run again after an offline change of
 // the type).

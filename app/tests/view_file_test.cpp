@@ -133,7 +133,7 @@ protected:
     {
         ProgramDirTest::SetUp();
         image() = lnk::SystemImage();
-        startup::registerViewFileFields(testsupport::programGraphViewFields());
+        startup::registerViewFileFields(testsupport::programGraphViewFields(image()));
     }
     void TearDown() override
     {

@@ -282,7 +282,7 @@ protected:
         }
         const qsizetype boxesBefore = boxes.shown().size();
         if (c.graphNumber >= 0)
-            subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
+            subSetFormTexts_frmGrp_A(amp().image(), static_cast<int16_t>(c.graphNumber));
         else
             subSetFormTexts(QString::fromLatin1(c.window), rowWizardLink().amp().image());
         EXPECT_EQ(boxes.shown().size(), boxesBefore) << boxes.shown().last().text.toStdString();

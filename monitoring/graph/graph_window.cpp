@@ -514,7 +514,7 @@ void FrmGrpA::onScrollChange()
 
 void FrmGrpA::runFormTexts()
 {
-    subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(Form_No));
+    subSetFormTexts(QStringLiteral("frmGrp_A"), image_, static_cast<int16_t>(Form_No));
     if (image_.gLngOnline != 0)
         return;
     // Offline the markers and the run button are hidden and the thresholds not drawn. The

@@ -208,7 +208,7 @@ FrmGrpApp::~FrmGrpApp() = default;
 
 void FrmGrpApp::formLoad()
 {
-    subSetFormTexts(name());
+    subSetFormTexts(name(), image_);
     if (qcom::IGraph* g = actGrp1()) {
         g->put_ForeColor(0);
         g->put_BackColor(16777215);

@@ -6,7 +6,7 @@
 // windows are checked on those windows (app/tests/window_text_rows_test.cpp).
 #include "frame/core/language_library.h"
 #include "test_support/startup_test_support.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "texts/form_texts.h"
 #include "test_support/qt_print.h"
 
@@ -110,13 +110,10 @@ protected:
         ASSERT_TRUE(loadLanguage(GetParam()));
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(gStrFontName, kLayoutFamily);
-        savedOnline = gLngOnline;
-        gLngOnline = 1;   // the texts of the monitoring windows still read the program's flag
         image.gLngOnline = 1;
     }
     void TearDown() override
     {
-        gLngOnline = savedOnline;
         ASSERT_TRUE(loadLanguage(false));
     }
 
@@ -142,7 +139,7 @@ protected:
         }
         if (c.graphNumber >= 0) {
             window.setProperty("Form_No", c.graphNumber);
-            subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
+            subSetFormTexts_frmGrp_A(image, static_cast<int16_t>(c.graphNumber));
         } else {
             subSetFormTexts(QString::fromLatin1(c.window), image);
         }
@@ -177,7 +174,6 @@ protected:
     }
 
     ScriptedBoxes boxes;
-    long savedOnline = 1;
     lnk::SystemImage image;   // online, channel 1 of type 0
 };
 
