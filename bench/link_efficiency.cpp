@@ -561,6 +561,7 @@ int main(int argc, char** argv)
     // port stays out of the time measured.
     plat::SerialPort linkPort;
     link.emplace(linkPort, lnk::servicesOf(hooks));
+    link->image().gLngOnline = 1;
     const int bareFd = bareOpen(device, baud);
     if (bareFd < 0 || !openLink(*link, settings)) {
         std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");

@@ -70,30 +70,27 @@ struct ChannelList {
 
 const ChannelList kLists[] = {
     {"graph option list",
-     [](lnk::Amplifier&) {
+     [](lnk::Amplifier& amp) {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         testsupport::PlainLink link;
-         FrmGrpOption dialog(graph, link.amp().image(), nullptr);
+         FrmGrpOption dialog(graph, amp.image(), nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
      true},
     {"graph option grid",
-     [](lnk::Amplifier&) {
+     [](lnk::Amplifier& amp) {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         testsupport::PlainLink link;
-         FrmGrpOption dialog(graph, link.amp().image(), nullptr);
+         FrmGrpOption dialog(graph, amp.image(), nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },
      true},
     {"output selection",
-     [](lnk::Amplifier&) {
+     [](lnk::Amplifier& amp) {
          QString list = QStringLiteral("0,1,2,3,4,5,6,7");
-         testsupport::PlainLink link;
-         FrmOutSelect dialog(list, link.amp().image());
+         FrmOutSelect dialog(list, amp.image());
          dialog.load();
          QStringList rows;
          for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)

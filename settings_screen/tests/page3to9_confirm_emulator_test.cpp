@@ -157,10 +157,11 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     lnk::LinkServices services = lnk::servicesOf(recorder);
     services.levels = &levels;
     lnk::Amplifier withLevels(port, services);
+    withLevels.image() = amp().image();   // the same amplifier system, online
     put("txtZerori", QStringLiteral("junk"));
     window->syncControls();
     ASSERT_TRUE(fnkReadAllSettings(withLevels));
-    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(amp().image().gTypParamImage.dblZeroResetOffset));
+    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(withLevels.image().gTypParamImage.dblZeroResetOffset));
 }
 
 } // namespace

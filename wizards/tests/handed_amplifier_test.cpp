@@ -116,6 +116,7 @@ TEST_F(HandedAmplifier, TheMeasuringWindowsReadTheLiveValueThroughTheReadsTheyWe
         auto running = startCase(1, 1, 1);
         LaterServices measuringServices;
         lnk::Amplifier measuring(port, lnk::servicesOf(measuringServices));   // the line already open
+        measuring.image() = amp().image();   // the same amplifier system, online
         testsupport::linkFields(amp()).lastCommand.clear();
         boxes.clear();
         c.tick(amp(), measuring);
