@@ -102,7 +102,8 @@ void startup::ProgramChannelHeaderSettings::cfg_SetteiAll()
 
 void startup::ProgramChannelHeaderSettings::subSetHoldOptionText()
 {
-    ::subSetHoldOptionText();
+    if (FrmCfg* cfg = settingsWindow())
+        ::subSetHoldOptionText(cfg->model().access().image());
 }
 
 startup::ProgramSettingsFiles::ProgramSettingsFiles(lnk::Amplifier& amp, mon::GraphService& graph)
@@ -136,7 +137,7 @@ ctl::Form* startup::GraphHostWithBanks::bankPanel()
     return bank::bankPanelIfCreated();
 }
 
-int startup::GraphHostWithBanks::bankOutputCount()
+int startup::GraphHostWithBanks::bankOutputCount(const lnk::SystemImage&)
 {
     return static_cast<int>(gAryBankOutputs.size()) - 1;
 }

@@ -45,7 +45,7 @@ class GraphHostWithBanks final : public mon::MainWindowGraphHost {
 public:
     using mon::MainWindowGraphHost::MainWindowGraphHost;
     void enableBankPanel(int flag) override;
-    int bankOutputCount() override;
+    int bankOutputCount(const lnk::SystemImage& image) override;
     ctl::Form* bankPanel() override;
 };
 

@@ -71,17 +71,17 @@ void startup::ProgramLinkServices::endAtOnce()
     core::endProcessNow();
 }
 
-void startup::ProgramLinkServices::closeProgram()
+void startup::ProgramLinkServices::closeProgram(lnk::SystemImage& state)
 {
-    shell::requestClose();
+    shell::requestClose(state);
 }
 
-void startup::ProgramLinkServices::closeProgramTold()
+void startup::ProgramLinkServices::closeProgramTold(lnk::SystemImage& state)
 {
     // The line lost for good: a start then could not go on.
     if (startup::startAmplifier())
         core::setExitStatus(core::ExitStatus::AmplifierSystem);
-    shell::requestClose(false);
+    shell::requestClose(state, false);
 }
 
 void startup::ProgramLinkServices::processEvents()

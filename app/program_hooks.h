@@ -20,8 +20,8 @@ public:
     void exchangeError(lnk::Amplifier& amp, const QString& description) override;
     void appEnd() override;
     void endAtOnce() override;
-    void closeProgram() override;
-    void closeProgramTold() override;
+    void closeProgram(lnk::SystemImage& state) override;
+    void closeProgramTold(lnk::SystemImage& state) override;
     void processEvents() override;
     void progress(int percent) override;
     // The start's work ahead (frame/startup/warm_up.h), a piece a request.

@@ -18,8 +18,7 @@
 #include "link/command_builders.h"
 #include "link/defaults.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "monitoring/shared/monitoring_services.h"
@@ -53,14 +52,14 @@ int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewF
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
     monitoring_.graph().resetAtStartup();
-    gIntGrpCommState = 0;
+    amp_.image().gIntGrpCommState = 0;
 }
 
 int ProgramStartupSteps::applyStatusChannelCount()
 {
-    gDblChCount = gLngStatusChCount;
-    startup::applyConnectedChannelCount();
-    return fnkCheckAmpCountMax();
+    amp_.image().gDblChCount = amp_.image().gLngStatusChCount;
+    startup::applyConnectedChannelCount(amp_.image());
+    return fnkCheckAmpCountMax(amp_.image());
 }
 void ProgramStartupSteps::showMainWindow()
 {
@@ -77,7 +76,7 @@ void ProgramStartupSteps::showMainWindow()
     startHold_.reset();
     startHold_.emplace(window.area());
 }
-bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
+bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(amp_.image(), -1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)
 {

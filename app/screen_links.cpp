@@ -41,7 +41,7 @@ void startup::ProgramSettingsOutside::refreshGraphSettings()
 
 void startup::ProgramSettingsOutside::showThresholdDigits(int kind, double value, int digits)
 {
-    wiz::subShowSegmentValue(kind, value, digits);
+    wiz::subShowSegmentValue(image_, kind, value, digits);
 }
 
 bool startup::ProgramSettingsOutside::digitalPolling()

@@ -11,6 +11,7 @@
 
 namespace lnk {
 class Amplifier;
+struct SystemImage;
 }
 namespace mon {
 class GraphScreen;
@@ -39,8 +40,8 @@ private:
 // what the threshold writers set, and the digital display's polling (by its service).
 class ProgramSettingsOutside final : public cfgscr::SettingsScreenOutside {
 public:
-    ProgramSettingsOutside(mon::GraphScreen& graph, mon::MonitoringServices& monitoring)
-        : graph_(graph), monitoring_(monitoring)
+    ProgramSettingsOutside(mon::GraphScreen& graph, mon::MonitoringServices& monitoring, const lnk::SystemImage& image)
+        : graph_(graph), monitoring_(monitoring), image_(image)
     {
     }
     void setMainCaption(const QString& name) override;
@@ -53,6 +54,7 @@ public:
 private:
     mon::GraphScreen& graph_;
     mon::MonitoringServices& monitoring_;
+    const lnk::SystemImage& image_;
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)

@@ -49,7 +49,7 @@ startup::ProgramScreens::ProgramScreens(mon::GraphModel& graphModel, lnk::Amplif
       bankPanelGraph_(graph_),
       scaling_(graph_),
       settingsWindowLinks_(scaling_, amp, graph_),
-      settingsOutside_(graph_, monitoring),
+      settingsOutside_(graph_, monitoring, amp.image()),
       settingsFiles_(amp, graph_),
       monitorHaltReset_(graph_)
 {

@@ -72,6 +72,7 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
         ++painted;
     };
     const std::array<int, 5> shown = mon::shownBlocks(graph, 27, 16);
+    const std::vector<int16_t> channelTypes(mon::kWaveRingCount + 1, 0);
     painted = 0;
     for (auto _ : state) {
         mon::ChartBatch batch(model);
@@ -82,7 +83,7 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
             for (size_t i = 0; i < 5; ++i)
                 blocks[i] = {&source[static_cast<size_t>(shown[i])].dblDrawMax,
                              &source[static_cast<size_t>(shown[i])].dblDrawMin};
-            chart.subChartRefresh(blocks, wave);
+            chart.subChartRefresh(blocks, wave, channelTypes);
         }
     }
     gRedrawShort += std::max<int64_t>(0, static_cast<int64_t>(state.iterations()) - painted);

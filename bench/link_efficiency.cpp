@@ -34,7 +34,7 @@
 // lower quartile, the log's 2.00 at both) or the program's commands allocated memory.
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "link/transaction.h"
@@ -518,8 +518,8 @@ int main(int argc, char** argv)
         }
         void appEnd() override {}
         void endAtOnce() override {}
-        void closeProgram() override {}
-        void closeProgramTold() override {}
+        void closeProgram(lnk::SystemImage&) override {}
+        void closeProgramTold(lnk::SystemImage&) override {}
         void reportError(const QString& d) override { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); }
         QString resString(long) override { return {}; }
         void processEvents() override { QCoreApplication::processEvents(); }
@@ -530,7 +530,7 @@ int main(int argc, char** argv)
     std::optional<lnk::Amplifier> link;
     link.emplace(port, lnk::servicesOf(hooks));
     const QString settings = plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1");
-    gLngOnline = 1;
+    link->image().gLngOnline = 1;
     const QList<Command> sequence = readAllSequence();
 
     // The frames and their replies, from the emulator.
@@ -561,6 +561,7 @@ int main(int argc, char** argv)
     // port stays out of the time measured.
     plat::SerialPort linkPort;
     link.emplace(linkPort, lnk::servicesOf(hooks));
+    link->image().gLngOnline = 1;
     const int bareFd = bareOpen(device, baud);
     if (bareFd < 0 || !openLink(*link, settings)) {
         std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");
@@ -594,7 +595,7 @@ int main(int argc, char** argv)
                 line.beginPass(&gaps[client]);
                 const double cpuBefore = threadCpuUs();
                 if (client == Program || client == ProgramLog) {
-                    gLngCommLog = client == ProgramLog ? 1 : 0;
+                    link->image().gLngCommLog = client == ProgramLog ? 1 : 0;
                     const Clock::time_point start = Clock::now();
                     const long long before = gAllocations.load();
                     bool done = false;
@@ -621,7 +622,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    gLngCommLog = 0;
+    link->image().gLngCommLog = 0;
     subClosePort(*link);
     ::close(bareFd);
     line.beginPass(nullptr);

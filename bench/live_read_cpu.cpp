@@ -19,8 +19,7 @@
 #include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_config.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_panels.h"
@@ -116,7 +115,7 @@ Measure bareReads(lnk::Amplifier& amp, const QString& log, int warmup, int secon
 
 Measure runningGraph(lnk::Amplifier& amp, const QString& log, int warmup, int seconds)
 {
-    gDblChCount = kWindows;
+    amp.image().gDblChCount = kWindows;
     gIntGrpWindowCount = kWindows;
     static mon::GraphModel model;
     mon::GraphSettings& s = model.settings;
@@ -192,7 +191,7 @@ int main(int argc, char** argv)
     // The link of this process, made before any exchange as the program makes its own:
     // its boxes go to the scripted service above and are reported below.
     testsupport::PlainLink link;
-    gLngOnline = 1;
+    link.amp().image().gLngOnline = 1;
     if (!fnkOpenPort(link.amp(), 1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "live_read_cpu: COM1 (QEL_COM1) did not open\n");
         return 2;

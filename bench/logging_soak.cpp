@@ -11,7 +11,7 @@
 #include "link/command_builders.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_run.h"
@@ -82,7 +82,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "logging-soak: the emulator did not start: %s\n", sim.error().c_str());
         return 1;
     }
-    lnk::resetLinkConfig();
     // Texts by their number, messages to stderr.
     struct SoakLinkMessages final : lnk::LinkMessages {
         QString resString(long id) override { return QString::number(id); }
@@ -101,9 +100,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;
     }
-    gLngOnline = 1;
-    gIntUnitNo = 0;
-    gAryAmpType.assign(static_cast<size_t>(outputs) + 1, 1);
+    link.image().gLngOnline = 1;
+    link.image().gIntUnitNo = 0;
+    link.image().gAryAmpType.assign(static_cast<size_t>(outputs) + 1, 1);
     gStrDelimit = QStringLiteral(",");
     gStrDecimal = QStringLiteral(".");
 

@@ -17,7 +17,6 @@
 // is slower than sx.
 #include "link/amplifier.h"
 #include "link/link_config.h"
-#include "link/link_state.h"
 #include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
@@ -268,11 +267,10 @@ int main(int argc, char** argv)
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    lnk::linkConfig = lnk::LinkConfig::updater();
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
-    lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing}, lnk::LinkConfig::updater());
     if (!openLine(link, baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;

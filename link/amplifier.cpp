@@ -1,14 +1,14 @@
 #include "link/amplifier.h"
 
-#include "link/link_state.h"
 #include "link/transport.h"
 
 #include "platform/serial_port.h"
 
-lnk::Amplifier::Amplifier(plat::SerialPort& port, const LinkServices& services)
-    : image_(&programImage), port_(port), services_(services), feed_(image_->gAryMeasureTable)
+lnk::Amplifier::Amplifier(plat::SerialPort& port, const LinkServices& services, const LinkConfig& config)
+    : port_(port), services_(services), feed_(image_.gAryMeasureTable)
 {
     transport_.comm = port.isOpen() ? &port : nullptr;
+    transport_.config = config;
 }
 
 lnk::Amplifier::~Amplifier() = default;

@@ -11,6 +11,7 @@
 #include "link/firmware_transfer.h"
 #include "link/graph_reads.h"
 #include "link/image_defaults.h"
+#include "link/link_config.h"
 #include "link/link_services.h"
 #include "link/link_types.h"
 #include "link/live_reads.h"
@@ -63,6 +64,9 @@ struct LinkTransport {
     // What the lost-line box adds about the work under way (setLostLineNote).
     std::function<QString()> lostLineNote;
 
+    // The build of the link this line runs (the main program's or the updater's).
+    LinkConfig config;
+
     // The command of the last transaction and the response code it ended with (kept
     // after the boxes that answer it have forgotten the command).
     QString lastAnsweredCommand;
@@ -88,13 +92,16 @@ public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
     // the services are owned, and both outlive the object. A port already open (a test
     // that makes a second object over the line of the first, with other services) is
-    // used as it is.
-    Amplifier(plat::SerialPort& port, const LinkServices& services);
+    // used as it is. The updater makes its amplifier with LinkConfig::updater().
+    Amplifier(plat::SerialPort& port, const LinkServices& services,
+              const LinkConfig& config = LinkConfig::mainProgram());
     ~Amplifier();
     Amplifier(const Amplifier&) = delete;
     Amplifier& operator=(const Amplifier&) = delete;
 
     plat::SerialPort& port() const { return port_; }
+    // The build of the link this amplifier runs.
+    const LinkConfig& linkConfig() const { return transport_.config; }
     LinkMessages& messages() const { return services_.messages; }
     ProgramEnds& ends() const { return services_.ends; }
     LinkPacing& pacing() const { return services_.pacing; }
@@ -106,8 +113,8 @@ public:
 
     // The state of the amplifier system (system_image.h): what the link reads into and
     // the screens show, one for every role.
-    SystemImage& image() override { return *image_; }
-    const SystemImage& image() const { return *image_; }
+    SystemImage& image() override { return image_; }
+    const SystemImage& image() const { return image_; }
 
     // --- LiveReads -----------------------------------------------------------------
     LiveRead readMeasurements(ReadingAsker asker, bool quiet) override;
@@ -195,9 +202,9 @@ private:
     // The serial line and the state of the exchange (gObjComm, gIntLinkBusy, gAryReply,
     // gStrReplyText, gIntBccError, gStrEndCode, gStrLastCommand): see LinkTransport.
     LinkTransport transport_;
-    // The state under its program-wide names (link_state.h) while code still reads it by
-    // those names: every amplifier refers to that one.
-    SystemImage* image_;
+    // The state of the amplifier system this amplifier reads into (before feed_, which
+    // publishes its measurement records).
+    SystemImage image_;
     plat::SerialPort& port_;
     LinkServices services_;
     ReadingFeed feed_;

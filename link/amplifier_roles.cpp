@@ -17,7 +17,7 @@ namespace lnk {
 LiveRead Amplifier::readMeasurements(ReadingAsker asker, bool quiet)
 {
     LiveRead read;
-    Answer answer = fnkReadArea(*this, QStringLiteral("F0"), image_->gIntUnitNo, 1, quiet ? -1 : 0);
+    Answer answer = fnkReadArea(*this, QStringLiteral("F0"), image_.gIntUnitNo, 1, quiet ? -1 : 0);
     read.code = std::move(answer.code);
     if (read.code == QLatin1String("0000"))
         read.decoded = feed_.publish(asker, answer.reply, read.readings);

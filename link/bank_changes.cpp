@@ -140,9 +140,9 @@ QString fnkWriteBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int 
     const QString no = QStringLiteral("False");
     try {
         // The checks decide anew how much is written.
-        gIntBankWriteMode = 0;
+        amp.image().gIntBankWriteMode = 0;
         for (int category = 0; category < lnk::BankChangeSets::kCategoryCount; ++category) {
-            if (!fnkCheckBankChanges(sets, set, category))
+            if (!fnkCheckBankChanges(amp, sets, set, category))
                 return no;
         }
         if (!askToWrite(amp, sets, set))
@@ -159,13 +159,13 @@ QString fnkWriteBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int 
     }
 }
 
-bool fnkCheckBankChanges(lnk::BankChangeSets& sets, int set, int category)
+bool fnkCheckBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category)
 {
     if (sets.systemSetting(set, 0) != sets.systemSetting(0, 0) || sets.systemSetting(set, 1) != sets.systemSetting(0, 1))
-        gIntBankWriteMode = 2;
+        amp.image().gIntBankWriteMode = 2;
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
         if (sets.rowItem(set, category, row) != sets.rowItem(0, category, row))
-            gIntBankWriteMode = 1;
+            amp.image().gIntBankWriteMode = 1;
     }
     return sets.categoryValuesPass(set, category);
 }
@@ -206,7 +206,7 @@ bool fnkWriteCategoryChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int
         return true;
     }
     constexpr int count = lnk::BankChangeSets::kCategoryCount;
-    if (gIntBankWriteMode != 0) {
+    if (amp.image().gIntBankWriteMode != 0) {
         lnk::logBankStep(amp, lnk::BankStep::WriteItems);
         for (int category = 0; category < count; ++category) {
             if (!fnkWriteCategoryItems(amp, sets, set, category)) {
@@ -245,7 +245,7 @@ bool fnkWriteCategoryParams(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int 
         if (!slotItemHasParams(sets.rowItem(set, category, row)))
             continue;
         const int slot = first + row;
-        const std::vector<lnk::RowParam> current = gIntBankWriteMode == 0 ? sets.rowParams(0, category, row)
+        const std::vector<lnk::RowParam> current = amp.image().gIntBankWriteMode == 0 ? sets.rowParams(0, category, row)
                                                                           : std::vector<lnk::RowParam>{};
         for (const lnk::RowParam& p : sets.rowParams(set, category, row)) {
             if (!p.defined) {
@@ -288,7 +288,7 @@ bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int
         return false;
     }
     // Every value goes to every bank, whatever set 0 holds.
-    gIntBankWriteMode = 2;
+    amp.image().gIntBankWriteMode = 2;
     bool copied = true;
     for (int bank = 0; copied && bank < banksInUse(sets.systemSetting(set, 0)); ++bank) {
         sets.setCurrentBank(set, bank);
@@ -309,10 +309,10 @@ bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int
     }
     // The former current bank and method back, also after a failure.
     sets.setCurrentBank(set, current);
-    if (!lnk::endRequested) {
+    if (!amp.image().endRequested) {
         lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
         const bool bankBack = fnkSelectBank(amp, set, current) == normalReply();
-        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(amp, sets, set, 1) == normalReply();
+        const bool methodBack = !amp.image().endRequested && fnkSwitchMethodOff(amp, sets, set, 1) == normalReply();
         copied = copied && bankBack && methodBack;
     }
     lnk::transferHourglass(amp, false);
@@ -376,7 +376,7 @@ bool fnkReadUnitState(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int endOnF
                 sets.copySet(0, 2);
                 return true;
             }
-            if (lnk::endRequested || lnk::closePending)
+            if (amp.image().endRequested || amp.image().closePending)
                 return false;
             if (isRefusal(r)) {
                 if (lnk::linkMessageBox(amp, msg::kWrongOperatingMode, lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information) == lnk::LinkMsg::Retry)

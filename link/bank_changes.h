@@ -64,7 +64,7 @@ void resetBankChangeGlobals();
 
 QString fnkWriteBankChangesOfSet(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
 QString fnkWriteBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
-bool fnkCheckBankChanges(lnk::BankChangeSets& sets, int set, int category);
+bool fnkCheckBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category);
 bool fnkApplyBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
 bool fnkWriteSystemSettingsChecked(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
 bool fnkWriteCategoryChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);

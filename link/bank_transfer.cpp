@@ -12,8 +12,6 @@
 
 #include <exception>
 
-int gIntBankWriteMode = 0;
-
 namespace lnk {
 namespace {
 // The windows of the transfer, when the program has them.
@@ -22,11 +20,6 @@ BankTransferHooks* windows(Amplifier& amp)
     return amp.bankTransfer();
 }
 } // namespace
-
-void resetBankTransferGlobals()
-{
-    gIntBankWriteMode = 0;
-}
 
 void logBankStep(lnk::Amplifier& amp, const QString& step)
 {
@@ -211,12 +204,12 @@ QString describe(const std::exception& error)
 // remembered method. Best effort: each step's failure has shown its own message.
 void restoreAfterFailure(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, long bank, long method)
 {
-    if (lnk::endRequested)
+    if (amp.image().endRequested)
         return;
     sets.setCurrentBank(set, bank);
     lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
     fnkSelectBank(amp, set, bank);
-    if (lnk::endRequested)
+    if (amp.image().endRequested)
         return;
     lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
     writeSystem(amp, kMethodNumber, method);
@@ -238,7 +231,7 @@ bool restoreBankAndMethod(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int se
     sets.setCurrentBank(set, bank);
     lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
     if (fnkSelectBank(amp, set, bank) != ok()) {
-        if (!lnk::endRequested) {
+        if (!amp.image().endRequested) {
             lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
             writeSystem(amp, kMethodNumber, method);
         }
@@ -372,7 +365,7 @@ bool runTransfer(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, long r
     try {
         showProgress(amp, t.caption, t.content);
         if (t.writeEverySetting)
-            gIntBankWriteMode = 2;
+            amp.image().gIntBankWriteMode = 2;
         lnk::logBankStep(amp, t.systemStep);
         if (!t.systemSettings(amp, sets, set))
             return fail();
@@ -504,10 +497,10 @@ bool fnkWriteSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int 
     try {
         for (int number = 0; number <= kMethodNumber; ++number) {
             const long value = sets.systemSetting(set, number);
-            bool write = gIntBankWriteMode == 2;
+            bool write = amp.image().gIntBankWriteMode == 2;
             if (!write && value != sets.systemSetting(0, number)) {
                 if (number <= 1)
-                    gIntBankWriteMode = 2;
+                    amp.image().gIntBankWriteMode = 2;
                 write = true;
             }
             if (write && writeSystem(amp, number, value) != ok())

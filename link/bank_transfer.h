@@ -131,14 +131,10 @@ int progressStride(long bankBits);
 // the progress every stride-th slot visit (0: by the bank count, progressStride).
 bool writeEveryBank(lnk::Amplifier& amp, BankConfigSets& sets, int set, bool ask, long caption, int stride);
 
-// The write mode back to 0.
-void resetBankTransferGlobals();
-
 } // namespace lnk
 
-// Bank-write mode: 2 makes fnkWriteSystemSettings write every system setting.
-extern int gIntBankWriteMode;
-
+// The amplifier's bank-write mode (SystemImage::gIntBankWriteMode): 2 makes
+// fnkWriteSystemSettings write every system setting.
 bool fnkBankConfigFromAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
 bool fnkBankConfigToAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
 bool fnkReadCurrentBank(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);

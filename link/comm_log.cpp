@@ -73,7 +73,7 @@ void writeLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
     line.append("\r\n", 2);
 
     // Each line opens the file for appending, writes and closes it.
-    const QByteArray path = QFile::encodeName(lnk::commLogPath());
+    const QByteArray path = QFile::encodeName(lnk::commLogPath(amp));
     int error = 0;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -98,7 +98,7 @@ void writeLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
     if (error != 0 && !logFailureReported) {
         logFailureReported = true;
         lnk::linkReportError(amp, lnk::linkDescription(amp,
-            msg::kCommLogNotWritable, {lnk::commLogPath(), QString::fromLocal8Bit(std::strerror(error))}));
+            msg::kCommLogNotWritable, {lnk::commLogPath(amp), QString::fromLocal8Bit(std::strerror(error))}));
     }
 }
 } // namespace
@@ -110,9 +110,9 @@ void lnk::resetCommLogGlobals()
     stampText.clear();
 }
 
-QString lnk::commLogPath()
+QString lnk::commLogPath(const lnk::Amplifier& amp)
 {
-    return plat::programFile(lnk::linkConfig.logFileName);
+    return plat::programFile(amp.linkConfig().logFileName);
 }
 
 void subCommLog(lnk::Amplifier& amp, const QString& text)

@@ -17,8 +17,8 @@ namespace lnk {
 void noteBoxAnswer(Amplifier& amp, long id, bool dropsCommand);
 // The box closed: the command it answered is forgotten.
 void forgetAnsweredCommand(Amplifier& amp);
-// The log file's path.
-QString commLogPath();
+// The log file's path (the amplifier's build of the link names it).
+QString commLogPath(const Amplifier& amp);
 // Reports the next failed write again.
 void resetCommLogGlobals();
 } // namespace lnk

@@ -29,7 +29,7 @@ constexpr int kCalculationModeWaitMs = 1000;
 
 bool offline(const lnk::Amplifier& amp)
 {
-    return lnk::linkConfig.offlineShortcut && amp.image().gLngOnline == 0;
+    return amp.linkConfig().offlineShortcut && amp.image().gLngOnline == 0;
 }
 
 QString describeFailure(const std::exception& error)

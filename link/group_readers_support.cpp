@@ -56,7 +56,7 @@ void endProgram(lnk::Amplifier& amp)
 {
     // A read that failed while the program already closes (a lost line, a response box's
     // Cancel) leaves the end to that close, which saves the settings.
-    if (!lnk::endRequested && !lnk::closePending)
+    if (!amp.image().endRequested && !amp.image().closePending)
         lnk::linkAppEnd(amp);
 }
 

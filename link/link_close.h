@@ -6,19 +6,19 @@
 namespace lnk {
 
 class Amplifier;
+struct SystemImage;
 
-// Set while a close asked for through linkCloseProgram waits for the user's answer to
-// the quit question.
-extern bool closePending;
+// A close asked for through linkCloseProgram is marked in the amplifier's state
+// (SystemImage::closePending) while it waits for the user's answer to the quit question.
 
 // Whether the close asked for will put the quit question to the user (a box answered
 // with Cancel), so that the program may yet go on; false when no close is pending or
 // when a box has told the user that the program closes.
-bool closeQuestionPending();
+bool closeQuestionPending(const SystemImage& image);
 
 // The user kept the program running at that question: exchanges go on (the end that the
 // close had marked, endRequested, is lifted).
-void closeDeclined();
+void closeDeclined(SystemImage& image);
 
 // Whether the last exchange failed for a reason the user has already been told of (the
 // lost line, the close asked for from a response box). Cleared by the next exchange and

@@ -59,8 +59,4 @@ struct LinkConfig {
     }
 };
 
-// The build in use; the updater sets LinkConfig::updater() at its start.
-extern LinkConfig linkConfig;
-// Back to LinkConfig::mainProgram().
-void resetLinkConfig();
 } // namespace lnk

@@ -4,24 +4,20 @@
 #include "link/amplifier.h"
 
 namespace lnk {
-bool endRequested = false;
-bool closePending = false;
-
 namespace {
 bool failureTold = false;
-bool closeAsked = false;
 } // namespace
 
-void closeDeclined()
+void closeDeclined(SystemImage& image)
 {
-    closePending = false;
-    endRequested = false;
-    closeAsked = false;
+    image.closePending = false;
+    image.endRequested = false;
+    image.closeAsked = false;
 }
 
-bool closeQuestionPending()
+bool closeQuestionPending(const SystemImage& image)
 {
-    return closePending && closeAsked;
+    return image.closePending && image.closeAsked;
 }
 
 bool failureAlreadyTold()
@@ -47,12 +43,10 @@ void clearFailureTold()
     failureTold = false;
 }
 
-void resetLinkEnds()
+void resetLinkEnds(SystemImage& image)
 {
-    endRequested = false;
-    closePending = false;
+    closeDeclined(image);
     failureTold = false;
-    closeAsked = false;
 }
 } // namespace lnk
 
@@ -78,30 +72,31 @@ void lnk::linkReportError(lnk::Amplifier& amp, const QString& description)
 
 void lnk::linkAppEnd(lnk::Amplifier& amp)
 {
-    lnk::endRequested = true;
+    amp.image().endRequested = true;
     amp.ends().appEnd();
 }
 
 void lnk::linkEndAtOnce(lnk::Amplifier& amp)
 {
-    lnk::endRequested = true;
+    amp.image().endRequested = true;
     amp.ends().endAtOnce();
 }
 
 void lnk::linkCloseProgram(lnk::Amplifier& amp, bool askFirst)
 {
     // One quit question for one fault: a close already asked for is not asked again.
-    if (lnk::closePending || lnk::endRequested)
+    lnk::SystemImage& image = amp.image();
+    if (image.closePending || image.endRequested)
         return;
     // Work under way stops as at an end (the routines that loop over exchanges look at
     // endRequested); a program kept running at the quit question goes on (closeDeclined).
-    lnk::closePending = true;
-    lnk::endRequested = true;
-    lnk::closeAsked = askFirst;
+    image.closePending = true;
+    image.endRequested = true;
+    image.closeAsked = askFirst;
     if (askFirst)
-        amp.ends().closeProgram();
+        amp.ends().closeProgram(image);
     else
-        amp.ends().closeProgramTold();
+        amp.ends().closeProgramTold(image);
 }
 
 void lnk::closeFromResponseBox(lnk::Amplifier& amp)

@@ -20,12 +20,14 @@ enum Style : long {
 enum Answer : long { Ok = 1, Cancel = 2, Retry = 4 };
 } // namespace LinkMsg
 
-// Set once an end of the program was requested through the link; the link then starts no
-// further exchange (the program ends as soon as control is back in the event loop).
-extern bool endRequested;
+struct SystemImage;
 
-// No end requested, no close pending, no failure told.
-void resetLinkEnds();
+// An end of the program requested through the link is marked in the amplifier's state
+// (SystemImage::endRequested); the link then starts no further exchange (the program ends
+// as soon as control is back in the event loop).
+
+// No end requested and no close pending in the state given; no failure told.
+void resetLinkEnds(SystemImage& image);
 
 // Calls to the services of the amplifier.
 long linkMessageBox(lnk::Amplifier& amp, long id, long style, const QString& insert1 = {}, const QString& insert2 = {},

@@ -10,6 +10,7 @@
 namespace lnk {
 
 class Amplifier;
+struct SystemImage;
 class ReadAllHooks;
 class ReadAllLevels;
 class GraphDefaultsHooks;
@@ -47,11 +48,12 @@ public:
     // End at once, without freeing the language library first.
     virtual void endAtOnce() = 0;
     // The program's normal close, as the user's Quit: once the link has returned, the
-    // program asks, saves its settings and ends (or goes on when the user declines).
-    virtual void closeProgram() = 0;
+    // program asks, saves its settings and ends, or goes on when the user declines; it
+    // then lifts the close the link marked in the amplifier's state (lnk::closeDeclined).
+    virtual void closeProgram(SystemImage& state) = 0;
     // The same close after a box that has told the user that the program closes now
     // (the lost line): it asks nothing more.
-    virtual void closeProgramTold() = 0;
+    virtual void closeProgramTold(SystemImage& state) = 0;
 };
 
 // What a long exchange lets the windows do meanwhile.

@@ -110,7 +110,7 @@ bool readDecimalCodes(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const cha
     subReadPointBlock(amp, code, factor);
     p.lngPoint = static_cast<int32_t>(code);
     p.dblPointFactor = factor;
-    if (lnk::endRequested)
+    if (amp.image().endRequested)
         return false;
 
     if (row.readsDirectPoint && !readDirectPoint(amp, row, bad))
@@ -119,7 +119,7 @@ bool readDecimalCodes(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const cha
     long second = p.lngPoint;
     double secondFactor = p.dblPointFactor;
     subReadPointBlock(amp, second, secondFactor);
-    if (lnk::endRequested)
+    if (amp.image().endRequested)
         return false;
     const bool takeSecond = p.intScalingFlag != 0 || p.lngIntensityMode == 0;
     if (takeSecond) {

@@ -78,9 +78,9 @@ QString boolText(bool value)
 // A reply whose check byte stayed wrong through the resends: a frame error of its own
 // (the main program), never "90" + "00", which would read as the port that did not open.
 [[gnu::cold]]
-QString damagedReplyResult()
+QString damagedReplyResult(const lnk::Amplifier& amp)
 {
-    return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
+    return amp.linkConfig().damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
 // End code "00" or "0F": the reply carries a response code.
@@ -127,7 +127,7 @@ QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser,
             if (parser.done() && parser.intact())
                 return parser.responseCode();
             if (parser.done())
-                return damagedReplyResult();
+                return damagedReplyResult(amp);
             return {};   // the check byte never came
         }
         if (!endCode.isEmpty())
@@ -135,12 +135,12 @@ QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser,
         if (sawDamaged) {
             endCode = damagedEndCode;
             lnk::transportOf(amp).bccError = -1;
-            return damagedReplyResult();
+            return damagedReplyResult(amp);
         }
         return enmResponseCode::NoReply;
     }();
 
-    if (lnk::linkConfig.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
+    if (amp.linkConfig().diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
         writeNg2Line(amp, parser, lnk::transportOf(amp).reply);
     return result;
 }
@@ -151,34 +151,34 @@ bool fnkOpenPort(lnk::Amplifier& amp, int port, const QString& settings)
 {
     lnk::transportOf(amp).comm = &amp.port();
     if (lnk::transportOf(amp).comm->isOpen()) {
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+        lnk::linkMessageBox(amp, amp.linkConfig().msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
     lnk::transportOf(amp).comm->setCommPort(port);
     if (!lnk::transportOf(amp).comm->setSettings(settings)) {
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+        lnk::linkMessageBox(amp, amp.linkConfig().msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
     switch (lnk::transportOf(amp).comm->open()) {
     case plat::PortOpenResult::Ok:
         lnk::resetLostLineGlobals(amp);
         lnk::transportOf(amp).comm->readAll();
-        if (lnk::linkConfig.clearInputAfterOpen)
+        if (amp.linkConfig().clearInputAfterOpen)
             lnk::transportOf(amp).comm->clearInput();
         return true;
     case plat::PortOpenResult::InvalidPort: {
         // The number, and the device looked for where the number has one.
         QString insert = plat::vbStr(static_cast<int64_t>(port));
         const QString device = plat::SerialPort::devicePath(port);
-        if (lnk::linkConfig.invalidPortNamesDevice && !device.isEmpty())
+        if (amp.linkConfig().invalidPortNamesDevice && !device.isEmpty())
             insert += QStringLiteral(" (") + device + QStringLiteral(")");
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgInvalidPort, lnk::LinkMsg::Critical, insert);
+        lnk::linkMessageBox(amp, amp.linkConfig().msgInvalidPort, lnk::LinkMsg::Critical, insert);
         return false;
     }
     case plat::PortOpenResult::OpenError:
         break;
     }
-    lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+    lnk::linkMessageBox(amp, amp.linkConfig().msgPortError, lnk::LinkMsg::Critical);
     return false;
 }
 
@@ -218,7 +218,7 @@ bool lnk::restoreLostLine(lnk::Amplifier& amp)
         // The box says that the program now closes: one box, no quit question after it.
         // The work under way says how far it went.
         const QString note = line.lostLineNote ? line.lostLineNote() : QString();
-        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, line.comm->linePath(), note);
+        lnk::linkMessageBox(amp, amp.linkConfig().msgLineLost, lnk::LinkMsg::Critical, line.comm->linePath(), note);
         lnk::linkCloseProgram(amp, false);
     }
     return false;
@@ -270,7 +270,7 @@ void lnk::resetLostLineGlobals(lnk::Amplifier& amp)
 void subOpenPortUntilOpen(lnk::Amplifier& amp, int port, const QString& baudRate)
 {
     while (!fnkOpenPort(amp, port, baudRate + QStringLiteral(",n,8,1"))) {
-        if (lnk::endRequested)
+        if (amp.image().endRequested)
             return;
     }
 }
@@ -299,7 +299,7 @@ void subSendFrame(lnk::Amplifier& amp, const QString& command, const QString& he
     if (!lnk::transportOf(amp).comm || !lnk::transportOf(amp).comm->isOpen())
         raisePortNotOpen();
     const QString defaultHeader;
-    const QString& frameHeader = lnk::linkConfig.useCallerHeader ? header : defaultHeader;
+    const QString& frameHeader = amp.linkConfig().useCallerHeader ? header : defaultHeader;
     // STX, header and command, ETX and the check byte go out in one write: the same bytes
     // on the line, without a pause of the sender between them. A frame of ASCII text is
     // put together here, any other through the codec.
@@ -338,7 +338,7 @@ QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode,
         return enmResponseCode::LinkBusy;
     LinkBusyGuard busy(amp);
 
-    const lnk::LinkConfig& cfg = lnk::linkConfig;
+    const lnk::LinkConfig& cfg = amp.linkConfig();
     lnk::ReplyParserOptions options;
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;

@@ -27,6 +27,19 @@ struct SystemImage {
     int16_t gIntGrpCommState = 0;         // graph acquisition: 1 acquiring, 2 started over
     int16_t gIntUnitNo = 0;               // unit number of unit-level commands (always 0)
     int16_t gIntCmdRetry = 0;             // updater: attempt counter of its begin commands
+    // Bank-write mode: 2 makes fnkWriteSystemSettings write every system setting.
+    int gIntBankWriteMode = 0;
+
+    // --- The end of the program asked for through the link (link_hooks.h, link_close.h) --
+    // Set once an end of the program was requested through the link; the link then starts
+    // no further exchange (the program ends as soon as control is back in the event loop).
+    bool endRequested = false;
+    // Set while a close asked for through linkCloseProgram waits for the user's answer to
+    // the quit question.
+    bool closePending = false;
+    // That close puts the quit question to the user (closeQuestionPending); false when a
+    // box has told the user that the program closes.
+    bool closeAsked = false;
 
     // --- Controller state written by the "0601" and "0501" reads ---------------------
     QString gStrUnitStatus;               // 2-character operating status ("" until read)

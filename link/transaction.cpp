@@ -47,7 +47,7 @@ bool isCode(const QString& code, const QString& constant)
 [[gnu::hot]]
 void logLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
-    if (amp.image().gLngCommLog == 1 && lnk::linkConfig.logExchanges)
+    if (amp.image().gLngCommLog == 1 && amp.linkConfig().logExchanges)
         subCommLog(amp, tag, text);
 }
 
@@ -93,9 +93,9 @@ namespace {
 
 // The link no longer exchanges: the program ends, or waits for the answer to its quit
 // question.
-bool exchangesStopped()
+bool exchangesStopped(const lnk::Amplifier& amp)
 {
-    return lnk::endRequested || lnk::closePending;
+    return amp.image().endRequested || amp.image().closePending;
 }
 
 } // namespace
@@ -106,7 +106,7 @@ long fnkCommErrorBox(lnk::Amplifier& amp, long textId, const QString& command, c
 {
     Q_UNUSED(command);
     Q_UNUSED(endCode);
-    if (lnk::linkConfig.updaterMessages) {
+    if (amp.linkConfig().updaterMessages) {
         // The updater's box: OK goes on (nothing is sent again), Cancel ends at once.
         const long answer = lnk::linkMessageBox(amp, kUpdMsgError, lnk::LinkMsg::OkCancel | lnk::LinkMsg::Critical,
                                            lnk::linkResString(amp, textId));
@@ -135,7 +135,7 @@ int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString
                       int retryFlag)
 {
     using namespace enmResponseCode;
-    if (lnk::linkConfig.updaterMessages) {
+    if (amp.linkConfig().updaterMessages) {
         // "0000" with reply bytes shows nothing; no retry in any case.
         if (r == Normal && !lnk::transportOf(amp).reply.empty())
             return 1;
@@ -189,14 +189,14 @@ AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QStr
         if (amp.image().gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
             return AfterAnswer::Again;
         if (fnkResponseDialog(amp, command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
-            if (exchangesStopped())
+            if (exchangesStopped(amp))
                 return AfterAnswer::Return;
             if (amp.image().gIntGrpCommState == 1)
                 amp.image().gIntGrpCommState = 2;
             attempts = 0;
             return AfterAnswer::Again;
         }
-        if (exchangesStopped())
+        if (exchangesStopped(amp))
             return AfterAnswer::Return;
     }
 
@@ -208,7 +208,7 @@ AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QStr
         lnk::closeFromResponseBox(amp);
         return AfterAnswer::Return;
     }
-    return answer == lnk::LinkMsg::Retry && !exchangesStopped() ? AfterAnswer::Again : AfterAnswer::Return;
+    return answer == lnk::LinkMsg::Retry && !exchangesStopped(amp) ? AfterAnswer::Again : AfterAnswer::Return;
 }
 
 // The transaction; reply receives a copy of the reply bytes right after every exchange.
@@ -218,10 +218,10 @@ QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::
 {
     lnk::transportOf(amp).lastCommand.clear();
     lnk::clearFailureTold();
-    const lnk::LinkConfig& cfg = lnk::linkConfig;
+    const lnk::LinkConfig& cfg = amp.linkConfig();
     if (cfg.offlineShortcut && amp.image().gLngOnline == 0)
         return {};
-    if (exchangesStopped()) {
+    if (exchangesStopped(amp)) {
         lnk::markFailureTold();
         return enmResponseCode::NoReply;
     }

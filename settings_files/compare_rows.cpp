@@ -346,7 +346,8 @@ RowRule textRow(int r, Id id, Gate g = Gate::None)
     const lnk::ParamRow& param = lnk::paramRow(id);
     return {param.fileKey, r, g, [r, id](Filler& x, double v) {
                 const lnk::ParamText routine = lnk::paramRow(id).text;
-                x.set(r, codeText(routine, Filler::whole(lnk::paramValue(x.p, id))), codeText(routine, Filler::whole(v)));
+                x.set(r, codeText(routine, Filler::whole(lnk::paramValue(x.p, id)), x.c.channelType),
+                      codeText(routine, Filler::whole(v), x.c.channelType));
             }};
 }
 // The coded rows of a type: row and parameter.

@@ -2,7 +2,7 @@
 // The rows of the comparison window of each amplifier type: for every setting the
 // channel's present value beside the value in the loaded file, both as display texts,
 // and the colour of each cell (a file value that differs is yellow).
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_files/settings_text.h"
 
 #include <QString>
@@ -43,9 +43,10 @@ struct CompareTable {
 };
 
 struct CompareContext {
-    int channel = 1;            // gIntCurCh
-    double channelCount = 1;    // gDblChCount
-    int subType = 0;            // gAryAmpSubType(gIntCurCh), air-particle type
+    int channel = 1;            // the current channel
+    double channelCount = 1;    // the unit's channels
+    int subType = 0;            // the current channel's sub-type (gAryAmpSubType), air-particle type
+    int channelType = 0;        // the current channel's amplifier type (the hold and trigger texts)
     QChar decimal = QLatin1Char('.');
 };
 

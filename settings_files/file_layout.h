@@ -4,7 +4,7 @@
 // One table holds every key with its line number in the file of each type; a type's
 // layout is that table read in line order.
 #include "link/amp_catalogue.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 
 #include <QString>
 #include <array>

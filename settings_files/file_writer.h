@@ -1,6 +1,6 @@
 #pragma once
 // Writing the settings text file of one channel.
-#include "link/param_image.h"
+#include "link/system_image.h"
 
 #include <QByteArray>
 #include <QChar>

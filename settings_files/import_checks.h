@@ -1,7 +1,7 @@
 #pragma once
 // Load Settings' look at a file before it is shown: the whole-file validation and the
 // plausibility checks of each amplifier type, in their order.
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
@@ -32,8 +32,8 @@ QString validateImportLines(int ampType, const ImportLines& lines, const typPara
 bool hasSettingsExtension(const QString& path);
 
 struct CheckContext {
-    int channel = 1;              // gIntCurCh
-    int channelAmpType = 0;       // gAryAmpType(gIntCurCh)
+    int channel = 1;              // the current channel
+    int channelAmpType = 0;       // the current channel's amplifier type
     bool online = false;
 };
 

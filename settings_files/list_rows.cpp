@@ -129,12 +129,17 @@ V textOf(QString (*fn)(int32_t), int32_t P::*field)
 {
     return [fn, field](const Rules& r) { return fn(r.p.*field); };
 }
+// The trigger text, by the current channel's amplifier type.
+V triggerTextOfChannel()
+{
+    return [](const Rules& r) { return triggerText(r.p.lngTrigger, r.c.channelType); };
+}
 
 // A coded setting shown by its text routine, marked when the screen does not select its
 // option.
 RowDef option(int row, Id id, long item = 0, int subType = -1)
 {
-    return {row, [id](const Rules& r) { return codeText(lnk::paramRow(id).text, codeOf(r, id)); },
+    return {row, [id](const Rules& r) { return codeText(lnk::paramRow(id).text, codeOf(r, id), r.c.channelType); },
             [id](const Rules& r) { return r.optNot(core::settingsControlOf(id).toLatin1().constData(), lnk::paramValue(r.p, id)); }, item,
             subType};
 }
@@ -322,7 +327,7 @@ void delayRows(Defs& d, int delayHold)
 // the delay rows.
 void triggerRows(Defs& d, int trigger)
 {
-    d.push_back({trigger, textOf(fnkTriggerText, &P::lngTrigger),
+    d.push_back({trigger, triggerTextOfChannel(),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optTriga", r.p.lngTrigger); }});
     d.push_back({trigger + 1, triggered(&P::dblSelfTriggerLevel, false),
                  [](const Rules& r) { return r.switched(r.p.lngTrigger != 0, "txtTriga", r.p.dblSelfTriggerLevel); }});
@@ -425,7 +430,7 @@ Defs type2()
     d.push_back({12, clampValue(),
                  [](const Rules& r) { return r.p.lngResetFunction != 0 && r.grid(4, "txtSetNum", r.p.lngClampLevel); }});
     d.push_back(none(32, linearAdjust()));
-    d.push_back({14, textOf(fnkTriggerText, &P::lngTrigger),
+    d.push_back({14, triggerTextOfChannel(),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optTriga", r.p.lngTrigger); }});
     d.push_back({15, triggered(&P::dblSelfTriggerLevel, true),
                  [](const Rules& r) { return r.grid(2, "txtTriga", r.p.dblSelfTriggerLevel); }});
@@ -511,7 +516,7 @@ Defs type4()
     d.push_back(number(6, Id::dblHysteresis, 217));
     d.push_back(clampRow(8));
     d.push_back(none(9, linearAdjust()));
-    d.push_back({11, textOf(fnkTriggerText, &P::lngTrigger),
+    d.push_back({11, triggerTextOfChannel(),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optTriga2", r.p.lngTrigger); }});
     d.push_back({12, textOf(fnkTriggerDirectionText, &P::lngTriggerDirection), [](const Rules& r) {
                      return r.holdOff() && r.optNot("optTriga2", 0) && r.optNot("optDirTriga", r.p.lngTriggerDirection);

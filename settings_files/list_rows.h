@@ -2,7 +2,7 @@
 // The rows of the Setting List of each amplifier type: the value text of every setting
 // of the parameter image and, in the marking mode, whether the settings screen shows
 // another value for it (an edit not yet applied).
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_files/compare_rows.h"
 
 #include <QString>
@@ -48,7 +48,8 @@ struct ListTable {
 };
 
 struct ListContext {
-    int subType = 0;                 // gAryAmpSubType(gIntCurCh)
+    int subType = 0;                 // gAryAmpSubType of the current channel
+    int channelType = 0;             // the current channel's amplifier type (the trigger texts)
     double clampUnitOutput1 = 0;     // dblMonitorFocusOutput1 before the re-read (chooses V or mA)
     QChar decimal = QLatin1Char('.');
 };

@@ -2,10 +2,9 @@
 
 #include "frame/core/user_numbers.h"
 #include "link/settings_access.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
@@ -319,19 +318,20 @@ void showSettingList(lnk::SettingsAccess& settings, int t, SettingsScreenWindows
     for (int r = firstUnmarked; r <= lastUnmarked; ++r)
         markRowOfType(t, r, 0);
     ListContext context;
-    context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
+    context.clampUnitOutput1 = settings.image().gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = core::userDecimal();
     if (!settings.readAllSettings()) {
-        endProgram(messages);
+        endProgram(settings.image(), messages);
         return;
     }
-    if (lnk::endRequested)
+    if (settings.image().endRequested)
         return;
-    context.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
-                          ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
+    context.channelType = settings.image().ampTypeOf(settings.image().gIntCurCh);
+    context.subType = settings.image().gIntCurCh >= 0 && settings.image().gIntCurCh < static_cast<int>(gAryAmpSubType.size())
+                          ? gAryAmpSubType[static_cast<size_t>(settings.image().gIntCurCh)]
                           : 0;
     const FormScreenView view(windows.settingsWindow(), windows.currentSettingsPanel());
-    form->fill(buildSettingList(t, 1, gTypParamImage, &view, context));
+    form->fill(buildSettingList(t, 1, settings.image().gTypParamImage, &view, context));
     form->show();
     form->raise();
 }

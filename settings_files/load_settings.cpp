@@ -11,8 +11,7 @@
 #include "link/amp_catalogue.h"
 #include "link/settings_access.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
@@ -50,10 +49,10 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
     }
 
     if (!settings.readAllSettings()) {
-        endProgram(messages);
+        endProgram(settings.image(), messages);
         return LoadOutcome::ProgramEnds;
     }
-    if (lnk::endRequested)
+    if (settings.image().endRequested)
         return LoadOutcome::ProgramEnds;
 
     // Read under the guard: the name may have been given to a pipe or a larger file
@@ -79,40 +78,41 @@ LoadOutcome importSettings(lnk::SettingsAccess& settings, int t, const LoadDialo
 
     // A file any of whose values its fields cannot take is refused whole, before
     // anything is shown or applied.
-    const QString invalid = validateImportLines(t, lines, gTypParamImage);
+    const QString invalid = validateImportLines(t, lines, settings.image().gTypParamImage);
     if (!invalid.isEmpty()) {
         messages.reportError(invalid);
         return LoadOutcome::Refused;
     }
 
     CheckContext check;
-    check.channel = gIntCurCh;
-    check.channelAmpType = lnk::ampTypeOf(gIntCurCh);
-    check.online = gLngOnline == 1;
-    if (!runImportChecks(t, scanFileFacts(lines), gTypParamImage, check, messages))
+    check.channel = settings.image().gIntCurCh;
+    check.channelAmpType = settings.image().ampTypeOf(settings.image().gIntCurCh);
+    check.online = settings.image().gLngOnline == 1;
+    if (!runImportChecks(t, scanFileFacts(lines), settings.image().gTypParamImage, check, messages))
         return LoadOutcome::Refused;
 
     CompareContext compare;
-    compare.channel = gIntCurCh;
-    compare.channelCount = gDblChCount;
-    compare.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
-                          ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
+    compare.channel = settings.image().gIntCurCh;
+    compare.channelCount = settings.image().gDblChCount;
+    compare.channelType = settings.image().ampTypeOf(settings.image().gIntCurCh);
+    compare.subType = settings.image().gIntCurCh >= 0 && settings.image().gIntCurCh < static_cast<int>(gAryAmpSubType.size())
+                          ? gAryAmpSubType[static_cast<size_t>(settings.image().gIntCurCh)]
                           : 0;
     compare.decimal = core::userDecimal();   // the screens' decimal character, not the file's
-    const CompareTable rows = fillCompareRows(t, lines, gTypParamImage, compare);
+    const CompareTable rows = fillCompareRows(t, lines, settings.image().gTypParamImage, compare);
     dialogs.showComparison(rows, path);
     return LoadOutcome::Shown;
 }
 
 ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, const SettingsFilesServices& services)
 {
-    if (gLngOnline == 0) {
+    if (services.amplifier.image().gLngOnline == 0) {
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
         const OfflineApply apply = offlineApplyOf(t);
         return apply && apply(services.defaults, gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
-    const int channel = gIntCurCh;
+    const int channel = services.amplifier.image().gIntCurCh;
     if (!ui.confirm(channel))
         return ApplyOutcome::Declined;
     ui.started();
@@ -120,13 +120,13 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
 
     OnlineContext online;
     online.channel = channel;
-    online.channelCount = gDblChCount;
+    online.channelCount = services.amplifier.image().gDblChCount;
     online.typeMatch = gIntImportTypeMatch != 0;
-    online.imageIntensityMode = gTypParamImage.lngIntensityMode;
-    online.spanFactor = gTypParamImage.dblSpanFactor;
+    online.imageIntensityMode = services.amplifier.image().gTypParamImage.lngIntensityMode;
+    online.spanFactor = services.amplifier.image().gTypParamImage.dblSpanFactor;
     const OnlineApply apply = onlineApplyOf(t);
     const bool complete = apply && apply(gAryImportLines, online, services.amplifier, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
-    if (lnk::endRequested)
+    if (services.amplifier.image().endRequested)
         return ApplyOutcome::Failed;
     services.settingsScreen.refreshCurrentSettings();
     if (!complete) {

@@ -156,7 +156,7 @@ bool applyOffline(lnk::ImageDefaults& amp, int t, const ImportLines& lines, cons
     };
     if (!lnk::isAmpType(t))
         return false;
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp.image().gTypParamImage;
 
     // The file's intensity mode routes the hysteresis (last line, 0 when none).
     // Type 2 files carry the intensity hysteresis in the same line while an intensity

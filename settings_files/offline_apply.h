@@ -1,7 +1,7 @@
 #pragma once
 // The offline apply of a loaded settings file: its values go into the parameter image of
 // the offline channel; nothing is sent.
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
@@ -15,7 +15,7 @@ struct OfflineContext {
     bool typeMatch = true;   // gIntImportTypeMatch (type 0 takes its scaling and focus only then)
 };
 
-// The offline applies of amplifier types 0..6: the lines go into gTypParamImage. Types
+// The offline applies of amplifier types 0..6: the lines go into the amplifier's image. Types
 // 1..6 start from their default set, type 0 from the image as it stands; each key the
 // type takes is looked up (first line) and stored. False when a value is no number or
 // does not fit its field (reported through `messages`; the keys before it stay applied).

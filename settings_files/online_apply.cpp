@@ -272,7 +272,7 @@ public:
     int written() const { return written_; }
 
 private:
-    static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !lnk::endRequested; }
+    bool ok(const QString& answer) const { return answer == QLatin1String("0000") && !settings_.image().endRequested; }
 
     // The commands of the run, each to the context's channel.
     QString write(const QString& code, double value, bool byteForm)
@@ -488,7 +488,7 @@ private:
         // These two operations end the adjustment whatever they answer.
         operation(enmOperationCode::OpLinearAdjustApply);
         operation(enmOperationCode::OpLinearAdjustEnd);
-        return !lnk::endRequested;
+        return !settings_.image().endRequested;
     }
 
     bool hold()
@@ -610,7 +610,7 @@ bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyPro
         {[&] { return settings.readGroup(7, 0); }, 100},   // extra
     };
     for (const auto& [read, percent] : steps) {
-        if (!read() || lnk::endRequested)
+        if (!read() || settings.image().endRequested)
             return false;
         report(percent);
     }
@@ -622,7 +622,7 @@ namespace {
 bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, lnk::SettingsAccess& settings,
                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return writeSettingsOnline(t, lines, context, settings, messages, screens) && !lnk::endRequested
+    return writeSettingsOnline(t, lines, context, settings, messages, screens) && !settings.image().endRequested
            && rereadAfterApply(settings, t, progress);
 }
 

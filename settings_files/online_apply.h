@@ -2,7 +2,7 @@
 // The online apply of a loaded settings file: the file's settings written to the
 // amplifier on one channel in the order and with the rules of its amplifier type, then
 // the channel read back into the parameter image with progress.
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/settings_access.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"

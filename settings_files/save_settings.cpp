@@ -7,8 +7,8 @@
 #include "link/settings_access.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "platform/paths.h"
 #include "settings_files/file_layout.h"
@@ -60,30 +60,30 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
 
     // Everything is read before the file is touched.
     if (!services.amplifier.readAllSettings()) {
-        endProgram(services.messages);
+        endProgram(services.amplifier.image(), services.messages);
         return SaveOutcome::ProgramEnds;
     }
-    if (lnk::endRequested)
+    if (services.amplifier.image().endRequested)
         return SaveOutcome::ProgramEnds;
     FileExtras extras;
-    extras.ampTypeCode = lnk::ampTypeOf(gIntCurCh);
+    extras.ampTypeCode = services.amplifier.image().ampTypeOf(services.amplifier.image().gIntCurCh);
     extras.withComment = gIntCommentChoice == CommentAdded;
     extras.commentBlock = gStrComment;
     extras.decimal = regionalDecimal();
     if (layoutHolds(ampType, Special::ZeroResetLevel)) {
         double level = 0;
-        const QString answer = services.amplifier.readParam(QStringLiteral("C021"), gIntCurCh, level, 0);
+        const QString answer = services.amplifier.readParam(QStringLiteral("C021"), services.amplifier.image().gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
-            endProgram(services.messages);
+            endProgram(services.amplifier.image(), services.messages);
             return SaveOutcome::ProgramEnds;
         }
-        if (lnk::endRequested)
+        if (services.amplifier.image().endRequested)
             return SaveOutcome::ProgramEnds;
         extras.zeroResetLevel = answer == QLatin1String("0000") ? level : 0;
     }
 
     QString error;
-    if (!writeWholeFile(path, composeSettingsFile(ampType, gTypParamImage, extras), error)) {
+    if (!writeWholeFile(path, composeSettingsFile(ampType, services.amplifier.image().gTypParamImage, extras), error)) {
         // The user's file and the system's reason (a full disk, a device or a pipe in
         // its place, a link into the program folder).
         const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");

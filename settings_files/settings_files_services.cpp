@@ -3,13 +3,13 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "link/link_hooks.h"
+#include "link/system_image.h"
 
 namespace sfile {
 
-void endProgram(FileMessages& messages)
+void endProgram(lnk::SystemImage& linkState, FileMessages& messages)
 {
-    lnk::endRequested = true;
+    linkState.endRequested = true;
     messages.appEnd();
 }
 

@@ -11,6 +11,7 @@ class QWidget;
 namespace lnk {
 class ImageDefaults;
 class SettingsAccess;
+struct SystemImage;
 }
 
 namespace sfile {
@@ -83,9 +84,10 @@ struct SettingsFilesServices {
     lnk::ImageDefaults& defaults;
 };
 
-// The orderly end through the messages' service: the link starts no further exchange
-// once it was asked for. The caller returns at once afterwards.
-void endProgram(FileMessages& messages);
+// The orderly end through the messages' service, marked in the amplifier's state
+// (linkState): the link starts no further exchange once it was asked for. The caller
+// returns at once afterwards.
+void endProgram(lnk::SystemImage& linkState, FileMessages& messages);
 
 // The program's message box, error reporter and end over the frame's own routines.
 class ProgramFileMessages final : public FileMessages {

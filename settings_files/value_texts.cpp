@@ -7,8 +7,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "texts/coded_value_texts.h"
 #include "lang/message_ids.h"
 
@@ -90,11 +89,6 @@ constexpr std::array<int32_t, 19> kCurrentDac = {8548,  11397, 14246, 17096, 199
 constexpr std::array<int32_t, 11> kVoltageDac = {5698,  11397, 17096, 22795, 28493, 34192,
                                                  39891, 45590, 51288, 56987, 62686};
 
-int currentAmpType()
-{
-    return lnk::ampTypeOf(gIntCurCh);
-}
-
 } // namespace
 
 QString text(long id)
@@ -146,8 +140,8 @@ QString fnkSubdisplayTextType3(int32_t code) { return lookup(kSubdisplay3, code)
 QString fnkSubdisplayTextType4(int32_t code) { return lookup(kSubdisplay4, code); }
 QString fnkSubdisplayTextType5(int32_t code) { return lookup(kSubdisplay5, code); }
 QString fnkSubdisplayTextType6(int32_t code) { return subdisplayText(6, code); }
-QString fnkHoldText(int32_t code) { return holdText(code, currentAmpType()); }
-QString fnkTriggerText(int32_t code) { return triggerText(code, currentAmpType()); }
+QString fnkHoldText(const lnk::SystemImage& image, int32_t code) { return holdText(code, image.ampTypeOf(image.gIntCurCh)); }
+QString fnkTriggerText(const lnk::SystemImage& image, int32_t code) { return triggerText(code, image.ampTypeOf(image.gIntCurCh)); }
 
 QString subdisplayText(int ampType, int32_t code)
 {
@@ -213,9 +207,8 @@ QString monitorFocusText(double input1, double input2, double output1, double ou
     return text(initialInputs && output1 == 20 && output2 == 4 ? 630 : 632);
 }
 
-QString fnkMonitorFocusText(double input1, double input2, double output1, double output2)
+QString fnkMonitorFocusText(const typParamImage& p, double input1, double input2, double output1, double output2)
 {
-    const typParamImage& p = gTypParamImage;
     return monitorFocusText(input1, input2, output1, output2, p.dblPointFactor, p.dblRangeMax, p.dblRangeMin);
 }
 
@@ -244,9 +237,8 @@ QString linearAdjustText(int32_t dac1, int32_t dac2, int32_t out1, int32_t out2,
     return text(632);
 }
 
-QString fnkLinearAdjustText()
+QString fnkLinearAdjustText(const typParamImage& p)
 {
-    const typParamImage& p = gTypParamImage;
     return linearAdjustText(p.lngLinearAdjustDac1, p.lngLinearAdjustDac2, p.lngLinearAdjustOut1,
                             p.lngLinearAdjustOut2, p.dblMonitorFocusOutput1);
 }
@@ -265,7 +257,7 @@ QList<long> valueTextIds()
     return ids;
 }
 
-QString codeText(lnk::ParamText routine, int32_t code)
+QString codeText(lnk::ParamText routine, int32_t code, int channelType)
 {
     using T = lnk::ParamText;
     switch (routine) {
@@ -276,8 +268,8 @@ QString codeText(lnk::ParamText routine, int32_t code)
     case T::CalcFunction: return fnkCalcFunctionText(code);
     case T::TimerFunction: return fnkTimerFunctionText(code);
     case T::ResetFunction: return fnkResetFunctionText(code);
-    case T::Hold: return fnkHoldText(code);
-    case T::Trigger: return fnkTriggerText(code);
+    case T::Hold: return holdText(code, channelType);
+    case T::Trigger: return triggerText(code, channelType);
     case T::TriggerDirection: return fnkTriggerDirectionText(code);
     case T::Forfend: return fnkForfendText(code);
     case T::ScaleTurnOver: return fnkScaleTurnOverText(code);

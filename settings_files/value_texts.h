@@ -4,6 +4,7 @@
 // values). They live in this namespace so that they do not collide with the settings
 // screen's own on/off and measure-mode helpers.
 #include "link/param_table.h"
+#include "link/system_image.h"
 
 #include <QString>
 #include <cstdint>
@@ -53,13 +54,13 @@ QString fnkSubdisplayTextType3(int32_t code);
 QString fnkSubdisplayTextType4(int32_t code);
 QString fnkSubdisplayTextType5(int32_t code);
 QString fnkSubdisplayTextType6(int32_t code);
-QString fnkHoldText(int32_t code);          // by the current channel's amplifier type
-QString fnkTriggerText(int32_t code);       // by the current channel's amplifier type
+QString fnkHoldText(const lnk::SystemImage& image, int32_t code);      // by the current channel's amplifier type
+QString fnkTriggerText(const lnk::SystemImage& image, int32_t code);   // by the current channel's amplifier type
 QString fnkMeasureModeText(int32_t code);
 // Verdicts on the four monitor-focus values and the four linear-adjustment values of the
 // parameter image (and its point factor, range ends and output 1).
-QString fnkMonitorFocusText(double input1, double input2, double output1, double output2);
-QString fnkLinearAdjustText();
+QString fnkMonitorFocusText(const typParamImage& p, double input1, double input2, double output1, double output2);
+QString fnkLinearAdjustText(const typParamImage& p);
 
 // Nominal DAC code of an output level less dac: mode -1 the current table (3..21 mA),
 // any other mode the voltage table (output codes 100..110); 0 outside the table.
@@ -79,8 +80,9 @@ QString subdisplayText(int ampType, int32_t code);
 // them).
 QList<long> valueTextIds();
 
-// The text of a code by a parameter's routine (empty for a parameter without one).
-QString codeText(lnk::ParamText routine, int32_t code);
+// The text of a code by a parameter's routine (empty for a parameter without one); the hold
+// and trigger texts by the amplifier type of the current channel (channelType).
+QString codeText(lnk::ParamText routine, int32_t code, int channelType);
 
 // Output 1 of the monitor focus in 100..110 is a voltage output code.
 bool isVoltageOutput(double output1);

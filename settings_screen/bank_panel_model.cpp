@@ -13,7 +13,8 @@
 #include "frame/config/view_file.h"
 #include "frame/shell/progress_window.h"
 #include "link/bank_transfer.h"
-#include "link/link_state.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
 #include "link/bank_steps.h"
 #include "platform/codec.h"
@@ -37,9 +38,9 @@ constexpr int kOwnTextNameTooLong = 9902;
 constexpr int kMaxGroupNameBytes = 28;
 constexpr int kMethodDefinition = 5;
 
-bool online()
+bool online(const lnk::SystemImage& image)
 {
-    return gLngOnline == 1;
+    return image.gLngOnline == 1;
 }
 
 int bankCount()
@@ -172,7 +173,7 @@ PanelView BankPanelModel::changeBank(lnk::BankSteps& amp, int listIndex)
     };
 
     long method = rec.lngBankChange;
-    if (online()) {
+    if (online(amp.image())) {
         amp.logBankStep(lnk::BankStep::ReadMethod);
         if (amp.readSwitchingMethod(method) != enmResponseCode::Normal)
             return goBack();
@@ -187,7 +188,7 @@ PanelView BankPanelModel::changeBank(lnk::BankSteps& amp, int listIndex)
     m_lBankIndex = listIndex;
     rec.lngCurrentBank = gTypBank[listIndex].lngNumber;
     const int32_t group = rec.lngGroupIndex;
-    if (online()) {
+    if (online(amp.image())) {
         amp.logBankStep(lnk::BankStep::ChangeBank);
         if (amp.selectBank(0, rec.lngCurrentBank) != enmResponseCode::Normal)
             return goBack();
@@ -248,7 +249,7 @@ void BankPanelModel::exportTo(lnk::BankSteps& amp, const QString& path)
         fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
     }
-    if (online() && !amp.bankConfigFromAmps(configSets(), 0)) {
+    if (online(amp.image()) && !amp.bankConfigFromAmps(configSets(), 0)) {
         // The file would hold what was last read, not what the amplifiers hold.
         if (fnkMessageBox(msg::kBanksUnreadSaveAnyway, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
             return;
@@ -268,7 +269,7 @@ void BankPanelModel::importFrom(lnk::BankSteps& amp, const QString& path)
 {
     if (!groupNameFits(groupNameOfFile(path)))
         return;
-    if (fnkCheckImportAmpCount(path) == 0)
+    if (fnkCheckImportAmpCount(amp.image(), path) == 0)
         return;
     subCopyConfig02();
     cfg::clearReadFailure();
@@ -289,7 +290,7 @@ void BankPanelModel::importFrom(lnk::BankSteps& amp, const QString& path)
     gTypAppConfig.bytPositionMode = gTypAppConfigCopy.bytPositionMode;
     gTypAppConfig.strPosFileName = gTypAppConfigCopy.strPosFileName;
     subCopyConfig10();
-    if (online()) {
+    if (online(amp.image())) {
         if (!amp.bankConfigToAmps(configSets(), 1)) {
             subCopyConfig20();
             refreshAfterImport();

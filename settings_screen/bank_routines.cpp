@@ -3,7 +3,8 @@
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/core/user_numbers.h"
-#include "link/link_state.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/message_box.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -68,9 +69,9 @@ void subListBankOutputs()
     }
 }
 
-bool fnkCopyBankConfigSets(int /*notUsed*/)
+bool fnkCopyBankConfigSets(lnk::SystemImage& image, int /*notUsed*/)
 {
-    gIntUnitNo = 0;
+    image.gIntUnitNo = 0;
     subCopyConfig01();
     subCopyConfig02();
     return true;

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace lnk {
+struct SystemImage;
+}
+
 // The outputs of the current bank (rows of the judgement category) whose slot is in
 // use and whose calculation object is known. Element 0 is a place holder (0); the
 // outputs follow from element 1, so a list of one element is empty.
@@ -14,7 +18,7 @@ extern std::vector<int16_t> gAryBankOutputs;
 // Rebuilds gAryBankOutputs from configuration set 0's tables.
 void subListBankOutputs();
 // Copies configuration set 0 into sets 1 and 2 (unit number 0 first). Always true.
-bool fnkCopyBankConfigSets(int notUsed);
+bool fnkCopyBankConfigSets(lnk::SystemImage& image, int notUsed);
 // Checks one stored value against its key definition (set 1's tables): -1 when it
 // passes; 0 after message 436, 437 or 439. The value leaves divided by the key's divisor.
 long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int32_t notUsed, int32_t category,

@@ -4,9 +4,12 @@
 #include "frame/shell/mode_screen.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
+#include "link/settings_access.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/ifu_window.h"
+
+#include <optional>
 
 namespace {
 
@@ -27,7 +30,11 @@ public:
 // An offline switch copies configuration set 0 into sets 1 and 2.
 class CopyOfSetZero final : public shell::SwitchSteps {
 public:
-    bool copyBankConfigSets() override { return fnkCopyBankConfigSets(-1); }
+    explicit CopyOfSetZero(lnk::SettingsAccess& amp) : amp_(amp) {}
+    bool copyBankConfigSets() override { return fnkCopyBankConfigSets(amp_.image(), -1); }
+
+private:
+    lnk::SettingsAccess& amp_;
 };
 
 // Mode 7 has no state of its own beyond its window.
@@ -42,8 +49,9 @@ void bank::registerScreens(shell::ScreenRegistry& registry, lnk::BankSteps& amp,
     registry.registerWindow(QStringLiteral("frmCfgBank"), [&amp, &graph](shell::MainWindowAccess& main, int) {
         return bank::createBankPanel(amp, &main.mainForm(), graph);
     });
-    static CopyOfSetZero copyOfSetZero;
-    registry.setSwitchSteps(&copyOfSetZero);
+    static std::optional<CopyOfSetZero> copyOfSetZero;
+    copyOfSetZero.emplace(amp);
+    registry.setSwitchSteps(&*copyOfSetZero);
 }
 
 void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::SlotAccess& amp)

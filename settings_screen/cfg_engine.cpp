@@ -3,7 +3,7 @@
 #include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
 #include "link/link_close.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 
 #include <exception>
@@ -75,10 +75,10 @@ void CfgEngine::cfg_SetteiAll()
 
 bool CfgEngine::cfg_SetteiUpdate(int page)
 {
-    if (gLngOnline != 1)
+    if (access_.image().gLngOnline != 1)
         return false;
     const int type = model_.type();
-    if (lnk::ampTypeRow(type).probesChannel && !access_.probeChannel(gIntCurCh))
+    if (lnk::ampTypeRow(type).probesChannel && !access_.probeChannel(access_.image().gIntCurCh))
         return false;
     if (!access_.readTypeBlock(type, 0))
         return false;
@@ -97,14 +97,14 @@ bool CfgEngine::writeTab(int page)
         }))
         return false;
     const PlanOutcome outcome = runWritePlan(plan, [this](const QString& code, double value, int byteFlag) {
-        return access_.writeParam(code, gIntCurCh, value, byteFlag);
+        return access_.writeParam(code, access_.image().gIntCurCh, value, byteFlag);
     });
     if (!outcome.completed) {
         if (outcome.rereadPage && cfg_SetteiUpdate(page))
             cfg_Settei(page);
         return false;
     }
-    const bool read = plan.readBack == ReadBack::AllSettings ? access_.probeChannel(gIntCurCh) && access_.readAllSettings()
+    const bool read = plan.readBack == ReadBack::AllSettings ? access_.probeChannel(access_.image().gIntCurCh) && access_.readAllSettings()
                                                              : cfg_SetteiUpdate(page);
     if (!read)
         return false;
@@ -130,7 +130,7 @@ bool CfgEngine::cfgSetteiUp(int page)
     bool result = false;
     {
         const auto pointer = host_.hourglass();
-        result = gLngOnline == 1 ? writeTab(page) : storeTab(page);
+        result = access_.image().gLngOnline == 1 ? writeTab(page) : storeTab(page);
         // A write whose fault the link has told already (its box answered by ending the
         // program, or the lost line) needs no word of its own.
         failureTold_ = !result && lnk::failureAlreadyTold();
@@ -138,7 +138,7 @@ bool CfgEngine::cfgSetteiUp(int page)
     }
     // Offline the page goes into the chosen model's offline set, not to an amplifier.
     if (result)
-        host_.message(gLngOnline == 1 ? 301 : msg::kStoredInOfflineSettings);
+        host_.message(access_.image().gLngOnline == 1 ? 301 : msg::kStoredInOfflineSettings);
     return result;
 }
 
@@ -171,7 +171,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
     if (!changed)
         return;
     const QString caption = host_.tabCaption(page);
-    const long answer = host_.message(gLngOnline == 1 ? 303 : msg::kPageChangedStoreOffline, caption);
+    const long answer = host_.message(access_.image().gLngOnline == 1 ? 303 : msg::kPageChangedStoreOffline, caption);
     host_.sleepMs(30);
     const auto repaint = host_.suspendRepaint();
     if (answer == kYes) {
@@ -225,10 +225,10 @@ void CfgEngine::ok(int page)
     if (!cfg_Koushin_Chk(page))
         return;
     host_.lockMainWindow(true);
-    gIntApplyRunning = 1;
+    access_.image().gIntApplyRunning = 1;
     OnExit unlock([this] {
         host_.lockMainWindow(false);
-        gIntApplyRunning = 0;
+        access_.image().gIntApplyRunning = 0;
     });
     try {
         cfg_Koushin_Se(page, 1);

@@ -2,8 +2,8 @@
 
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
@@ -41,18 +41,18 @@ void CfgModel::arrangeFrames()
 
 int CfgModel::type() const
 {
-    return lnk::ampTypeOf(gIntCurCh);
+    return access_.image().ampTypeOf(access_.image().gIntCurCh);
 }
 
 int CfgModel::subType() const
 {
-    const auto ch = static_cast<size_t>(gIntCurCh);
+    const auto ch = static_cast<size_t>(access_.image().gIntCurCh);
     return ch < gAryAmpSubType.size() ? gAryAmpSubType[ch] : 0;
 }
 
 typParamImage& CfgModel::img() const
 {
-    return gTypParamImage;
+    return access_.image().gTypParamImage;
 }
 
 void CfgModel::markText(int row, const QString& box, double imageValue) const

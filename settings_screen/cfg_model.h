@@ -5,7 +5,7 @@
 // own file. The window binds the widgets of the same names to this state.
 //
 // The amplifier type is that of the current channel; the values come from the parameter
-// image of the link (gTypParamImage). The pages read their groups from the amplifier,
+// image of the amplifier (its image().gTypParamImage). The pages read their groups from the amplifier,
 // and page 0's buttons and page 9's bank list act on it, through the settings access the
 // model is made with.
 #include "link/settings_access.h"
@@ -170,6 +170,8 @@ public:
 protected:
     using FramedOption = CfgModel::FramedOption;
     int subType() const { return model_.subType(); }
+    // The amplifier system's state the page reads: online, the current channel.
+    lnk::SystemImage& image() const { return model_.access().image(); }
     // The page's group of settings of the current channel read from the amplifier into
     // the image (endFlag -1: a failed read ends the program).
     bool readGroup(int page, int16_t endFlag) const { return model_.access().readGroup(page, endFlag); }

@@ -1,5 +1,7 @@
 #include "settings_screen/cfg_sensor_window.h"
 
+#include "link/settings_access.h"
+
 #include "frame/core/language_library.h"
 #include "platform/clock.h"
 #include "platform/controls/command_button.h"
@@ -111,7 +113,8 @@ QString title(long id, const char* withoutLibrary)
 }
 } // namespace
 
-FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
+FrmCfgSensor::FrmCfgSensor(lnk::SettingsAccess& settings, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow), settings_(settings)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(msg::kTeaching, "Teaching"));
@@ -174,7 +177,7 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     };
     tmrWink.onTimer = [this] { winkTick(plat::tickMs()); };
     onLoad = [this] {
-        subSetFormTexts(QStringLiteral("frmCfgSensor"));
+        subSetFormTexts(QStringLiteral("frmCfgSensor"), settings_.image());
         // The captions set the height of the tabs: the pages go below them.
         tabSensor->placeOnClientArea(fraSensor0);
         tabSensor->placeOnClientArea(fraSensor1);

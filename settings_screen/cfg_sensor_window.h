@@ -21,7 +21,9 @@ class TabStrip;
 
 class FrmCfgSensor : public ctl::Form {
 public:
-    explicit FrmCfgSensor(ctl::MdiMainForm* mainWindow = nullptr);
+    // settings: the amplifier whose settings the panel shows (its texts follow the
+    // current channel's type); it outlives the window.
+    explicit FrmCfgSensor(lnk::SettingsAccess& settings, ctl::MdiMainForm* mainWindow = nullptr);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::Frame* fraSensor0 = nullptr;
@@ -59,6 +61,7 @@ public:
     void winkTick(int64_t nowMs);
 
 private:
+    lnk::SettingsAccess& settings_;
     // The font, column widths (pixels) and row heights (twips) of a list.
     struct ListLayout {
         QFont font;

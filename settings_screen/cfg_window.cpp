@@ -8,8 +8,7 @@
 #include "link/amp_catalogue.h"
 #include "link/settings_access.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/clock.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/spoken_label.h"
@@ -298,7 +297,7 @@ void FrmCfg::bindEvents()
 
 void FrmCfg::loadWindow()
 {
-    subSetFormTexts(S("frmCfg"));
+    subSetFormTexts(S("frmCfg"), settings_.image());
     fenwickFont_ = std::make_unique<ctl::StdFont>();
     fenwickFont_->onFontChanged = [this](const QString&) {
         tabSettei->setFont(fenwickFont_->font());
@@ -453,7 +452,7 @@ void FrmCfg::captureCaptions()
 
 void FrmCfg::cfg_Sensor_Hyoji(int page)
 {
-    if (gLngOnline == 0 || !sensor_)
+    if (settings_.image().gLngOnline == 0 || !sensor_)
         return;
     try {
         sensor_->showRows([this, page] {
@@ -514,17 +513,17 @@ void FrmCfg::openMonitorFocus()
     QCoreApplication::processEvents();
     // Offline there is no amplifier to read: the reads would answer nothing and leave
     // the image cleared.
-    if (gLngOnline == 0)
+    if (settings_.image().gLngOnline == 0)
         return;
     lnk::SettingsAccess& access = model_.access();
-    if (!access.probeChannel(gIntCurCh))
+    if (!access.probeChannel(settings_.image().gIntCurCh))
         return;
     if (!access.readGroup(TabMonitorFocus, 0))
         return;
-    if (access.sendOperation(enmOperationCode::OpSettingStart, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+    if (access.sendOperation(enmOperationCode::OpSettingStart, settings_.image().gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
         return;
     // The air-particle amplifier has no monitor focus of its own: the type-1 block is read.
-    const int type = lnk::ampTypeOf(gIntCurCh);
+    const int type = settings_.image().ampTypeOf(settings_.image().gIntCurCh);
     if (!access.readTypeBlock(lnk::ampTypeRow(type).airParticle ? int{KQ_MV2} : type, 0))
         return;
     if (services_.links)
@@ -555,7 +554,7 @@ void FrmCfg::bankPicked()
 void FrmCfg::autoHysteresis()
 {
     // Offline there is no amplifier to find the hysteresis: nothing is read or changed.
-    if (gLngOnline == 0)
+    if (settings_.image().gLngOnline == 0)
         return;
     // The hourglass stays while the amplifier works and reads back, not over the box
     // that tells it done.
@@ -563,17 +562,17 @@ void FrmCfg::autoHysteresis()
     try {
         const int type = model_.type();
         lnk::SettingsAccess& access = model_.access();
-        if (access.sendOperation(enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+        if (access.sendOperation(enmOperationCode::OpHysteresisAuto, settings_.image().gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
             return;
-        typParamImage& im = gTypParamImage;
+        typParamImage& im = settings_.image().gTypParamImage;
         double value = 0;
         const SettingsTypeFacts& facts = settingsFacts(type);
-        if (access.readParam(S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+        if (access.readParam(S(facts.autoHysteresisCode), settings_.image().gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
         if (facts.autoHysteresisReadsIntensity) {
-            if (access.readParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+            if (access.readParam(S("C00A"), settings_.image().gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }
@@ -584,7 +583,7 @@ void FrmCfg::autoHysteresis()
     }
     pointer.reset();
     fnkMessageBox(301);
-    const typParamImage& im = gTypParamImage;
+    const typParamImage& im = settings_.image().gTypParamImage;
     model_.t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
     syncControls();
     cfg_Sensor_Hyoji(TabJudgeOutput);
@@ -712,7 +711,7 @@ void FrmCfg::paintAllRowsUnchanged()
 
 void FrmCfg::blinkList()
 {
-    if (gLngOnline != 0 && sensor_)
+    if (settings_.image().gLngOnline != 0 && sensor_)
         sensor_->blink();
 }
 

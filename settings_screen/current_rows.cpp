@@ -2,7 +2,7 @@
 // image value, and a row with a number and its unit compared with a text box.
 #include "settings_screen/current_rows.h"
 
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/box_numbers.h"
 
 namespace cfgscr {

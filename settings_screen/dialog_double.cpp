@@ -2,8 +2,9 @@
 
 #include "frame/config/app_config.h"
 #include "frame/core/user_numbers.h"
-#include "link/link_state.h"
 #include "link/slot_access.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
@@ -20,9 +21,9 @@ constexpr int32_t kTargetItem = 98;
     throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
 }
 
-typBankUnit& judgeRow(CfgTables& tables, int row)
+typBankUnit& judgeRow(CfgTables& tables, int unit, int row)
 {
-    const auto group = static_cast<size_t>(gIntUnitNo);
+    const auto group = static_cast<size_t>(unit);
     if (group >= tables.size() || row < 0 || row >= kSlotCount)
         subscriptError();
     return tables[group].typCategory[CatJudge].typRow[static_cast<size_t>(row)];
@@ -94,18 +95,19 @@ std::optional<DialogDoubleFailure> DialogDouble::ok(const std::function<bool(int
     return std::nullopt;
 }
 
-DialogDouble DialogDouble::ofJudgeRow(int row)
+DialogDouble DialogDouble::ofJudgeRow(const lnk::SystemImage& image, int row)
 {
-    const int32_t item = fnkFindItemDef(gIntUnitNo, CatJudge, kTargetItem, 0, 0);
-    if (item < 0 || static_cast<size_t>(gIntUnitNo) >= gTypCfgTable.size())
+    const int unitNo = image.gIntUnitNo;
+    const int32_t item = fnkFindItemDef(unitNo, CatJudge, kTargetItem, 0, 0);
+    if (item < 0 || static_cast<size_t>(unitNo) >= gTypCfgTable.size())
         subscriptError();
-    const typItemDef& def = gTypCfgTable[static_cast<size_t>(gIntUnitNo)].typCategory[CatJudge].typItem[item];
+    const typItemDef& def = gTypCfgTable[static_cast<size_t>(unitNo)].typCategory[CatJudge].typItem[item];
     // A divisor of 0 in the definition counts as 1.
     const double divisor = def.typKey[1].lngDivisor == 0 ? 1 : def.typKey[1].lngDivisor;
     DialogDouble d;
     d.row = row;
     d.limits = {divisor, def.typKey[1].lngDef9 / divisor, def.typKey[2].lngDef8 / divisor};
-    const typBankUnit& unit = judgeRow(gTypCfgTable, row);
+    const typBankUnit& unit = judgeRow(gTypCfgTable, unitNo, row);
     for (int field = 0; field < 2; ++field) {
         d.stored[static_cast<size_t>(field)] = unit.lngPair[static_cast<size_t>(field + 1)][1];
         d.text[static_cast<size_t>(field)] = CfgModel::numText(shownStored(d, field));
@@ -117,15 +119,15 @@ bool DialogDouble::writeJudgeValue(lnk::SlotAccess& amp, int row, int pair, doub
 {
     if (pair < 1 || pair > 2)
         return false;
-    if (gLngOnline == 1) {
+    if (amp.image().gLngOnline == 1) {
         QString number = pair == 1 ? QStringLiteral("1") : QStringLiteral("2");
         const int slot = row + gTypAppConfigCopy.firstSlot(CatJudge);
         if (amp.writeSlotParam(QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
             return false;
     }
     const int32_t whole = plat::vbCLngOrThrow(value);
-    judgeRow(gTypCfgTable, row).lngPair[static_cast<size_t>(pair)][1] = whole;
-    judgeRow(gTypCfgTableCopy, row).lngPair[static_cast<size_t>(pair)][1] = whole;
+    judgeRow(gTypCfgTable, amp.image().gIntUnitNo, row).lngPair[static_cast<size_t>(pair)][1] = whole;
+    judgeRow(gTypCfgTableCopy, amp.image().gIntUnitNo, row).lngPair[static_cast<size_t>(pair)][1] = whole;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 namespace lnk {
 class SlotAccess;
+struct SystemImage;
 }
 
 namespace cfgscr {
@@ -47,11 +48,11 @@ public:
     // The upper bound's decimals limit typed decimals.
     static int decimalsOf(const QString& text);
 
-    // The dialog for judge row r of table group gIntUnitNo: divisor and bounds from item
+    // The dialog for judge row r of the table group of the image's unit number: divisor and bounds from item
     // 98 of the judge category in set 0 (key 1: divisor and upper bound, key 2: lower
     // bound), the stored values from pairs 1 and 2 of the row in set 0, both fields
     // showing them. Throws plat::VbError when the item or the row does not exist.
-    static DialogDouble ofJudgeRow(int row);
+    static DialogDouble ofJudgeRow(const lnk::SystemImage& image, int row);
     // One accepted value of OK: online written to the amplifier as "C" parameter pair of
     // slot r + the judge category's first slot (set 1) and stored into pair `pair` of row
     // r in sets 0 and 1 when it answered "0000"; offline stored without a write.

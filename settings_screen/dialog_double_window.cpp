@@ -100,7 +100,7 @@ FrmDialogDouble::FrmDialogDouble(lnk::SlotAccess& amp, ctl::MdiMainForm* mainWin
 void FrmDialogDouble::showRow(int row)
 {
     try {
-        dialog_ = DialogDouble::ofJudgeRow(row);
+        dialog_ = DialogDouble::ofJudgeRow(amp_.image(), row);
     } catch (const std::exception& e) {
         subReportError(e);
         return;

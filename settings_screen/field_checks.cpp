@@ -2,7 +2,7 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/core/user_numbers.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/vb_number.h"
 
 namespace cfgscr {

@@ -1,7 +1,7 @@
 #include "settings_screen/hysteresis_limit.h"
 
 #include "frame/core/common_helpers.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/amp_type_facts.h"
 
 namespace cfgscr {

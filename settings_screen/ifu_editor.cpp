@@ -7,9 +7,9 @@
 #include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/slot_access.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/vb_color.h"
 #include "platform/paths.h"
@@ -95,10 +95,16 @@ bool IfuEditor::allKnown() const
     return true;
 }
 
-bool IfuEditor::apsLocked(int row)
+bool IfuEditor::online() const
 {
-    const bool exists = row <= gDblChCount && row < static_cast<int>(gAryAmpType.size());
-    return !(exists && gAryAmpType[row] == kAirParticleType);
+    return amp_.image().gLngOnline == 1;
+}
+
+bool IfuEditor::apsLocked(int row) const
+{
+    const lnk::SystemImage& image = amp_.image();
+    const bool exists = row <= image.gDblChCount && row < static_cast<int>(image.gAryAmpType.size());
+    return !(exists && image.gAryAmpType[row] == kAirParticleType);
 }
 
 int IfuEditor::apsState(int row) const
@@ -271,7 +277,7 @@ bool IfuEditor::readMissingAreas()
     // Told also while the quit question waits (it comes once this box is gone), so that a
     // user who keeps the program running knows what is missing; not when the program
     // closes without a question.
-    if (!lnk::endRequested || lnk::closeQuestionPending()) {
+    if (!amp_.image().endRequested || lnk::closeQuestionPending(amp_.image())) {
         QString text = fncFenwickLoadResString(msg::kIfuAreasMissing).replace(QLatin1Char('@'), missing.join(QStringLiteral(", ")));
         fnkMessageBoxText(text, vbExclamation);
     }
@@ -329,7 +335,7 @@ bool IfuEditor::loadFile(const QString& path)
     }
     m_typIfuSaved = m_typIfuEdit;
     known_.fill(true);
-    if (gLngOnline == 1) {
+    if (online()) {
         applyOperation89(amp_);
         fnkMessageBox(msg::kSettingsWrittenToUnit, vbInformation);
     }

@@ -59,8 +59,10 @@ public:
     const typIfuArea& area() const { return m_typIfuEdit.typArea[m_intCurArea < 1 ? 1 : m_intCurArea]; }
     const typIfuArea& savedArea() const { return m_typIfuSaved.typArea[m_intCurArea < 1 ? 1 : m_intCurArea]; }
 
+    // Whether the program talks to the unit (the initialisation needs it).
+    bool online() const;
     // APS row j can be ticked only for an existing channel of the air-particle type.
-    static bool apsLocked(int row);
+    bool apsLocked(int row) const;
     int apsState(int row) const;
     int acuState(int row) const;
     int fieldState(Field field) const;

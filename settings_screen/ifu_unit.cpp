@@ -5,9 +5,9 @@
 #include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
 #include "link/slot_access.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -20,9 +20,9 @@ constexpr int kParamCount = 9;   // parameters 0..8 of an area's slot
 constexpr int kAirParticleType = 6;
 const QString kWindControlCode = QStringLiteral("A006");
 
-bool online()
+bool online(const lnk::SystemImage& image)
 {
-    return gLngOnline == 1;
+    return image.gLngOnline == 1;
 }
 
 // Message 407 after a failed exchange: true for Retry; Cancel ends the program. A fault
@@ -30,7 +30,7 @@ bool online()
 // question follows) is not asked about a second time.
 bool retryAfterFailure(lnk::SlotAccess& amp)
 {
-    if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
+    if (lnk::failureAlreadyTold() || amp.image().closePending || amp.image().endRequested)
         return false;
     if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
@@ -47,7 +47,7 @@ QString slotParamNumber(int n)
 bool readAreaOnce(lnk::SlotAccess& amp, typIfuSetting& setting, int area)
 {
     double wind = 0;
-    const QString r = amp.readParam(kWindControlCode, gIntUnitNo, wind, FormatByte);
+    const QString r = amp.readParam(kWindControlCode, amp.image().gIntUnitNo, wind, FormatByte);
     if (r == enmResponseCode::Normal)
         setting.lngWindControl = plat::vbCLngOrThrow(wind);
     else
@@ -99,7 +99,7 @@ int64_t areaValue(const typIfuArea& a, int n)
 // Counts each write the unit took in written.
 bool writeAreaOnce(lnk::SlotAccess& amp, const typIfuSetting& setting, int area, int& written)
 {
-    if (amp.writeParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
+    if (amp.writeParam(kWindControlCode, amp.image().gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
     ++written;
     for (int n = 0; n < kParamCount; ++n) {
@@ -143,9 +143,9 @@ int64_t flagWord(const int16_t* flags, int count)
 
 bool fnkReadIfuArea(lnk::SlotAccess& amp, typIfuSetting& setting, int area)
 {
-    if (!online())
+    if (!online(amp.image()))
         return true;
-    while (!lnk::endRequested) {
+    while (!amp.image().endRequested) {
         if (readAreaOnce(amp, setting, area))
             return true;
         if (!retryAfterFailure(amp))
@@ -156,13 +156,13 @@ bool fnkReadIfuArea(lnk::SlotAccess& amp, typIfuSetting& setting, int area)
 
 bool fnkWriteIfuArea(lnk::SlotAccess& amp, const typIfuSetting& setting, int area, int* written)
 {
-    if (!online())
+    if (!online(amp.image()))
         return true;
     // Counted as each write goes through: a lost line's box tells the count under way.
     int none = 0;
     int& count = written ? *written : none;
     const int before = count;
-    while (!lnk::endRequested) {
+    while (!amp.image().endRequested) {
         // A retry writes the area again from the wind control.
         count = before;
         if (writeAreaOnce(amp, setting, area, count))
@@ -208,16 +208,17 @@ bool fnkWriteIfuAll(lnk::SlotAccess& amp, const typIfuSetting& setting, int* wri
 
 void subAppealAPS(lnk::SlotAccess& amp, int mode, QString& list)
 {
-    if (!online())
+    if (!online(amp.image()))
         return;
-    const int channels = plat::vbCIntOrThrow(gDblChCount);
+    const lnk::SystemImage& image = amp.image();
+    const int channels = plat::vbCIntOrThrow(image.gDblChCount);
     if (list.isEmpty()) {
         for (int ch = 1; ch <= channels; ++ch)
             list += plat::vbStr(int64_t{ch}) + QLatin1Char(',');
     }
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int ch = static_cast<int>(plat::vbRoundHalfEven(plat::vbVal(item)).value_or(0));
-        if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
+        if (ch < 1 || ch >= static_cast<int>(image.gAryAmpType.size()) || image.gAryAmpType[ch] != kAirParticleType)
             continue;
         if (mode == 0) {
             amp.sendOperationValue(enmOperationCode::OpIdentifyOff, ch, 0);

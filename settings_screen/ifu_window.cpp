@@ -8,7 +8,8 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -406,7 +407,7 @@ void FrmIFUSetting::subShowIfuArea()
     step([&] {
         for (int j = 1; j <= ifu::kApsRows; ++j) {
             spdAPS->setChecked(1, j, a.intAps[j] != 0);
-            spdAPS->setRowLocked(j, ifu::IfuEditor::apsLocked(j));
+            spdAPS->setRowLocked(j, editor_.apsLocked(j));
             spdAPS->setRowBackColor(j, ifu::fnkIfuStateColor(editor_.apsState(j)));
         }
     });
@@ -436,7 +437,7 @@ void FrmIFUSetting::subShowIfuArea()
         txtHPTime->setText(plat::vbStr(int64_t{a.intTimeHigh}));
         colourField(txtHPTime, ifu::Field::TimeHigh);
     });
-    step([&] { cmdInitialize->setEnabled(gLngOnline == 1); });
+    step([&] { cmdInitialize->setEnabled(editor_.online()); });
     step([&] { enableHighPower(); });
     step([&] { enableWriting(); });
     m_blnRefreshing = false;

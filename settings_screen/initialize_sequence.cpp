@@ -2,8 +2,8 @@
 
 #include "frame/config/app_config.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "link/settings_access.h"
 
 #include <algorithm>
@@ -54,15 +54,15 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::Setti
         return false;
     RunningFlag running;
     ops.progress(10);
-    const QString response = access.sendOperation(initializeOperation(kind), gIntCurCh, QStringLiteral("0000"), 0);
+    const QString response = access.sendOperation(initializeOperation(kind), access.image().gIntCurCh, QStringLiteral("0000"), 0);
     if (response == QLatin1String("1103") || response == QLatin1String("9999"))
         return false;
     ops.progress(20);
     // Offline nothing answers: a read would clear the image that the defaults or a loaded
     // file filled, so the image stays as it is (the read-backs then end the sequence
     // without a relayout).
-    if (gLngOnline != 0)
-        access.readTypeBlock(lnk::ampTypeOf(gIntCurCh), -1);
+    if (access.image().gLngOnline != 0)
+        access.readTypeBlock(access.image().ampTypeOf(access.image().gIntCurCh), -1);
     ops.progress(30);
     for (const ReadStep& step : kReadSteps) {
         if (!ops.readBackPage(step.page))
@@ -76,7 +76,7 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::Setti
         ops.progress(percent);
     }
     ops.refreshList();
-    if (gDblChCount == 2) {
+    if (access.image().gDblChCount == 2) {
         access.setCalculationMode(0);
         clearNeighbourCalculation();
     }

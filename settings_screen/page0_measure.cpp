@@ -5,8 +5,8 @@
 #include "frame/core/user_numbers.h"
 #include "lang/message_ids.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
@@ -77,7 +77,7 @@ void MeasurePage::windowLoaded()
 {
     // Offline the 2-sensor operation is shown disabled and empty. The second cutters box
     // and its spin button start hidden.
-    if (gLngOnline == 0) {
+    if (image().gLngOnline == 0) {
         c(ctls::Frame5).disable();
         o(ctls::optEnzan).enableAll(false);
         clearBox(ctls::txtEnzanThick.str());
@@ -239,8 +239,8 @@ void MeasurePage::layout()
         clearBox(ctls::txtEnzanThick.str());
     }
     c(ctls::Frame5).show(lnk::ampTypeRow(ty).measureThickness);
-    if (gLngOnline == 1) {
-        const bool e = gDblChCount == 2 && gIntCurCh != 1;
+    if (image().gLngOnline == 1) {
+        const bool e = image().gDblChCount == 2 && image().gIntCurCh != 1;
         c(ctls::Frame5).enable(e);
         o(ctls::optEnzan).enableAll(e);
         t(ctls::txtEnzanThick).text.clear();
@@ -255,7 +255,7 @@ void MeasurePage::layout()
             index = i;
     combo().listIndex = index < combo().items.size() ? index : -1;
     combo().text = numText(im.lngAverage);
-    if (gLngOnline == 1) {
+    if (image().gLngOnline == 1) {
         o(ctls::optEnzan).select(im.lngCalculationFunction);
         if (lnk::ampTypeRow(ty).measureThickness) {
             TextState& thick = t(ctls::txtEnzanThick);
@@ -481,7 +481,7 @@ void CfgModel::averageClicked()
 long CfgModel::measureButton(int index)
 {
     const SettingsTypeFacts& f = settingsFacts(type());
-    const QString response = access_.sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp, gIntCurCh,
+    const QString response = access_.sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp, access_.image().gIntCurCh,
                                                    QStringLiteral("0000"), 0);
     if (response == QLatin1String("0000"))
         return index == 0 ? 333 : 334;
@@ -491,7 +491,7 @@ long CfgModel::measureButton(int index)
 
 void CfgModel::beginLinear()
 {
-    reportUndoneOperation(access_.sendOperation(enmOperationCode::OpBegin, gIntCurCh, QStringLiteral("0000"), 0));
+    reportUndoneOperation(access_.sendOperation(enmOperationCode::OpBegin, access_.image().gIntCurCh, QStringLiteral("0000"), 0));
 }
 
 void CfgModel::reportUndoneOperation(const QString& response) const

@@ -2,8 +2,8 @@
 // level, and the threshold select of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
@@ -191,8 +191,8 @@ void JudgePage::layout()
         c(ctls::frmOutRinia).hide();
         c(ctls::fraThreshSel).show();
         c(ctls::cmdHisuAuto).hide();
-        const bool s0 = gIntCurCh >= 0 && static_cast<size_t>(gIntCurCh) < gAryAmpSubType.size()
-                            ? gAryAmpSubType[gIntCurCh] == 0
+        const bool s0 = image().gIntCurCh >= 0 && static_cast<size_t>(image().gIntCurCh) < gAryAmpSubType.size()
+                            ? gAryAmpSubType[image().gIntCurCh] == 0
                             : true;
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame4, ctls::txtHisu, ctls::updHisu, ctls::lblHisu, ctls::fraThreshSel, ctls::cmdSettei_1, ctls::cmdCancel_1})
             c(n).enable(s0);

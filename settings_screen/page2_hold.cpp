@@ -2,8 +2,8 @@
 // distance amplifier, delay hold, and the peak hold of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
@@ -224,8 +224,8 @@ void HoldPage::layout()
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame2, ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
             c(n).hide();
         c(ctls::fraPeakHold).show();
-        const bool s0 = gIntCurCh >= 0 && static_cast<size_t>(gIntCurCh) < gAryAmpSubType.size()
-                            ? gAryAmpSubType[gIntCurCh] == 0
+        const bool s0 = image().gIntCurCh >= 0 && static_cast<size_t>(image().gIntCurCh) < gAryAmpSubType.size()
+                            ? gAryAmpSubType[image().gIntCurCh] == 0
                             : true;
         for (CtlName n : std::initializer_list<CtlName>{ctls::fraPeakHold, ctls::cmdSettei_2, ctls::cmdCancel_2})
             c(n).enable(s0);

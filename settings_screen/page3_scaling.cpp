@@ -1,8 +1,8 @@
 // Page 3 of the settings window: the scaling of the air-particle amplifier on the page
 // itself, or the button that opens the scaling wizard.
 
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/page_rows.h"
@@ -109,7 +109,7 @@ void ScalingPage::layout()
     } else {
         // Opened or closed on every layout (a channel shown before may have closed it);
         // offline there is no amplifier for the wizard.
-        const bool wizard = kScalingWizard.of(type()) && gLngOnline == 1;
+        const bool wizard = kScalingWizard.of(type()) && image().gLngOnline == 1;
         c(ctls::Frame6).show();
         c(ctls::Frame6).enable(wizard);
         c(ctls::cmdScaling).enable(wizard);

@@ -2,8 +2,7 @@
 // has nothing to apply).
 
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_model.h"
 
 namespace cfgscr {
@@ -31,7 +30,7 @@ void MonitorFocusPage::layout()
     c(ctls::cmdCancel_4).hide();
     // Opened again for a channel after an air-particle channel closed it; offline there
     // is no amplifier to read.
-    const bool monitorFocus = !lnk::ampTypeRow(type()).airParticle && gLngOnline == 1;
+    const bool monitorFocus = !lnk::ampTypeRow(type()).airParticle && image().gLngOnline == 1;
     c(ctls::Frame18).enable(monitorFocus);
     c(ctls::cmdMonitor).enable(monitorFocus);
 }

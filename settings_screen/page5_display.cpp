@@ -2,7 +2,7 @@
 // air-particle sensitivity.
 
 #include "link/amp_catalogue.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/type_columns.h"

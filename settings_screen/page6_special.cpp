@@ -1,8 +1,8 @@
 // Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
 // warning level, sensor-head form and the mutual-interference prevention.
 
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
@@ -56,9 +56,9 @@ int gainTopOf(const SpecialFrames& frames)
 }
 
 // The forfend group belongs to channel 1 of a unit of more than one channel.
-bool forfendReachable()
+bool forfendReachable(const lnk::SystemImage& image)
 {
-    return gDblChCount > 1 && gIntCurCh == 1;
+    return image.gDblChCount > 1 && image.gIntCurCh == 1;
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void SpecialPage::build(PageBuilder& b) const
 void SpecialPage::windowLoaded()
 {
     // Offline the forfend frame is shown disabled.
-    if (gLngOnline == 0)
+    if (image().gLngOnline == 0)
         c(ctls::Frame19).disable();
 }
 
@@ -175,7 +175,7 @@ void SpecialPage::layout()
     TextState& count = t(ctls::txtAmplifer);
     forfend.select(im.lngForfend);
     fillBox(ctls::txtAmplifer.str(), boxText(im.lngForfendAmplifier), im.lngForfend == 1);
-    if (!forfendReachable()) {
+    if (!forfendReachable(image())) {
         c(ctls::Frame19).disable();
         forfend.enableAll(false);
         count.backColor = kColorButtonFace;
@@ -212,7 +212,7 @@ WritePlan SpecialPage::write() const
     option(ctls::optKeyLock, im.lngKeyLockFunction);
     if (f.zeroOffset)
         zeroOffset();
-    if (f.forfend && forfendReachable()) {
+    if (f.forfend && forfendReachable(image())) {
         const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
         if (on != im.lngForfend)
             addWrite(plan, ctls::optForfend.name, on, WriteCheck::Lenient);

@@ -2,7 +2,7 @@
 // apply; the initialize sequence runs from its buttons).
 
 #include "link/amp_catalogue.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_model.h"
 
 namespace cfgscr {

@@ -2,7 +2,7 @@
 // group of the air-particle amplifier.
 
 #include "frame/core/user_numbers.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"

@@ -2,8 +2,7 @@
 // so the page has no OK of its own; offline the list's bank is stored.
 
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_model.h"
 
 namespace cfgscr {
@@ -72,7 +71,7 @@ void CfgModel::bankPicked(bool yes)
         reselectBank(img().lngBankNumberShown);
         return;
     }
-    if (access_.writeParam(QStringLiteral("C013"), gIntCurCh, chosen, 0) != QLatin1String("0000")) {
+    if (access_.writeParam(QStringLiteral("C013"), access_.image().gIntCurCh, chosen, 0) != QLatin1String("0000")) {
         // A refused switch shows the bank the amplifier still has.
         reselectBank(img().lngBankNumberShown);
         return;

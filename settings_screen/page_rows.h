@@ -2,7 +2,7 @@
 // The shapes of the Current Settings rows a page builds from a table per amplifier type.
 // A row number is fixed per type and page (the Click handlers mark rows by it), so a row
 // that does not apply stays in its place as a blank one. Each page holds its own tables.
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_control_table.h"
 #include "settings_screen/current_rows.h"
 

@@ -137,7 +137,7 @@ void registerScreens(shell::ScreenRegistry& registry, lnk::SlotAccess& amp, cons
     SettingsScreenOutside* outside = &services.outside;
     lnk::SlotAccess* amplifier = &amp;
     sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        sensorWindow = new FrmCfgSensor(&main.mainForm());
+        sensorWindow = new FrmCfgSensor(*amplifier, &main.mainForm());
         buildTeachPanel(*sensorWindow, teach, *amplifier);
         if (cfgWindow)
             cfgWindow->setSensorWindow(sensorWindow);

@@ -3,7 +3,8 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/settings_access.h"
-#include "link/link_state.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/tab_strip.h"
@@ -14,10 +15,25 @@
 
 namespace cfgscr {
 
+namespace {
+
+int currentType(lnk::SettingsAccess& access)
+{
+    const lnk::SystemImage& image = access.image();
+    return image.ampTypeOf(image.gIntCurCh);
+}
+
+bool online(lnk::SettingsAccess& access)
+{
+    return access.image().gLngOnline != 0;
+}
+
+} // namespace
+
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside,
                   lnk::SettingsAccess& access)
 {
-    subImportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh));
+    subImportSettingsOfType(files, currentType(access));
     if (cfg) {
         cfg->cfg_SetteiAll();
         cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
@@ -45,16 +61,16 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
                      SettingsScreenOutside& outside, lnk::SettingsAccess& access)
 {
     if (sensor) {
-        sensor->cmdIchiran->onClick = [&files] { subSetSettingListOfType(files, lnk::ampTypeOf(gIntCurCh), 1); };
-        sensor->onActivate = [] {
-            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
+        sensor->cmdIchiran->onClick = [&files, &access] { subSetSettingListOfType(files, currentType(access), 1); };
+        sensor->onActivate = [&access] {
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, online(access)));
         };
     }
     if (sub) {
-        sub->onActivate = [] {
-            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
+        sub->onActivate = [&access] {
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, online(access)));
         };
-        sub->cmdExport->onClick = [&files] { subExportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh)); };
+        sub->cmdExport->onClick = [&files, &access] { subExportSettingsOfType(files, currentType(access)); };
         sub->cmdImport->onClick = [cfg, sensor, &files, &outside, &access] {
             loadSettings(cfg, sensor, files, outside, access);
         };

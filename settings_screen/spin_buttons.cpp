@@ -1,8 +1,8 @@
 #include "settings_screen/spin_buttons.h"
 
 #include "frame/core/common_helpers.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
 #include "settings_screen/type_columns.h"

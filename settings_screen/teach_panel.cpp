@@ -3,8 +3,8 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
@@ -20,26 +20,26 @@ constexpr long kStatusSuccess = 1620;
 constexpr long kStatusFailure = 1621;
 constexpr long kTeachCaptionAfterReset = 550;
 
-int currentType()
+int currentType(const lnk::SystemImage& image)
 {
-    return lnk::ampTypeOf(gIntCurCh);
+    return image.ampTypeOf(image.gIntCurCh);
 }
 
-bool airParticle()
+bool airParticle(const lnk::SystemImage& image)
 {
-    return lnk::ampTypeRowOf(gIntCurCh).airParticle;
+    return lnk::ampTypeRowOf(image, image.gIntCurCh).airParticle;
 }
 
 // Automatic teaching is refused by the hold modes that have no stable peak to teach on.
-bool automaticAllowed()
+bool automaticAllowed(const lnk::SystemImage& image)
 {
-    return gTypParamImage.lngHold != kAutomaticRefusedHold.of(currentType());
+    return image.gTypParamImage.lngHold != kAutomaticRefusedHold.of(currentType(image));
 }
 
 // The hysteresis between the thresholds, with four decimals.
-double hysteresis()
+double hysteresis(const lnk::SystemImage& image)
 {
-    const typParamImage& im = gTypParamImage;
+    const typParamImage& im = image.gTypParamImage;
     const double h = im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
     return plat::vbCCur(h);
 }
@@ -67,9 +67,9 @@ struct CheckIds {
     long notNumber, outside, intensityDecimals, tooManyDecimals;
 };
 
-CheckIds checkIds(ThresholdTarget t)
+CheckIds checkIds(const lnk::SystemImage& image, ThresholdTarget t)
 {
-    const bool air = airParticle();
+    const bool air = airParticle(image);
     switch (t) {
     case ThresholdTarget::High: return air ? CheckIds{452, 455, 454, 453} : CheckIds{444, 447, 446, 445};
     case ThresholdTarget::Low: return air ? CheckIds{456, 459, 458, 457} : CheckIds{448, 451, 450, 449};
@@ -78,7 +78,7 @@ CheckIds checkIds(ThresholdTarget t)
 }
 
 // Operation of a teaching step.
-QString teachOperation(TeachMode mode, bool second, bool low)
+QString teachOperation(const lnk::SystemImage& image, TeachMode mode, bool second, bool low)
 {
     using namespace enmOperationCode;
     switch (mode) {
@@ -86,32 +86,32 @@ QString teachOperation(TeachMode mode, bool second, bool low)
     case TeachMode::TwoPoint:
         return second ? (low ? OpTeachLowSecond : OpTeachHighSecond) : (low ? OpTeachLow : OpTeachHigh);
     default: {
-        const bool ownLow = low && !kAutomaticTeachesBoth.of(currentType());
+        const bool ownLow = low && !kAutomaticTeachesBoth.of(currentType(image));
         return second ? (ownLow ? OpTeachAutoLowSecond : OpTeachAutoHighSecond)
                       : (ownLow ? OpTeachAutoLow : OpTeachAutoHigh);
     }
     }
 }
 
-int digitCount()
+int digitCount(const lnk::SystemImage& image)
 {
     int digits = 5;
-    subReverseIndex(gTypParamImage.lngDisplayFiguresLimit, digits);
+    subReverseIndex(image.gTypParamImage.lngDisplayFiguresLimit, digits);
     return digits;
 }
 
 } // namespace
 
-long directCode()
+long directCode(const lnk::SystemImage& image)
 {
-    const typParamImage& im = gTypParamImage;
-    return lnk::ampTypeRowOf(gIntCurCh).readsDirectPoint ? im.lngDirectPoint : im.lngPoint;
+    const typParamImage& im = image.gTypParamImage;
+    return lnk::ampTypeRowOf(image, image.gIntCurCh).readsDirectPoint ? im.lngDirectPoint : im.lngPoint;
 }
 
-double directFactor()
+double directFactor(const lnk::SystemImage& image)
 {
-    const typParamImage& im = gTypParamImage;
-    const double f = lnk::ampTypeRowOf(gIntCurCh).readsDirectPoint ? im.dblDirectFactor : im.dblPointFactor;
+    const typParamImage& im = image.gTypParamImage;
+    const double f = lnk::ampTypeRowOf(image, image.gIntCurCh).readsDirectPoint ? im.dblDirectFactor : im.dblPointFactor;
     return f == 0 ? 1 : f;
 }
 
@@ -138,7 +138,7 @@ bool TeachPanel::modeEnabled(TeachMode m) const
 {
     if (!modesEnabled())
         return false;
-    return m != TeachMode::Automatic || automaticAllowed();
+    return m != TeachMode::Automatic || automaticAllowed(access_.image());
 }
 
 std::optional<ThresholdTarget> TeachPanel::shownTarget() const
@@ -160,14 +160,14 @@ void TeachPanel::reset()
     targetCleared_ = true;
     statusId1 = 0;
     statusId2 = 0;
-    const int type = currentType();
+    const int type = currentType(access_.image());
     modeVisible_[static_cast<int>(TeachMode::TwoPoint)] = kTwoPointTeaching.of(type);
-    modeVisible_[static_cast<int>(TeachMode::Automatic)] = kAutomaticTeaching.of(type) || !automaticAllowed();
+    modeVisible_[static_cast<int>(TeachMode::Automatic)] = kAutomaticTeaching.of(type) || !automaticAllowed(access_.image());
 }
 
 long TeachPanel::targetCaptionId(ThresholdTarget t) const
 {
-    const bool air = airParticle();
+    const bool air = airParticle(access_.image());
     switch (t) {
     case ThresholdTarget::High: return air ? 1612 : 1610;
     case ThresholdTarget::Low: return air ? 1613 : 1611;
@@ -177,18 +177,18 @@ long TeachPanel::targetCaptionId(ThresholdTarget t) const
 
 bool TeachPanel::toleranceVisible() const
 {
-    return !airParticle();
+    return !airParticle(access_.image());
 }
 
 bool TeachPanel::teachingVisible() const
 {
-    return !airParticle();
+    return !airParticle(access_.image());
 }
 
 bool TeachPanel::inputVisible() const
 {
-    const auto ch = static_cast<size_t>(gIntCurCh);
-    return !(airParticle() && ch < gAryAmpSubType.size() && gAryAmpSubType[ch] == 1);
+    const auto ch = static_cast<size_t>(access_.image().gIntCurCh);
+    return !(airParticle(access_.image()) && ch < gAryAmpSubType.size() && gAryAmpSubType[ch] == 1);
 }
 
 void TeachPanel::tabShown()
@@ -207,11 +207,11 @@ void TeachPanel::selectTarget(ThresholdTarget t)
 
 TeachPanel::RangeTexts TeachPanel::rangeTexts(ThresholdTarget t) const
 {
-    const typParamImage& im = gTypParamImage;
-    const long code = directCode();
-    const double f = directFactor();
-    const bool air = airParticle();
-    const double h = hysteresis();
+    const typParamImage& im = access_.image().gTypParamImage;
+    const long code = directCode(access_.image());
+    const double f = directFactor(access_.image());
+    const bool air = airParticle(access_.image());
+    const double h = hysteresis(access_.image());
     double low = 0, high = 0;
     switch (t) {
     case ThresholdTarget::High:
@@ -233,8 +233,8 @@ TeachPanel::RangeTexts TeachPanel::rangeTexts(ThresholdTarget t) const
 
 void TeachPanel::showTargetInput(ThresholdTarget t)
 {
-    const typParamImage& im = gTypParamImage;
-    const long code = directCode();
+    const typParamImage& im = access_.image().gTypParamImage;
+    const long code = directCode(access_.image());
     switch (t) {
     case ThresholdTarget::High: valueText = codeText(im.dblHighThreshold, code); break;
     case ThresholdTarget::Low: valueText = codeText(im.dblLowThreshold, code); break;
@@ -258,22 +258,22 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
 {
     if (text.trimmed().isEmpty())
         return 435;
-    const CheckIds ids = checkIds(t);
+    const CheckIds ids = checkIds(access_.image(), t);
     if (!CfgModel::isNumber(text))
         return ids.notNumber;
-    const typParamImage& im = gTypParamImage;
+    const typParamImage& im = access_.image().gTypParamImage;
     const long long v = fixed4(CfgModel::number(text));
     long long low = 0, high = 0;
-    const double f = directFactor();
-    const bool air = airParticle();
+    const double f = directFactor(access_.image());
+    const bool air = airParticle(access_.image());
     switch (t) {
     case ThresholdTarget::High:
-        low = fixed4(air ? 0 : im.dblLowThreshold + hysteresis());
+        low = fixed4(air ? 0 : im.dblLowThreshold + hysteresis(access_.image()));
         high = fixed4(59999 / f);
         break;
     case ThresholdTarget::Low:
         low = fixed4(air ? 0 : -19999 / f);
-        high = fixed4(air ? 59999 / f : im.dblHighThreshold - hysteresis());
+        high = fixed4(air ? 59999 / f : im.dblHighThreshold - hysteresis(access_.image()));
         break;
     case ThresholdTarget::Tolerance:
         low = fixed4(numberOr0(lowerLimit));
@@ -284,7 +284,7 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
         return ids.outside;
     if (im.lngIntensityMode == 1 && v % 10000 != 0)
         return ids.intensityDecimals;
-    const long code = t == ThresholdTarget::Tolerance ? im.lngPoint : directCode();
+    const long code = t == ThresholdTarget::Tolerance ? im.lngPoint : directCode(access_.image());
     long long unit = 1;
     for (long i = 0; i < code && i < 4; ++i)
         unit *= 10;
@@ -296,12 +296,12 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
 bool TeachPanel::writeThreshold(bool high, double value)
 {
     const QString response =
-        access_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), gIntCurCh,
-                           static_cast<double>(plat::vbRoundHalfEven(value * directFactor()).value_or(0)), 0);
+        access_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), access_.image().gIntCurCh,
+                           static_cast<double>(plat::vbRoundHalfEven(value * directFactor(access_.image())).value_or(0)), 0);
     if (response != QLatin1String("0000"))
         return false;
-    (high ? gTypParamImage.dblHighThreshold : gTypParamImage.dblLowThreshold) = value;
-    host_.showSegment(high ? 1 : 2, value, digitCount());
+    (high ? access_.image().gTypParamImage.dblHighThreshold : access_.image().gTypParamImage.dblLowThreshold) = value;
+    host_.showSegment(high ? 1 : 2, value, digitCount(access_.image()));
     return true;
 }
 
@@ -312,7 +312,7 @@ long TeachPanel::directWrite()
     const long failed = checkInput(target, valueText);
     if (failed != 0) {
         // A value outside its range is told the range and the step.
-        if (failed == checkIds(target).outside) {
+        if (failed == checkIds(access_.image(), target).outside) {
             const RangeTexts range = rangeTexts(target);
             host_.rangeMessage(failed, range.lower, range.upper, range.step);
         } else {
@@ -329,7 +329,7 @@ long TeachPanel::directWrite()
     case ThresholdTarget::Low: all = writeThreshold(false, v); break;
     case ThresholdTarget::Tolerance:
         // The order keeps HIGH above LOW on the amplifier at every moment.
-        if (gTypParamImage.dblHighThreshold > -v) {
+        if (access_.image().gTypParamImage.dblHighThreshold > -v) {
             all = writeThreshold(false, -v);
             all = writeThreshold(true, v) && all;
         } else {
@@ -351,7 +351,7 @@ void TeachPanel::spin(bool up)
     const QString& limitText = up ? upperLimit : lowerLimit;
     if (!CfgModel::isNumber(limitText))
         return;
-    valueText = fnkStepValueText(up ? 0 : 1, CfgModel::number(limitText), CfgModel::number(valueText), directCode());
+    valueText = fnkStepValueText(up ? 0 : 1, CfgModel::number(limitText), CfgModel::number(valueText), directCode(access_.image()));
 }
 
 void TeachPanel::unlockOthers()
@@ -385,14 +385,14 @@ void TeachPanel::endTeaching()
 
 void TeachPanel::readBack(bool automaticBoth, bool low)
 {
-    typParamImage& im = gTypParamImage;
+    typParamImage& im = access_.image().gTypParamImage;
     const double factor = im.dblPointFactor == 0 ? 1 : im.dblPointFactor;
     auto read = [&](bool high) {
         // Offline nothing answers: the thresholds stay as the image holds them.
-        if (gLngOnline == 0)
+        if (access_.image().gLngOnline == 0)
             return;
         double value = 0;
-        if (access_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), gIntCurCh, value, FormatSigned)
+        if (access_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), access_.image().gIntCurCh, value, FormatSigned)
             == QLatin1String("0000"))
             (high ? im.dblHighThreshold : im.dblLowThreshold) = value / factor;
     };
@@ -402,7 +402,7 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
     } else {
         read(!low);
     }
-    const int digits = digitCount();
+    const int digits = digitCount(access_.image());
     host_.showSegment(1, im.dblHighThreshold, digits);
     host_.showSegment(2, im.dblLowThreshold, digits);
     // The input follows the target taught; the buttons stay as they are.
@@ -432,7 +432,7 @@ void TeachPanel::teach()
         othersLocked_ = true;
     }
     const bool ok =
-        access_.sendOperation(teachOperation(mode_, second, low), gIntCurCh, QStringLiteral("0000"), 0) == QLatin1String("0000");
+        access_.sendOperation(teachOperation(access_.image(), mode_, second, low), access_.image().gIntCurCh, QStringLiteral("0000"), 0) == QLatin1String("0000");
     bool readAfter = false;
     if (!ok) {
         showStatus(kStatusFailure, 0);
@@ -469,7 +469,7 @@ void TeachPanel::teach()
         }
     }
     if (readAfter) {
-        readBack(mode_ == TeachMode::Automatic && kAutomaticTeachesBoth.of(currentType()), low);
+        readBack(mode_ == TeachMode::Automatic && kAutomaticTeachesBoth.of(currentType(access_.image())), low);
     }
     busy_ = false;
     host_.resumeMonitoring();

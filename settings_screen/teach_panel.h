@@ -11,6 +11,7 @@
 
 namespace lnk {
 class SettingsAccess;
+struct SystemImage;
 }
 
 namespace cfgscr {
@@ -139,7 +140,7 @@ private:
 
 // Decimal code and factor of the direct input: the image's direct pair, but a type-0
 // channel uses its measured-value pair, and a factor of 0 counts as 1.
-long directCode();
-double directFactor();
+long directCode(const lnk::SystemImage& image);
+double directFactor(const lnk::SystemImage& image);
 
 } // namespace cfgscr

@@ -3,7 +3,7 @@
 // Settings list; an unusable text is replaced by the image value. No range is tested
 // here: that comes with the apply.
 #include "frame/core/user_numbers.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"

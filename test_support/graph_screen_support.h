@@ -1,5 +1,6 @@
 #pragma once
-// Fixture of the graph model tests: a graph model of its own and every graph global back to its start, the live
+// Fixture of the graph model tests: a graph model of its own, the amplifier system's state of its link and every
+// graph global back to their start, the live
 // graph settings of one wave on output 0 at the 50 s time base, recorders of the redraw
 // hooks, and the monitoring services with the graph's own.
 #include "frame/config/view_file_globals.h"
@@ -8,7 +9,6 @@
 #include "frame/core/message_compose.h"
 #include "frame/core/own_strings.h"
 #include "link/amplifier.h"
-#include "link/link_state.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_display_windows.h"
@@ -48,6 +48,7 @@ class GraphModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        image = lnk::SystemImage{};
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetGraphLibrary(testsupport::programGraphModel());
         services.provide(screen);
@@ -63,6 +64,7 @@ protected:
     {
         mon::resetGraphLibrary(testsupport::programGraphModel());
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
+        image = lnk::SystemImage{};
     }
 
     // The graph's waves follow the outputs given, in order.
@@ -82,6 +84,9 @@ protected:
     mon::GraphScreenHost host;
     // The link of the test, with plain services (messages to the scripted boxes).
     testsupport::PlainLink plainLink;
+    // The amplifier system's state the graph screen reads through its roles: its link's
+    // amplifier's, which a test sets.
+    lnk::SystemImage& image = plainLink.amp().image();
     // The monitoring services the graph screen is made with, with the graph's own (the
     // screen); the other screens' do nothing unless a test provides them.
     mon::MonitoringServices services;
@@ -175,9 +180,7 @@ protected:
         plat::setClock(&clock);
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::resetLinkState();
-        lnk::resetLinkConfig();
-        gLngOnline = 1;
+        image.gLngOnline = 1;
         ASSERT_TRUE(fnkOpenPort(plainLink.amp(), 1, QStringLiteral("38400,n,8,1")));
         judgeFirst_ = gTypAppConfig.lngUnitLayout[4 * CatJudge];
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
@@ -190,7 +193,6 @@ protected:
         sim.reset();
         plat::resetClock();
         plat::resetMessageBoxService();
-        lnk::resetLinkState();
         GraphModelTest::TearDown();
     }
 

@@ -17,7 +17,6 @@
 #include "frame/config/view_file_globals.h"
 #include "link/amplifier.h"
 #include "test_support/refusing_settings.h"
-#include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
 #include "link/system_image.h"
@@ -82,8 +81,8 @@ protected:
         gLngEnglish = 1;
         cfg::sizeConfigModel();
         clearPositions();
-        gLngOnline = 0;
-        gIntCurCh = 0;
+        amp().image().gLngOnline = 0;
+        amp().image().gIntCurCh = 0;
         amp().clearLinkBusy();
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
@@ -135,6 +134,10 @@ protected:
     // The switch's read of all settings, noted in calls; the shell asks nothing else of
     // the settings (anything else is noted by name and fails).
     struct RecordedSettings final : testsupport::RefusingSettings {
+        // The amplifier system's state is the test's amplifier's, as the program's main
+        // window reads the program's amplifier's.
+        lnk::SystemImage& image() override { return t_.amp().image(); }
+
         explicit RecordedSettings(MainWindowFixture& t) : t_(t) {}
         bool readAllSettings() override
         {

@@ -48,8 +48,8 @@ public:
     void appEnd() override { QCoreApplication::exit(0); }
     void endAtOnce() override { appEnd(); }
     // The link marked the end before it asked for the close.
-    void closeProgram() override { appEnd(); }
-    void closeProgramTold() override { closeProgram(); }
+    void closeProgram(lnk::SystemImage&) override { appEnd(); }
+    void closeProgramTold(lnk::SystemImage&) override { appEnd(); }
     void processEvents() override { QCoreApplication::processEvents(); }
     void progress(int) override {}
     long currentBank(long) override { return 0; }

@@ -5,11 +5,9 @@
 // of channel 1, "@D4" an area read of the current channel, other commands as they stand).
 #include "link/amplifier.h"
 #include "link/group_readers.h"
-#include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
-#include "link/amplifier.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
@@ -119,13 +117,12 @@ protected:
         stop();
     }
 
-    // The link's state, parameter image, configuration and ends as a fresh program has them.
+    // What the link keeps beside the amplifier's state as a fresh program has it (the
+    // amplifier system's state is the amplifier's: each start makes the link anew, and
+    // stop() leaves it as a fresh program has it).
     static void resetLinkGlobals()
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
-        lnk::resetLinkConfig();
-        lnk::resetLinkEnds();
+        lnk::clearFailureTold();
     }
 
     // Closes the port, stops the emulator and lets the recording link go.
@@ -135,7 +132,8 @@ protected:
             subClosePort(*link);
         if (sim)
             sim->stop();
-        lnk::resetLinkEnds();
+        if (link)
+            link->image() = lnk::SystemImage();
         link.reset();
     }
 
@@ -180,19 +178,19 @@ protected:
         plat::setClock(nullptr);
         installHooks();
         ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
-        gLngOnline = 1;
-        gAryAmpType.assign(config.channels.size() + 1, 0);
+        lnk::SystemImage& image = amp().image();
+        image.gLngOnline = 1;
+        image.gAryAmpType.assign(config.channels.size() + 1, 0);
         for (size_t i = 0; i < config.channels.size(); ++i)
-            gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
-        gAryAmpVersion.assign(config.channels.size() + 1, QString());
-        gIntCurCh = static_cast<int16_t>(currentChannel);
+            image.gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
+        image.gAryAmpVersion.assign(config.channels.size() + 1, QString());
+        image.gIntCurCh = static_cast<int16_t>(currentChannel);
     }
 
     // Makes the link of the test, its services the recorder.
     void installHooks()
     {
         link.reset();
-        lnk::resetLinkEnds();
         shown.clear();
         reported.clear();
         appEnds = 0;
@@ -205,6 +203,7 @@ protected:
         services.levels = levelsPart;
         services.bankTransfer = bankTransferPart;
         link.emplace(port, services);
+        lnk::resetLinkEnds(link->image());
     }
 
     // Records what the link asks of the program; a message box answers Cancel unless the
@@ -226,8 +225,8 @@ protected:
         void reportError(const QString& d) override { f_.reported.append(d); }
         void appEnd() override { ++f_.appEnds; }
         void endAtOnce() override { ++f_.immediateEnds; }
-        void closeProgram() override { ++f_.normalCloses; }
-        void closeProgramTold() override { ++f_.normalCloses; }
+        void closeProgram(lnk::SystemImage&) override { ++f_.normalCloses; }
+        void closeProgramTold(lnk::SystemImage&) override { ++f_.normalCloses; }
         void processEvents() override
         {
             if (f_.onEvents)
@@ -240,7 +239,7 @@ protected:
         EmulatorFixture& f_;
     };
 
-    QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }
+    QStringList tokens() const { return tokensOf(sim->commands(), link->image().gIntCurCh); }
 
     // Sets a parameter of a channel in the emulator.
     void setParam(int channel, uint16_t code, int64_t value)

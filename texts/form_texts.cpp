@@ -13,8 +13,11 @@ namespace {
 struct Entry {
     const char* name;
     void (*routine)();
-    // A routine that needs the number of the window (the graph windows).
-    void (*numbered)(int16_t) = nullptr;
+    // A routine whose texts follow the amplifier system's state and that needs the number
+    // of the window (the graph windows).
+    void (*numbered)(const lnk::SystemImage&, int16_t) = nullptr;
+    // A routine whose texts follow the amplifier system's state.
+    void (*ofState)(const lnk::SystemImage&) = nullptr;
 };
 
 // Exact, case-sensitive names in the order of comparison.
@@ -28,8 +31,8 @@ const Entry kEntries[] = {
     {"frmGrpCursor", &subSetFormTexts_frmGrpCursor},
     {"frmGrpScale", &subSetFormTexts_frmGrpScale},
     {"frmGrpOption", &subSetFormTexts_frmGrpOption},
-    {"frmCfg", &subSetFormTexts_frmCfg},
-    {"frmCfgSensor", &subSetFormTexts_frmCfgSensor},
+    {"frmCfg", nullptr, nullptr, &subSetFormTexts_frmCfg},
+    {"frmCfgSensor", nullptr, nullptr, &subSetFormTexts_frmCfgSensor},
     {"frmCfgSub", &subSetFormTexts_frmCfgSub},
     {"frmMonitor", &subSetFormTexts_frmMonitor},
     {"frmScaling", &subSetFormTexts_frmScaling},
@@ -39,7 +42,7 @@ const Entry kEntries[] = {
     {"frmScalingDialog", &subSetFormTexts_frmScalingDialog},
     {"frmScalingSub", &subSetFormTexts_frmScalingSub},
     {"frmIFUSetting", &subSetFormTexts_frmIFUSetting},
-    {"frmLog", &subSetFormTexts_frmLog},
+    {"frmLog", nullptr, nullptr, &subSetFormTexts_frmLog},
     {"frmLoging", &subSetFormTexts_frmLoging},
     {"frmOutSelect", &subSetFormTexts_frmOutSelect},
     {"frmMAIN", &subSetFormTexts_frmMAIN},
@@ -74,7 +77,7 @@ const Entry kEntries[] = {
     {"frmSetteiImp5", nullptr},
     {"frmSetteiImp6", nullptr},
     {"frmSetteiImp7", nullptr},
-    {"frmGrpApp", &subSetFormTexts_frmGrpApp},
+    {"frmGrpApp", nullptr, nullptr, &subSetFormTexts_frmGrpApp},
     {"frmCfgBank", &subSetFormTexts_frmCfgBank},
     {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
@@ -104,13 +107,13 @@ const QStringList& texts::formTextWindowNames()
 bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
-    return entry && (entry->routine || entry->numbered);
+    return entry && (entry->routine || entry->numbered || entry->ofState);
 }
 
 bool texts::runWindowFormTexts(const QString& windowName, const std::function<void()>& routine)
 {
     const Entry* entry = find(windowName);
-    if (!entry || entry->routine || entry->numbered || !routine)
+    if (!entry || entry->routine || entry->numbered || entry->ofState || !routine)
         return false;
     try {
         routine();
@@ -120,15 +123,31 @@ bool texts::runWindowFormTexts(const QString& windowName, const std::function<vo
     return true;
 }
 
-void subSetFormTexts(const QString& windowName, int16_t windowNumber)
+namespace {
+
+void run(const QString& windowName, const lnk::SystemImage* image, int16_t windowNumber)
 {
     try {
         const Entry* entry = find(windowName);
         if (entry && entry->routine)
             entry->routine();
-        else if (entry && entry->numbered)
-            entry->numbered(windowNumber);
+        else if (entry && entry->numbered && image)
+            entry->numbered(*image, windowNumber);
+        else if (entry && entry->ofState && image)
+            entry->ofState(*image);
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+} // namespace
+
+void subSetFormTexts(const QString& windowName, int16_t windowNumber)
+{
+    run(windowName, nullptr, windowNumber);
+}
+
+void subSetFormTexts(const QString& windowName, const lnk::SystemImage& image, int16_t windowNumber)
+{
+    run(windowName, &image, windowNumber);
 }

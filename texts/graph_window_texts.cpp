@@ -6,7 +6,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "lang/message_ids.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/tab_strip.h"
@@ -49,9 +49,9 @@ void hide(QWidget* w, const char* name, int index = -1)
 
 } // namespace
 
-void subSetFormTexts_frmGrp_A(int16_t windowNumber)
+void subSetFormTexts_frmGrp_A(const lnk::SystemImage& image, int16_t windowNumber)
 {
-    guarded([windowNumber] {
+    guarded([&image, windowNumber] {
         QWidget* w = graphWindow(windowNumber);
         if (!w)
             return;
@@ -81,7 +81,7 @@ void subSetFormTexts_frmGrp_A(int16_t windowNumber)
         caption(w, "lblDragLength", t(1706), FontName, 3);
         caption(w, "lblDragLength", t(1707), FontName, 4);
         caption(w, "cmdWaveClr", t(1729), FontNameSize);
-        if (gLngOnline == 0) {
+        if (image.gLngOnline == 0) {
             hide(w, "cmdStart");
             if (auto* start = qobject_cast<QWidget*>(control(w, "cmdStart")))
                 start->setEnabled(false);

@@ -3,7 +3,7 @@
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/combo_box.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
@@ -19,7 +19,7 @@ constexpr long kMeasureTextFirst = 1970;
 constexpr int kMeasureTextCount = 3;
 } // namespace
 
-void subSetFormTexts_frmLog()
+void subSetFormTexts_frmLog(const lnk::SystemImage& image)
 {
     try {
         QWidget* w = window("frmLog");
@@ -60,7 +60,7 @@ void subSetFormTexts_frmLog()
                 units->addItem(unit);
             units->setListIndex(2);   // fewer than three units: reported below
         }
-        if (gLngOnline == 0)
+        if (image.gLngOnline == 0)
             if (QObject* run = control(w, "cmdRun"))
                 static_cast<QWidget*>(run)->setEnabled(false);
         if (QWidget* runWindow = window("frmLogGrp"))

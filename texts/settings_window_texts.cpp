@@ -5,7 +5,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/spoken_label.h"
 #include "texts/form_text_scheme.h"
@@ -77,9 +77,9 @@ void setEnabled(QWidget* w, const char* name, int index = -1)
         c->setEnabled(false);
 }
 
-int currentType()
+int currentType(const lnk::SystemImage& image)
 {
-    return lnk::ampTypeOf(gIntCurCh);
+    return image.ampTypeOf(image.gIntCurCh);
 }
 
 // Captions of optHold(0..7) by amplifier type.
@@ -276,13 +276,13 @@ void spokenNames(QWidget* w)
 
 } // namespace
 
-void subSetFormTexts_frmCfg()
+void subSetFormTexts_frmCfg(const lnk::SystemImage& image)
 {
-    guarded([] {
+    guarded([&image] {
         QWidget* w = window("frmCfg");
         if (!w)
             return;
-        const int type = currentType();
+        const int type = currentType(image);
         windowCaption(w, t(2103), FontName);
         if (QObject* tabs = control(w, "tabSettei")) {
             for (int k = 1; k <= kTabTextCount; ++k)
@@ -309,7 +309,7 @@ void subSetFormTexts_frmCfg()
         } else if (QWidget* frame = widget(w, "Frame5")) {
             ctl::setWidthTwips(frame, 7200);
         }
-        if (gLngOnline == 0) {
+        if (image.gLngOnline == 0) {
             setEnabled(w, "cmdSet", 0);
             setEnabled(w, "cmdSet", 1);
             for (const char* name : {"cmdBegin", "cmdRiniamode", "frmRinia", "cmdOutRinia", "frmOutRinia", "cmdHisuAuto",
@@ -327,21 +327,21 @@ void subSetFormTexts_frmCfg()
     });
 }
 
-void subSetHoldOptionText()
+void subSetHoldOptionText(const lnk::SystemImage& image)
 {
-    guarded([] {
+    guarded([&image] {
         QWidget* w = window("frmCfg");
         if (!w)
             return;
         // The sixth hold choice as the type names it.
-        const long* texts = holdTexts(currentType());
+        const long* texts = holdTexts(currentType(image));
         caption(w, "optHold", t(texts ? texts[5] : 677), NoFont, 5);
     });
 }
 
-void subSetFormTexts_frmCfgSensor()
+void subSetFormTexts_frmCfgSensor(const lnk::SystemImage& image)
 {
-    guarded([] {
+    guarded([&image] {
         QWidget* w = window("frmCfgSensor");
         if (!w)
             return;
@@ -360,7 +360,7 @@ void subSetFormTexts_frmCfgSensor()
             core::setItemCaption(tabs, 1, t(1618));
             core::setItemCaption(tabs, 2, t(1619));
         }
-        picture(w, "imgTeach", kTeachPicture.of(currentType()), 2);
+        picture(w, "imgTeach", kTeachPicture.of(currentType(image)), 2);
     });
 }
 

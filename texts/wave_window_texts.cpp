@@ -2,8 +2,8 @@
 // viewer.
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
+#include "link/system_image.h"
 #include "platform/controls/control_util.h"
-#include "link/link_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
@@ -53,9 +53,9 @@ void subSetFormTexts_frmWaveComment()
     });
 }
 
-void subSetFormTexts_frmGrpApp()
+void subSetFormTexts_frmGrpApp(const lnk::SystemImage& image)
 {
-    guarded([] {
+    guarded([&image] {
         QWidget* w = window("frmGrpApp");
         windowCaption(w, t(msg::kOneShotViewerTitle), FontName);
         if (auto* history = qobject_cast<QWidget*>(control(w, "scrollGrp")))
@@ -74,7 +74,7 @@ void subSetFormTexts_frmGrpApp()
             caption(w, "lblDragLengthRow", n, FontName, i);
             caption(w, "lblDragLengthColumn", n, FontName, i);
         }
-        if (gLngOnline == 0) {
+        if (image.gLngOnline == 0) {
             for (int i = 0; i < 3; ++i)
                 hide(w, "lblDragPoint", i);
         }

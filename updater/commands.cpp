@@ -2,7 +2,7 @@
 
 #include "link/command_text.h"
 #include "link/firmware_transfer.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "updater/messages.h"
@@ -87,8 +87,9 @@ QString fnkSendCommand(lnk::FirmwareTransfer& amp, const QString& command, lnk::
 QString fnkStatusRead(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
-    gStrUnitStatus.clear();
-    gLngStatusChCount = 0;
+    lnk::SystemImage& image = amp.image();
+    image.gStrUnitStatus.clear();
+    image.gLngStatusChCount = 0;
     QString r;
     try {
         lnk::ByteArray got;
@@ -97,11 +98,11 @@ QString fnkStatusRead(lnk::FirmwareTransfer& amp, const QString& command, lnk::B
             reply = got;
             if (got.size() < 8)
                 throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-            gStrUnitStatus = QString(QLatin1Char(static_cast<char>(got[4]))) + QLatin1Char(static_cast<char>(got[5]));
+            image.gStrUnitStatus = QString(QLatin1Char(static_cast<char>(got[4]))) + QLatin1Char(static_cast<char>(got[5]));
             const QString count = QString(QLatin1Char(static_cast<char>(got[6]))) + QLatin1Char(static_cast<char>(got[7]));
             if (!plat::vbIsNumeric(count))
                 throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-            gLngStatusChCount = plat::vbCLngOrThrow(plat::vbVal(count));
+            image.gLngStatusChCount = plat::vbCLngOrThrow(plat::vbVal(count));
         }
         return r;
     } catch (const std::exception&) {

@@ -36,7 +36,8 @@ inline const QString OpTransferEnd = QStringLiteral("54");
 
 // Sends a command in raw mode (5000 ms); reply receives the reply bytes in every case.
 QString fnkSendCommand(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply);
-// The status read "0601": sets gStrUnitStatus and gLngStatusChCount on "0000".
+// The status read "0601": sets the amplifier's gStrUnitStatus and gLngStatusChCount on
+// "0000".
 QString fnkStatusRead(lnk::FirmwareTransfer& amp, const QString& command, lnk::ByteArray& reply);
 // Variable-area read in hex mode; reply receives the bytes only on "0000".
 QString fnkVariableRead(lnk::FirmwareTransfer& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,

@@ -1,7 +1,6 @@
 #include "updater/frm_startup.h"
 
 #include "link/firmware_transfer.h"
-#include "link/link_state.h"
 #include "platform/process.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/spoken_label.h"
@@ -209,7 +208,7 @@ void FrmStartUp::subCaptionsStartUp()
 void FrmStartUp::showMain()
 {
     subIdentifyUnit(amp_);
-    if (endRequested())
+    if (endRequested(amp_.image()))
         return;
     hide();
     main().subSetAllVersion();
@@ -220,7 +219,7 @@ void FrmStartUp::formLoad()
 {
     try {
         fnkSettingRead(amp_, languageChoice_);
-        if (endRequested())
+        if (endRequested(amp_.image()))
             return;
         // The toolkit's own texts (the image file dialogs) follow the language of the run.
         ctl::installToolkitTranslation(gLngLangIndex == 0);
@@ -229,7 +228,7 @@ void FrmStartUp::formLoad()
 
         // The main window loads now, hidden: its texts, and the check for TYPE.INI.
         main().load();
-        if (endRequested())
+        if (endRequested(amp_.image()))
             return;
         setFontName(main().chkVerify, gStrFontFace);
 
@@ -264,7 +263,7 @@ void FrmStartUp::formLoad()
         // A port that does not open has said so and how to go on: no send fails after
         // it with a second and a third box for the same fault.
         if (!amp_.openPort(gIntPortNo, gStrBaud + kLineSuffix)) {
-            if (!endRequested())
+            if (!endRequested(amp_.image()))
                 showPanel(true);
             return;
         }
@@ -285,7 +284,7 @@ void FrmStartUp::formLoad()
         subUnexpectedError(amp_, error);
         // Without the main window or the port panel nothing would be left to end the
         // program with.
-        if (!endRequested() && !panelShown() && !(main_ && main_->visible()))
+        if (!endRequested(amp_.image()) && !panelShown() && !(main_ && main_->visible()))
             subEndProgram(amp_);
     }
 }
@@ -325,10 +324,10 @@ void FrmStartUp::cmdTest_Click()
                 QCoreApplication::processEvents();
             lnk::ByteArray reply;
             r = fnkSendCommand(amp_, QStringLiteral("0501"), reply);
-            if (r == QLatin1String("0000") || endRequested())
+            if (r == QLatin1String("0000") || endRequested(amp_.image()))
                 break;
         }
-        if (endRequested())
+        if (endRequested(amp_.image()))
             return;
         if (r == QLatin1String("0000")) {
             gIntPortNo = static_cast<int16_t>(port);

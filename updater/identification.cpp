@@ -1,6 +1,7 @@
 #include "updater/identification.h"
 
-#include "link/link_state.h"
+#include "link/firmware_transfer.h"
+#include "link/system_image.h"
 #include "link/transaction.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
@@ -79,12 +80,13 @@ void subIdentifyUnit(lnk::FirmwareTransfer& amp)
             upd::endStartUp(amp, r);
             return;
         }
-        if (gStrUnitStatus == QLatin1String("01") || gLngStatusChCount == 0) {
+        const lnk::SystemImage& image = amp.image();
+        if (image.gStrUnitStatus == QLatin1String("01") || image.gLngStatusChCount == 0) {
             fncMsgBox(2021, upd::vbCritical);
             subEndProgram(amp);
             return;
         }
-        if (gLngStatusChCount != 1) {
+        if (image.gLngStatusChCount != 1) {
             fncMsgBox(2015, upd::vbQuestion);
             subEndProgram(amp);
             return;

@@ -59,14 +59,14 @@ void upd::UpdaterEnds::endAtOnce()
     ::_exit(0);
 }
 
-void upd::UpdaterEnds::closeProgram()
+void upd::UpdaterEnds::closeProgram(lnk::SystemImage& state)
 {
-    lnk::closeDeclined();
+    lnk::closeDeclined(state);
 }
 
-void upd::UpdaterEnds::closeProgramTold()
+void upd::UpdaterEnds::closeProgramTold(lnk::SystemImage& state)
 {
-    closeProgram();
+    closeProgram(state);
 }
 
 void upd::UpdaterPacing::processEvents()

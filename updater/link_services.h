@@ -30,8 +30,8 @@ class UpdaterEnds final : public lnk::ProgramEnds {
 public:
     void appEnd() override;
     void endAtOnce() override;
-    void closeProgram() override;
-    void closeProgramTold() override;
+    void closeProgram(lnk::SystemImage& state) override;
+    void closeProgramTold(lnk::SystemImage& state) override;
 };
 
 // Pending events run; the updater shows no progress of the link's sequences and has no

@@ -31,13 +31,13 @@ int main(int argc, char** argv)
     plat::setMessageBoxService(&boxes);
     // The updater's amplifier: its port and the updater's side of the link, for the whole
     // run; the windows, the transfer and the messages are handed its role
-    // (lnk::FirmwareTransfer).
-    lnk::linkConfig = lnk::LinkConfig::updater();
+    // (lnk::FirmwareTransfer). The link runs the updater's build (lnk::LinkConfig).
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
     plat::SerialPort linkPort;
-    lnk::Amplifier amplifier(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    lnk::Amplifier amplifier(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing},
+                             lnk::LinkConfig::updater());
     struct LanguageWindow final : upd::LanguageChoice {
         explicit LanguageWindow(lnk::FirmwareTransfer& amp) : amp(amp) {}
         int userDefaultLangId() const override { return upd::systemLangId(); }

@@ -2,6 +2,7 @@
 
 #include "link/firmware_transfer.h"
 #include "link/link_hooks.h"
+#include "link/system_image.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/vb_error.h"
@@ -51,15 +52,15 @@ long showBox(const QString& title, const QString& text, long style)
     return plat::messageBoxService().show(requestFor(title, text, style));
 }
 
-bool endRequested()
+bool endRequested(const lnk::SystemImage& linkState)
 {
-    return gEndRequested || lnk::endRequested;
+    return gEndRequested || linkState.endRequested;
 }
 
-void resetMessages()
+void resetMessages(lnk::SystemImage& linkState)
 {
     gEndRequested = false;
-    lnk::endRequested = false;
+    linkState.endRequested = false;
 }
 
 } // namespace upd

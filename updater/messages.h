@@ -6,6 +6,7 @@
 
 namespace lnk {
 class FirmwareTransfer;
+struct SystemImage;
 } // namespace lnk
 
 namespace upd {
@@ -31,10 +32,10 @@ QString portText(int port);
 long showBox(const QString& title, const QString& text, long style);
 
 // Whether an end of the program was asked for (subEndProgram, or an end the link asked
-// for).
-bool endRequested();
-// Clears the end request (test fixtures).
-void resetMessages();
+// for, marked in the state of the updater's amplifier).
+bool endRequested(const lnk::SystemImage& linkState);
+// Clears both end requests (test fixtures).
+void resetMessages(lnk::SystemImage& linkState);
 
 } // namespace upd
 

@@ -1,7 +1,7 @@
 #include "updater/transfer.h"
 
 #include "link/firmware_transfer.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
@@ -116,7 +116,7 @@ void runVerification(lnk::FirmwareTransfer& amp, upd::TransferUi& u)
         u.waitMs(kVerifyPollMs);
         u.processEvents();
         gLngState = fnkReadBackStep(amp, u, gLngState);
-    } while (gLngState != StDone && !upd::endRequested());
+    } while (gLngState != StDone && !upd::endRequested(amp.image()));
     u.stopStepTimer();
     fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
     fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
@@ -235,7 +235,6 @@ bool lastReadBackComplete()
 
 void resetTransfer()
 {
-    gIntCmdRetry = 0;
     gReadBackComplete = false;
     gReadBackCancelled = false;
     readBackReceiver().restart(plat::tickMs());
@@ -279,18 +278,19 @@ QString fnkTransferBegin(lnk::FirmwareTransfer& amp, upd::TransferUi& u, const Q
     gReadBackComplete = false;
     gReadBackCancelled = false;
 
-    // Each begin command is tried at most three times; gIntCmdRetry holds the attempt
-    // (4 after a third refusal).
-    auto attempt = [&amp](const QString& code) {
+    // Each begin command is tried at most three times; the amplifier's gIntCmdRetry holds
+    // the attempt (4 after a third refusal).
+    lnk::SystemImage& image = amp.image();
+    auto attempt = [&amp, &image](const QString& code) {
         QString r;
         for (int n = 1; n <= kBeginAttempts; ++n) {
             if (n > 1)
-                gIntCmdRetry = static_cast<int16_t>(n);
+                image.gIntCmdRetry = static_cast<int16_t>(n);
             r = fnkOperationCommand(amp, code, gIntTargetUnit);
-            if (r == kOk || upd::endRequested())
+            if (r == kOk || upd::endRequested(amp.image()))
                 return r;
         }
-        gIntCmdRetry = kBeginAttempts + 1;
+        image.gIntCmdRetry = kBeginAttempts + 1;
         return r;
     };
 
@@ -298,7 +298,7 @@ QString fnkTransferBegin(lnk::FirmwareTransfer& amp, upd::TransferUi& u, const Q
         const QString r = attempt(enmOperationCode::OpWritePrepare);
         if (r != kOk)
             return r;
-        gIntCmdRetry = 0;
+        image.gIntCmdRetry = 0;
     }
     if (attempt(operationCode) != kOk) {
         subUnexpectedError(amp, QString());

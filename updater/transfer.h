@@ -72,8 +72,8 @@ long sendLoadedImage(lnk::FirmwareTransfer& amp, TransferUi& ui);
 // Whether the last read-back got the whole image (and, saving to a file, wrote it).
 bool lastReadBackComplete();
 
-// Puts the machine back to its start, the begin commands' attempt counter included
-// (test fixtures).
+// Puts the machine back to its start (test fixtures; the begin commands' attempt counter
+// is the amplifier's).
 void resetTransfer();
 
 } // namespace upd

@@ -3,7 +3,7 @@
 #include "frame/core/user_numbers.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "wizards/wizard_numbers.h"

@@ -3,9 +3,9 @@
 
 #include "frame/core/messages.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/settings_access.h"
 #include "lang/message_ids.h"
 
@@ -42,7 +42,7 @@ PointsWindow& AnalogPointsSession::shown()
 
 void AnalogPointsSession::reloadFromImage()
 {
-    points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
+    points.source = pointsSourceFromImage(access_.image().gTypParamImage, access_.image().ampTypeOf(access_.image().gIntCurCh));
     points.loadFields();
 }
 
@@ -66,13 +66,13 @@ bool AnalogPointsSession::write()
     bool wroteSome = false;
     bool completed = true;
     for (const PointWrite& w : points.writes()) {
-        if (access_.writeParam(w.code, gIntCurCh, w.value, 0) != kOk) {
+        if (access_.writeParam(w.code, access_.image().gIntCurCh, w.value, 0) != kOk) {
             completed = false;
             break;
         }
         wroteSome = true;
     }
-    if (completed && access_.sendOperation(enmOperationCode::OpMonitorFocus, gIntCurCh, kOk, 0) != kOk)
+    if (completed && access_.sendOperation(enmOperationCode::OpMonitorFocus, access_.image().gIntCurCh, kOk, 0) != kOk)
         completed = false;
     if (completed) {
         if (!access_.readGroup(kMonitorFocusPage, 0))
@@ -83,7 +83,7 @@ bool AnalogPointsSession::write()
     // The steps that answered stay written: the image follows the amplifier, the
     // fields keep the entries.
     if (wroteSome && access_.readGroup(kMonitorFocusPage, 0))
-        points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
+        points.source = pointsSourceFromImage(access_.image().gTypParamImage, access_.image().ampTypeOf(access_.image().gIntCurCh));
     return false;
 }
 

@@ -4,9 +4,9 @@
 
 #include "frame/core/messages.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "wizards/analog_points.h"
@@ -35,9 +35,8 @@ QString plainNumber(double value)
 }
 
 // The image keeps what the amplifier holds.
-void keepInImage(const QString& code, long value)
+void keepInImage(typParamImage& p, const QString& code, long value)
 {
-    typParamImage& p = gTypParamImage;
     if (code == QLatin1String("C02A"))
         p.lngLinearAdjustDac1 = static_cast<int32_t>(value);
     else if (code == QLatin1String("C02B"))
@@ -80,14 +79,14 @@ bool AnalogTrim::load()
     long* targets[4] = {&dac[0], &dac[1], &standard[0], &standard[1]};
     for (int i = 0; i < 4; ++i) {
         double value = 0;
-        if (access_.readParam(codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
+        if (access_.readParam(codes[i], access_.image().gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
             reportFailedCommand();
             return false;
         }
         *targets[i] = static_cast<long>(value);
     }
     access_.readGroup(kMonitorFocusPage, -1);
-    const bool current = !isVoltageForm(gTypParamImage.dblMonitorFocusOutput1);
+    const bool current = !isVoltageForm(access_.image().gTypParamImage.dblMonitorFocusOutput1);
     isCurrent = {current, current};
     loaded = true;
     fillFields();
@@ -159,7 +158,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     newDac[i] = (isCurrent[i] ? currentTableCount(shown) : voltageTableCount(shown)) + adjustment;
     newStandard[i] = isCurrent[i] ? shown : shown + static_cast<long>(kVoltageOffset);
     if (!write) {
-        if (commandFailed(access_.sendOperationValue(enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
+        if (commandFailed(access_.sendOperationValue(enmOperationCode::OpSet, access_.image().gIntCurCh, double(newDac[i])))) {
             reportFailedCommand();
             return false;
         }
@@ -167,13 +166,13 @@ bool AnalogTrim::applyPoint(int point, bool write)
     }
     const std::pair<const char*, long> steps[2] = {{kCountCodes[i], newDac[i]}, {kStandardCodes[i], newStandard[i]}};
     for (const auto& [code, value] : steps) {
-        const QString response = access_.writeParam(QString::fromLatin1(code), gIntCurCh, double(value), 0);
+        const QString response = access_.writeParam(QString::fromLatin1(code), access_.image().gIntCurCh, double(value), 0);
         if (commandFailed(response)) {
             reportFailedCommand();
             return false;
         }
         if (response == kTrimReplyOk)
-            keepInImage(QString::fromLatin1(code), value);
+            keepInImage(access_.image().gTypParamImage, QString::fromLatin1(code), value);
     }
     return true;
 }
@@ -187,18 +186,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (access_.sendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk, 0) != kTrimReplyOk) {
+    if (access_.sendOperation(enmOperationCode::OpLinearAdjustApply, access_.image().gIntCurCh, kTrimReplyOk, 0) != kTrimReplyOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk, 0));
+    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, access_.image().gIntCurCh, kTrimReplyOk, 0));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk, 0));
+    return end_.endAccepted(access_.sendOperation(enmOperationCode::OpLinearAdjustEnd, access_.image().gIntCurCh, kTrimReplyOk, 0));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)

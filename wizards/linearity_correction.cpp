@@ -5,9 +5,9 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
+#include "link/param_record.h"
 #include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -23,7 +23,7 @@ constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
 QString operation(lnk::SettingsAccess& access, const QString& op)
 {
-    return access.sendOperation(op, gIntCurCh, kCorrectionReplyOk, 0);
+    return access.sendOperation(op, access.image().gIntCurCh, kCorrectionReplyOk, 0);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -54,7 +54,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (access_.readParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
+        if (access_.readParam(QString::fromLatin1(kFlagCodes[i]), access_.image().gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -75,7 +75,7 @@ void LinearityCorrection::applyOkRule()
 void LinearityCorrection::load()
 {
     double value = 0;
-    const QString answer = access_.readParam(kMaterialCode, gIntCurCh, value, FormatByte);
+    const QString answer = access_.readParam(kMaterialCode, access_.image().gIntCurCh, value, FormatByte);
     if (answer == kCorrectionReplyOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
@@ -88,8 +88,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (access_.readParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
-        || access_.readParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
+    if (access_.readParam(QStringLiteral("C076"), access_.image().gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
+        || access_.readParam(QStringLiteral("C078"), access_.image().gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
         reportFailedCommand();
         return;
     }
@@ -110,7 +110,7 @@ void LinearityCorrection::pickMaterial(int i)
 {
     if (i == material || !started)
         return;
-    const QString answer = access_.writeParam(kMaterialCode, gIntCurCh, i, 1);
+    const QString answer = access_.writeParam(kMaterialCode, access_.image().gIntCurCh, i, 1);
     if (commandFailed(answer)) {
         reportFailedCommand();
         // The amplifier keeps the material it had: so does the window.
@@ -120,7 +120,7 @@ void LinearityCorrection::pickMaterial(int i)
     }
     material = i;
     if (answer == kCorrectionReplyOk)
-        gTypParamImage.lngMaterial = i;
+        access_.image().gTypParamImage.lngMaterial = i;
     showMarks();
     applyOkRule();
 }

@@ -4,9 +4,9 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/wizard_reads.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "lang/message_ids.h"
@@ -60,9 +60,14 @@ int32_t scalingCodeOfText(const QString& text, QChar decimal)
     return 4;
 }
 
+QString ArbitraryScaling::unitText() const
+{
+    return scalingUnitText(access_.image());
+}
+
 bool ArbitraryScaling::open(WizardMessage& refusal)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     opened_ = {p.lngScalingPoint, p.dblScalingFactor, p.lngScalingSubPoint, p.dblScalingSubFactor};
     const ScalingRange range = readScalingRange(access_);
     if (range.ok) {
@@ -84,7 +89,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
 
 QString ArbitraryScaling::noteA() const
 {
-    const long code = gTypParamImage.lngScalingSubPoint;
+    const long code = access_.image().gTypParamImage.lngScalingSubPoint;
     return fncFenwickLoadResString(msg::kRangePrefix) + core::shownText(fnkFormatByPointFixed(low_, code))
            + fncFenwickLoadResString(msg::kRangeTo) + core::shownText(fnkFormatByPointFixed(high_, code));
 }
@@ -102,7 +107,7 @@ QString ArbitraryScaling::noteB1() const
 
 WizardMessage ArbitraryScaling::measuredRangeMessage() const
 {
-    const long code = gTypParamImage.lngScalingSubPoint;
+    const long code = access_.image().gTypParamImage.lngScalingSubPoint;
     return {msg::kScalingEnterAValueFrom, core::shownText(fnkFormatByPoint(low_, code)), core::shownText(fnkFormatByPoint(high_, code)), {}};
 }
 
@@ -178,7 +183,7 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::checkTwoPoints(c
 
 StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     const typParamImage before = p;
     const double measuredFactor = p.dblScalingSubFactor;
     p.lngScalingPoint = scalingCodeOfText(v.b1, typedDecimal());
@@ -193,7 +198,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
     p.dblScalingMeasured1 = typedNumber(v.a1) * measuredFactor;
     if (mode == 0) {
         const QString display = !inverse ? QStringLiteral("C025")
-                                         : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
+                                         : QString::fromLatin1(kInverseDisplayCode.of(access_.image().ampTypeOf(access_.image().gIntCurCh)));
         writes = {{display, p.dblScalingDisplay1},
                   {QStringLiteral("C028"), p.dblScalingMeasured1},
                   {QStringLiteral("C027"), static_cast<double>(p.lngScalingPoint)}};
@@ -224,16 +229,16 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
         wrote = true;
     }
     p.intScalingFlag = 1;
-    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
+    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, access_.image().gIntCurCh, QStringLiteral("0000"), 0)))
         return failed();
     if (!rereadScalingBlock(access_))
         return {};
-    return {{doneMessage()}, true, ScalingStep::Done};
+    return {{doneMessage(access_.image())}, true, ScalingStep::Done};
 }
 
 void ArbitraryScaling::restoreCodes() const
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     p.lngScalingPoint = opened_.point;
     p.dblScalingFactor = opened_.factor;
     p.lngScalingSubPoint = opened_.subPoint;

@@ -21,6 +21,8 @@ class ArbitraryScaling {
 public:
     enum Box : int { BoxA1 = 0, BoxB1, BoxA2, BoxB2 };
     ArbitraryScaling(lnk::WizardReads& access, ScalingHost& host) : access_(access), host_(&host) {}
+    // The unit of the range's values (scalingUnitText of the amplifier's state).
+    QString unitText() const;
     struct Values {
         QString a1, b1, a2, b2;
     };

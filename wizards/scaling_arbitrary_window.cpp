@@ -172,7 +172,7 @@ void FrmScaling3::opened()
     LabelA2Cmnt->setCaption(logic.noteA());
     LabelB1Cmnt->setCaption(logic.noteB1());
     LabelB2Cmnt->setCaption(logic.noteB2());
-    const QString unit = scalingUnitText();
+    const QString unit = logic.unitText();
     for (const char* name : {"lblA1mm", "lblA2mm", "lblB1mm", "lblB2mm"})
         if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
             l->setCaption(unit);

@@ -4,8 +4,8 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "link/read_all.h"
 #include "link/wizard_reads.h"
 #include "platform/vb_number.h"
@@ -22,9 +22,9 @@ namespace {
 // The largest magnitude a word write carries (four hex digits).
 constexpr double kWordMagnitudeMax = 65535;
 
-int currentType()
+int currentType(const lnk::SystemImage& image)
 {
-    return lnk::ampTypeOf(gIntCurCh);
+    return image.ampTypeOf(image.gIntCurCh);
 }
 
 QString flagText(ScalingHost& host, int16_t flag)
@@ -59,14 +59,14 @@ QString scalingUnitText(int ampType, int32_t intensityMode)
     return fncFenwickLoadResString(msg::kMillimetres);
 }
 
-QString scalingUnitText()
+QString scalingUnitText(const lnk::SystemImage& image)
 {
-    return scalingUnitText(currentType(), gTypParamImage.lngIntensityMode);
+    return scalingUnitText(currentType(image), image.gTypParamImage.lngIntensityMode);
 }
 
 bool rereadScalingBlock(lnk::SettingsAccess& access)
 {
-    const int type = currentType();
+    const int type = currentType(access.image());
     return access.readTypeBlock(kOwnScalingBlock.of(type) ? type : KQ_MV2, 0);
 }
 
@@ -111,19 +111,19 @@ QString writeScalingWord(lnk::SettingsAccess& access, const QString& code, doubl
 {
     if (!fitsScalingWord(deviceValue))
         return kTooLarge;
-    return access.writeParam(code, gIntCurCh, deviceValue, 0);
+    return access.writeParam(code, access.image().gIntCurCh, deviceValue, 0);
 }
 
-WizardMessage doneMessage()
+WizardMessage doneMessage(const lnk::SystemImage& image)
 {
-    const QString unit = scalingUnitText();
-    return {msg::kScalingSet, core::shownNumber(gTypParamImage.dblRangeMax) + unit,
-            core::shownNumber(gTypParamImage.dblRangeMin) + unit, {}};
+    const QString unit = scalingUnitText(image);
+    return {msg::kScalingSet, core::shownNumber(image.gTypParamImage.dblRangeMax) + unit,
+            core::shownNumber(image.gTypParamImage.dblRangeMin) + unit, {}};
 }
 
-int scalingFlagRow()
+int scalingFlagRow(const lnk::SystemImage& image)
 {
-    const int type = currentType();
+    const int type = currentType(image);
     if (lnk::ampTypeRow(type).airParticle)
         return -1;
     return kSensingModeRow.of(type) ? 2 : 1;
@@ -132,12 +132,13 @@ int scalingFlagRow()
 std::vector<GridRow> rangeGridRows(lnk::WizardReads& access, ScalingHost& host, RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
-    const int type = currentType();
+    const lnk::SystemImage& image = access.image();
+    const int type = currentType(image);
     if (lnk::ampTypeRow(type).airParticle)
         return rows;
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = image.gTypParamImage;
     const ScalingRange range = readScalingRange(access);
-    const QString unit = scalingUnitText();
+    const QString unit = scalingUnitText(image);
     if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
                         host.intensityModeText(p.lngIntensityMode), RowPaint::None});
@@ -150,13 +151,13 @@ std::vector<GridRow> rangeGridRows(lnk::WizardReads& access, ScalingHost& host, 
     return rows;
 }
 
-std::vector<GridRow> measureGridRows(ScalingHost& host)
+std::vector<GridRow> measureGridRows(const lnk::SystemImage& image, ScalingHost& host)
 {
     std::vector<GridRow> rows;
-    const lnk::AmpTypeRow& row = lnk::ampTypeRow(currentType());
+    const lnk::AmpTypeRow& row = lnk::ampTypeRow(currentType(image));
     if (row.airParticle)
         return rows;
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = image.gTypParamImage;
     if (row.intensityMode)
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
                         host.intensityModeText(p.lngIntensityMode), RowPaint::None});
@@ -167,10 +168,10 @@ std::vector<GridRow> measureGridRows(ScalingHost& host)
     return rows;
 }
 
-int liveDigitCount()
+int liveDigitCount(const lnk::SystemImage& image)
 {
     int digits = 5;
-    subReverseIndex(gTypParamImage.lngDisplayFiguresLimit, digits);
+    subReverseIndex(image.gTypParamImage.lngDisplayFiguresLimit, digits);
     return digits;
 }
 

@@ -12,6 +12,7 @@
 namespace lnk {
 class SettingsAccess;
 class WizardReads;
+struct SystemImage;
 } // namespace lnk
 
 namespace wiz {
@@ -50,7 +51,7 @@ bool isDone(const QString& response);      // "0000"
 
 // Unit text: type 4 text 217; otherwise "" unless the intensity mode is 0 (text 200).
 QString scalingUnitText(int ampType, int32_t intensityMode);
-QString scalingUnitText();   // of the current channel and image
+QString scalingUnitText(const lnk::SystemImage& image);   // of the current channel and image
 
 // Re-reads the current channel's type block (types 0, 2, 4, 5 their own, every other the
 // type-1 block) without ending the program on a failure.
@@ -87,7 +88,7 @@ QString writeScalingWord(lnk::SettingsAccess& access, const QString& code, doubl
 bool fitsScalingWord(double deviceValue);
 
 // Message 309 with the image's new display range and the unit text.
-WizardMessage doneMessage();
+WizardMessage doneMessage(const lnk::SystemImage& image);
 
 // One row of a current-values grid: label, value and how the row is painted.
 enum class RowPaint { None, Yellow, ButtonFace };
@@ -104,11 +105,11 @@ struct GridRow {
 std::vector<GridRow> rangeGridRows(lnk::WizardReads& access, ScalingHost& host, RowPaint paintWhenOn);
 // The grid of the actual-measurement windows: intensity mode (types 0, 2, 5), calculation
 // function and scaling flag (yellow while off); none for type 6.
-std::vector<GridRow> measureGridRows(ScalingHost& host);
+std::vector<GridRow> measureGridRows(const lnk::SystemImage& image, ScalingHost& host);
 // The row of the scaling flag in those grids (-1: type 6, no grid).
-int scalingFlagRow();
+int scalingFlagRow(const lnk::SystemImage& image);
 
 // The digit count of live digits (from the display figures limit).
-int liveDigitCount();
+int liveDigitCount(const lnk::SystemImage& image);
 
 } // namespace wiz

@@ -1,9 +1,9 @@
 #include "wizards/scaling_entry.h"
 
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/wizard_reads.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "wizards/type_columns.h"
 #include "wizards/wizard_link.h"
 #include "lang/message_ids.h"
@@ -30,7 +30,7 @@ void ScalingEntry::load()
     if (!loaded_)
         return;
     selected_ = EntryNewSetting;
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = access_.image().gTypParamImage;
     if (p.intScalingFlag == 1) {
         onEnabled_ = false;
         offEnabled_ = true;
@@ -53,9 +53,9 @@ bool ScalingEntry::optionEnabled(int option) const
 
 RowPaint ScalingEntry::scalingRowPaint(int option) const
 {
-    if (scalingFlagRow() < 0)
+    if (scalingFlagRow(access_.image()) < 0)
         return RowPaint::None;
-    const bool changes = gTypParamImage.intScalingFlag == 1 ? option == EntryScalingOff : option != EntryScalingOff;
+    const bool changes = access_.image().gTypParamImage.intScalingFlag == 1 ? option == EntryScalingOff : option != EntryScalingOff;
     return changes ? RowPaint::Yellow : RowPaint::ButtonFace;
 }
 
@@ -74,10 +74,10 @@ StepOutcome ScalingEntry::ok(std::optional<int> option)
 
 StepOutcome ScalingEntry::switchScaling(int16_t flag)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     const int16_t before = p.intScalingFlag;
     p.intScalingFlag = flag;
-    const QString response = access_.writeParam(QStringLiteral("8010"), gIntCurCh, flag, 1);
+    const QString response = access_.writeParam(QStringLiteral("8010"), access_.image().gIntCurCh, flag, 1);
     if (isRefusal(response)) {
         // The amplifier kept its state: so does the image.
         p.intScalingFlag = before;
@@ -85,7 +85,7 @@ StepOutcome ScalingEntry::switchScaling(int16_t flag)
     }
     if (!rereadScalingBlock(access_))
         return stay();
-    return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{msg::kScalingTurnedOff}});
+    return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage(access_.image()) : WizardMessage{msg::kScalingTurnedOff}});
 }
 
 // ---- mode choice ----
@@ -95,11 +95,11 @@ void ScalingModeChoice::load()
     rows_.clear();
     gridFilled_ = false;
     quickInverse_ = false;
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = access_.image().gTypParamImage;
     bool zeroLevelIsZero = false;
     if (p.intScalingFlag != 1) {
         double level = 0;
-        const QString response = access_.readParam(QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
+        const QString response = access_.readParam(QStringLiteral("C021"), access_.image().gIntCurCh, level, FormatSigned);
         if (isRefusal(response))
             return;
         zeroLevelIsZero = isDone(response) && level == 0;
@@ -108,7 +108,7 @@ void ScalingModeChoice::load()
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.
-    quickInverse_ = kQuickInverse.of(lnk::ampTypeOf(gIntCurCh)) && zeroLevelIsZero;
+    quickInverse_ = kQuickInverse.of(access_.image().ampTypeOf(access_.image().gIntCurCh)) && zeroLevelIsZero;
 }
 
 StepOutcome ScalingModeChoice::failure()
@@ -129,9 +129,9 @@ StepOutcome ScalingModeChoice::ok(int option)
 
 StepOutcome ScalingModeChoice::readArbitraryPoints()
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     const auto read = [this](const char* code, double& value) {
-        return isDone(access_.readParam(QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
+        return isDone(access_.readParam(QString::fromLatin1(code), access_.image().gIntCurCh, value, FormatSigned));
     };
     double point = 0;
     if (!read("C027", point))
@@ -170,11 +170,11 @@ StepOutcome ScalingModeChoice::quickInverse()
             return failedAfterWrites();
         wrote = true;
     }
-    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, access_.image().gIntCurCh, QStringLiteral("0000"), 0)))
         return failedAfterWrites();
     if (!rereadScalingBlock(access_))
         return stay();
-    return closeTo(ScalingStep::Done, {doneMessage()});
+    return closeTo(ScalingStep::Done, {doneMessage(access_.image())});
 }
 
 } // namespace wiz

@@ -2,6 +2,7 @@
 // The first two steps of the scaling wizard without their windows: the entry (switch an
 // existing scaling on or off, or start a new setting) and the mode choice (arbitrary
 // input, quick inverse, or actual measurement), with the commands each sends.
+#include "link/settings_access.h"
 #include "wizards/scaling_common.h"
 
 #include <optional>
@@ -40,7 +41,9 @@ public:
     const std::vector<GridRow>& rows() const { return rows_; }
     // The row painted for a selection, -1 for none (type 6); yellow when the selection
     // would change the scaling state.
-    int scalingRow() const { return scalingFlagRow(); }
+    int scalingRow() const { return scalingFlagRow(access_.image()); }
+    // The state of the amplifier system the step reads (its current channel's type).
+    const lnk::SystemImage& image() const { return access_.image(); }
     RowPaint scalingRowPaint(int option) const;
 
     // OK with the option selected (none: nothing happens).

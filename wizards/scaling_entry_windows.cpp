@@ -1,6 +1,6 @@
 // The entry window and the mode choice of the scaling wizard.
 #include "frame/core/messages.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
@@ -94,7 +94,8 @@ void FrmScaling::opened()
         paintGridRow(logic.scalingRow(), logic.scalingRowPaint(optScaling.firstSelected()));
         // The upper end of the range keeps the button face on the types without the
         // sensing-mode row.
-        const int type = lnk::ampTypeOf(gIntCurCh);
+        const lnk::SystemImage& image = logic.image();
+        const int type = image.ampTypeOf(image.gIntCurCh);
         if (!kSensingModeRow.of(type) && !lnk::ampTypeRow(type).airParticle)
             paintGridRow(2, RowPaint::ButtonFace);
     }

@@ -6,10 +6,10 @@
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
 #include "link/wizard_reads.h"
 #include "link/measure_reading.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
@@ -35,8 +35,9 @@ void probeChannel(lnk::WizardReads& access)
 
 LiveReading readLiveValue(lnk::WizardReads& reads, ScalingHost& host, double factor)
 {
-    const int type = lnk::ampTypeOf(gIntCurCh);
-    const lnk::Answer answer = reads.readScalingLive(type, gIntCurCh, gStrVarReadCmd);
+    const lnk::SystemImage& image = reads.image();
+    const int type = image.ampTypeOf(image.gIntCurCh);
+    const lnk::Answer answer = reads.readScalingLive(type, image.gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
     const lnk::ByteArray& reply = answer.reply;
     const bool read = isDone(response);
@@ -51,7 +52,7 @@ LiveReading readLiveValue(lnk::WizardReads& reads, ScalingHost& host, double fac
     return {true, lnk::divideByFactor(value, factor)};
 }
 
-ValueCheck checkScalingValue(ValueTarget target, const QString& text)
+ValueCheck checkScalingValue(typParamImage& p, ValueTarget target, const QString& text)
 {
     ValueCheck check;
     if (text.isEmpty()) {
@@ -70,7 +71,6 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
         check.message = WizardMessage{msg::kTooManyDecimalPlaces};
         return check;
     }
-    typParamImage& p = gTypParamImage;
     if (target == ValueTarget::SecondPoint && code != p.lngScalingPoint) {
         check.message = WizardMessage{msg::kSecondPointSameDecimals};
         return check;
@@ -95,7 +95,7 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
 
 bool FirstPointScaling::open(WizardMessage& refusal)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     savedPoint_ = p.lngScalingPoint;
     const ScalingRange range = readScalingRange(access_);
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
@@ -114,7 +114,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
         return false;
     }
     codeWritten_ = true;
-    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000"), 0))) {
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingLoad, access_.image().gIntCurCh, QStringLiteral("0000"), 0))) {
         restoreCode();
         return false;
     }
@@ -123,7 +123,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
 
 void FirstPointScaling::restoreCode()
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     p.lngScalingPoint = savedPoint_;
     p.dblScalingFactor = fnkPointFactor(savedPoint_);
     // The code written at opening goes back too: the amplifier and the image agree.
@@ -134,17 +134,17 @@ void FirstPointScaling::restoreCode()
 
 QString FirstPointScaling::inputText() const
 {
-    return core::shownText(fnkFormatByPointFixed(session_.firstValue, gTypParamImage.lngScalingPoint));
+    return core::shownText(fnkFormatByPointFixed(session_.firstValue, access_.image().gTypParamImage.lngScalingPoint));
 }
 
 void FirstPointScaling::beginInput()
 {
-    secondDevice_ = session_.secondValue * gTypParamImage.dblScalingFactor;
+    secondDevice_ = session_.secondValue * access_.image().gTypParamImage.dblScalingFactor;
 }
 
 void FirstPointScaling::endInput()
 {
-    session_.secondValue = lnk::divideByFactor(secondDevice_, gTypParamImage.dblScalingFactor);
+    session_.secondValue = lnk::divideByFactor(secondDevice_, access_.image().gTypParamImage.dblScalingFactor);
 }
 
 void FirstPointScaling::accepted(double value)
@@ -155,10 +155,10 @@ void FirstPointScaling::accepted(double value)
 
 bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
-                                     : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
+                                     : QString::fromLatin1(kInverseDisplayCode.of(access_.image().ampTypeOf(access_.image().gIntCurCh)));
     if (!isDone(writeScalingWord(access_, display, p.dblScalingDisplay1)))
         return false;
     wrote = true;
@@ -176,7 +176,7 @@ StepOutcome FirstPointScaling::failed(bool wrote)
 
 bool FirstPointScaling::writeFirstPointOrFail(bool inverse, StepOutcome& failure)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     const typParamImage before = p;
     bool wrote = false;
     if (writeFirstPoint(inverse, wrote))
@@ -191,13 +191,13 @@ StepOutcome FirstPointScaling::finish(bool inverse)
     StepOutcome failure;
     if (!writeFirstPointOrFail(inverse, failure))
         return failure;
-    gTypParamImage.intScalingFlag = 1;
-    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0)))
+    access_.image().gTypParamImage.intScalingFlag = 1;
+    if (!isDone(access_.sendOperation(enmOperationCode::OpScalingExecute, access_.image().gIntCurCh, QStringLiteral("0000"), 0)))
         return failed(true);
     codeWritten_ = false;
     if (!rereadScalingBlock(access_))
         return {};
-    return closeTo(ScalingStep::Done, {doneMessage()});
+    return closeTo(ScalingStep::Done, {doneMessage(access_.image())});
 }
 
 StepOutcome FirstPointScaling::secondPoint(bool inverse)
@@ -228,13 +228,13 @@ StepOutcome FirstPointScaling::close()
 
 void SecondPointScaling::open()
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
 }
 
 QString SecondPointScaling::inputText() const
 {
-    return core::shownText(fnkFormatByPointFixed(session_.secondValue, gTypParamImage.lngScalingPoint));
+    return core::shownText(fnkFormatByPointFixed(session_.secondValue, access_.image().gTypParamImage.lngScalingPoint));
 }
 
 QString SecondPointScaling::prohibitionNote() const
@@ -252,7 +252,7 @@ void SecondPointScaling::accepted(double value)
 
 StepOutcome SecondPointScaling::ok()
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = access_.image().gTypParamImage;
     const typParamImage before = p;
     p.dblScalingDisplay2 = session_.secondValue * p.dblScalingFactor;
     if (!isDone(writeScalingWord(access_, QStringLiteral("C026"), p.dblScalingDisplay2))) {
@@ -260,13 +260,13 @@ StepOutcome SecondPointScaling::ok()
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     p.intScalingFlag = 1;
-    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"), 0))) {
+    if (isRefusal(access_.sendOperation(enmOperationCode::OpScalingExecute, access_.image().gIntCurCh, QStringLiteral("0000"), 0))) {
         rereadScalingBlock(access_);
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     if (!rereadScalingBlock(access_))
         return {};
-    return closeTo(ScalingStep::Done, {doneMessage()});
+    return closeTo(ScalingStep::Done, {doneMessage(access_.image())});
 }
 
 StepOutcome SecondPointScaling::close()

@@ -3,6 +3,7 @@
 // value, the first and second point with their write sequences, and the check of the
 // scaling value dialog.
 #include "link/link_types.h"
+#include "link/param_record.h"
 #include "wizards/scaling_entry.h"
 
 namespace lnk {
@@ -35,7 +36,7 @@ struct ValueCheck {
     std::optional<WizardMessage> message;   // set when refused
     double value = 0;
 };
-ValueCheck checkScalingValue(ValueTarget target, const QString& text);
+ValueCheck checkScalingValue(typParamImage& image, ValueTarget target, const QString& text);
 
 class FirstPointScaling {
 public:

@@ -2,7 +2,9 @@
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "link/param_image.h"
+#include "link/live_reads.h"
+#include "link/param_record.h"
+#include "link/system_image.h"
 #include "platform/controls/spoken_label.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -43,11 +45,11 @@ ctl::ImageBox* addTitlePicture(QWidget* parent)
 }
 
 // Runs the value dialog; true with the value when OK took one.
-bool askValue(ValueTarget target, const QString& value, double& out)
+bool askValue(typParamImage& image, ValueTarget target, const QString& value, double& out)
 {
     const QString caption = fncFenwickLoadResString(target == ValueTarget::FirstPoint ? msg::kFirstPointScalingValue
                                                                                        : msg::kSecondPointScalingValue);
-    FrmScalingDialog dialog(target, caption, value);
+    FrmScalingDialog dialog(image, target, caption, value);
     dialog.showModal();
     if (dialog.loaded())
         dialog.unload();
@@ -64,7 +66,7 @@ void liveTick(lnk::WizardReads& reads, ScalingHost& host, ctl::Timer& timer, ctl
             timer.setEnabled(false);
             return;
         }
-        showDigits(picture, r.shown, liveDigitCount());
+        showDigits(reads.image().gTypParamImage, picture, r.shown, liveDigitCount(reads.image()));
     } catch (const std::exception& e) {
         timer.setEnabled(false);
         host.haltMonitoring();
@@ -74,11 +76,11 @@ void liveTick(lnk::WizardReads& reads, ScalingHost& host, ctl::Timer& timer, ctl
 
 } // namespace
 
-void showDigits(ctl::PictureBox* picture, double value, int digitCount)
+void showDigits(const typParamImage& image, ctl::PictureBox* picture, double value, int digitCount)
 {
     QImage& canvas = picture->canvas();
     const bool firstLive = picture->objectName() == QLatin1String("picDigSubA1");
-    subShowSegmentDigits(canvas, value, digitCount, gTypParamImage, firstLive, Qt::black);
+    subShowSegmentDigits(canvas, value, digitCount, image, firstLive, Qt::black);
     picture->update();
 }
 
@@ -121,12 +123,12 @@ FrmScaling1::FrmScaling1(lnk::WizardReads& access, lnk::WizardReads& reads, Meas
         core::guarded([this] {
             double value = 0;
             logic.beginInput();
-            const bool ok = askValue(ValueTarget::FirstPoint, logic.inputText(), value);
+            const bool ok = askValue(reads_.image().gTypParamImage, ValueTarget::FirstPoint, logic.inputText(), value);
             logic.endInput();
             if (!ok)
                 return;
             logic.accepted(value);
-            showDigits(picDigSubB1, value, kEnteredDigits);
+            showDigits(reads_.image().gTypParamImage, picDigSubB1, value, kEnteredDigits);
             cmdKanryou->setEnabled(true);
             cmdSettei2->setEnabled(true);
         });
@@ -154,7 +156,7 @@ bool FrmScaling1::inverse() const
 
 void FrmScaling1::tick()
 {
-    liveTick(reads_, *host_, tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
+    liveTick(reads_, *host_, tmrDigData, picDigSubA1, reads_.image().gTypParamImage.dblScalingSubFactor);
 }
 
 // ---- frmScaling2 ----
@@ -199,12 +201,12 @@ FrmScaling2::FrmScaling2(lnk::WizardReads& access, lnk::WizardReads& reads, Meas
             Label7->setCaption(logic.prohibitionNote());
             Label7->show();
             double value = 0;
-            const bool ok = askValue(ValueTarget::SecondPoint, logic.inputText(), value);
+            const bool ok = askValue(reads_.image().gTypParamImage, ValueTarget::SecondPoint, logic.inputText(), value);
             Label7->hide();
             if (!ok)
                 return;
             logic.accepted(value);
-            showDigits(picDigSubB2, value, kEnteredDigits);
+            showDigits(reads_.image().gTypParamImage, picDigSubB2, value, kEnteredDigits);
             cmdJikkou->setEnabled(true);
         });
     };
@@ -233,13 +235,14 @@ FrmScaling2::~FrmScaling2() = default;
 
 void FrmScaling2::tick()
 {
-    liveTick(reads_, *host_, tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
+    liveTick(reads_, *host_, tmrDigData, picDigSubA2, reads_.image().gTypParamImage.dblScalingFactor);
 }
 
 // ---- frmScalingDialog ----
 
-FrmScalingDialog::FrmScalingDialog(ValueTarget target, const QString& caption, const QString& startText)
-    : ScalingWindow(QStringLiteral("frmScalingDialog"), caption, 340, 210), target_(target)
+FrmScalingDialog::FrmScalingDialog(typParamImage& image, ValueTarget target, const QString& caption,
+                                   const QString& startText)
+    : ScalingWindow(QStringLiteral("frmScalingDialog"), caption, 340, 210), image_(image), target_(target)
 {
     addLabel(QStringLiteral("Label1"), QString(), 12, 10, 316, 18);
     addLabel(QStringLiteral("Label3"), QString(), 12, 30, 316, 18);
@@ -266,7 +269,7 @@ FrmScalingDialog::FrmScalingDialog(ValueTarget target, const QString& caption, c
     };
     cmbOk->onClick = [this] {
         core::guarded([this] {
-            const ValueCheck check = checkScalingValue(target_, txtValue->text());
+            const ValueCheck check = checkScalingValue(image_, target_, txtValue->text());
             if (check.message) {
                 showWizardMessage(*check.message);
                 txtValue->selectAllText();
@@ -292,12 +295,12 @@ void FrmScaling1::opened()
     }
     cmdKanryou->setEnabled(false);
     cmdSettei2->setEnabled(false);
-    const QString unit = scalingUnitText();
+    const QString unit = scalingUnitText(reads_.image());
     for (int i = 0; i < 2; ++i)
         if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig1mm"), i)))
             l->setCaption(unit);
     tick();
-    fillGrid(measureGridRows(*host_));
+    fillGrid(measureGridRows(reads_.image(), *host_));
     tmrDigData.setInterval(kTimerMs);
     tmrDigData.setEnabled(true);
 }
@@ -305,14 +308,14 @@ void FrmScaling1::opened()
 void FrmScaling2::opened()
 {
     logic.open();
-    const QString unit = scalingUnitText();
+    const QString unit = scalingUnitText(reads_.image());
     for (int i = 0; i < 2; ++i)
         if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig2mm"), i)))
             l->setCaption(unit);
     for (const char* name : {"lblA1mm", "lblB1mm"})
         if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
             l->setCaption(unit);
-    fillGrid(measureGridRows(*host_));
+    fillGrid(measureGridRows(reads_.image(), *host_));
     for (ctl::Label* l : firstBlock_)
         l->hide();
     cmdJikkou->setEnabled(false);

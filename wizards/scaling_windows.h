@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+struct typParamImage;
+
 namespace ctl {
 class Frame;
 class ImageBox;
@@ -144,7 +146,8 @@ private:
 // took a value (value then holds it).
 class FrmScalingDialog : public ScalingWindow {
 public:
-    FrmScalingDialog(ValueTarget target, const QString& caption, const QString& startText);
+    // image: the parameter image whose decimal code the second point keeps.
+    FrmScalingDialog(typParamImage& image, ValueTarget target, const QString& caption, const QString& startText);
     // The window's own opening steps.
     void opened() override;
     ctl::TextBox* txtValue = nullptr;
@@ -155,11 +158,12 @@ public:
     double value = 0;
 
 private:
+    typParamImage& image_;
     ValueTarget target_;
 };
 
 // Draws a shown value into a digit picture (digitCount cells from the left).
-void showDigits(ctl::PictureBox* picture, double value, int digitCount);
+void showDigits(const typParamImage& image, ctl::PictureBox* picture, double value, int digitCount);
 
 // The pictures beside the options of the mode choice (0 actual measurement, 1 arbitrary
 // input, 2 quick inverse).

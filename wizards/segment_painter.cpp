@@ -1,6 +1,6 @@
 #include "wizards/segment_painter.h"
 
-#include "link/param_image.h"
+#include "link/param_record.h"
 
 #include <QPainter>
 #include <array>

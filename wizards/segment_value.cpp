@@ -1,7 +1,7 @@
 #include "wizards/segment_value.h"
 
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
+#include "link/param_record.h"
 #include "wizards/segment_painter.h"
 
 #include <QPainter>
@@ -13,9 +13,9 @@ namespace {
 std::array<QImage, 3> gPictures;
 } // namespace
 
-bool subShowSegmentValue(int kind, double value, int digitCount)
+bool subShowSegmentValue(const lnk::SystemImage& image, int kind, double value, int digitCount)
 {
-    if (gLngOnline == 0 || kind < 0 || kind > 2)
+    if (image.gLngOnline == 0 || kind < 0 || kind > 2)
         return false;
     QImage& picture = gPictures.at(static_cast<size_t>(kind));
     picture = QImage(kThresholdPictureWidth, kThresholdPictureHeight, QImage::Format_RGB32);
@@ -24,7 +24,7 @@ bool subShowSegmentValue(int kind, double value, int digitCount)
     QPainter painter(&picture);
     // Both special codes show dashes on the threshold digits.
     paintSegmentPattern(painter,
-                        segmentPattern(value * gTypParamImage.dblPointFactor, digitCount, gTypParamImage.lngPoint, false),
+                        segmentPattern(value * image.gTypParamImage.dblPointFactor, digitCount, image.gTypParamImage.lngPoint, false),
                         fill, QColor(Qt::darkGray), kThresholdCellPitch);
     painter.end();
     return true;

@@ -4,6 +4,8 @@
 // a window that wants to show them.
 #include <QImage>
 
+namespace lnk { struct SystemImage; }
+
 namespace wiz {
 
 constexpr int kThresholdPictureWidth = 357;
@@ -12,7 +14,7 @@ constexpr int kThresholdPictureHeight = 65;
 // subShowSegmentValue: online only; paints the value with the measured value's decimal
 // code and factor (lngPoint, dblPointFactor) of the image. Kind 0 is yellow, 1 and 2 blue.
 // Returns whether the picture of the kind was painted anew.
-bool subShowSegmentValue(int kind, double value, int digitCount);
+bool subShowSegmentValue(const lnk::SystemImage& image, int kind, double value, int digitCount);
 
 // The picture of a kind (0..2); a null image before its first value.
 const QImage& thresholdPicture(int kind);

@@ -11,8 +11,8 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amplifier.h"
+#include "link/system_image.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
@@ -37,7 +37,8 @@ namespace {
 // The channel texts a list offers, in order (a grid's cells and rows that can be ticked;
 // the graph option and the output selection keep the outputs of channels not connected
 // as grey, locked cells and rows).
-using OfferedTexts = std::function<QStringList()>;
+// The texts a list offers, made over the program's amplifier.
+using OfferedTexts = std::function<QStringList(lnk::Amplifier&)>;
 
 QStringList tickableCells(const ctl::Sheet& sheet)
 {
@@ -69,27 +70,27 @@ struct ChannelList {
 
 const ChannelList kLists[] = {
     {"graph option list",
-     [] {
+     [](lnk::Amplifier& amp) {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         FrmGrpOption dialog(graph, amp.image(), nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
      true},
     {"graph option grid",
-     [] {
+     [](lnk::Amplifier& amp) {
          // No graph window to apply the choice to.
          mon::GraphModel graph;
-         FrmGrpOption dialog(graph, nullptr);
+         FrmGrpOption dialog(graph, amp.image(), nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },
      true},
     {"output selection",
-     [] {
+     [](lnk::Amplifier& amp) {
          QString list = QStringLiteral("0,1,2,3,4,5,6,7");
-         FrmOutSelect dialog(list);
+         FrmOutSelect dialog(list, amp.image());
          dialog.load();
          QStringList rows;
          for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)
@@ -99,18 +100,17 @@ const ChannelList kLists[] = {
      },
      true},
     {"logging trend channel",
-     [] {
+     [](lnk::Amplifier& amp) {
          // A list that names every laid-out output, as a run on a larger unit left it.
          mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
-         testsupport::PlainLink link;
          mon::MonitoringServices services;
          mon::RegistryLogNeighbours neighbours(services);
-         FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
+         FrmLog screen(nullptr, amp, neighbours, neighbours);
          screen.cmbGrpCH_AddItem();
          return comboTexts(*screen.cmbGrpCH);
      }},
     {"Edit sheet channel",
-     [] {
+     [](lnk::Amplifier&) {
          FrmDigConfig sheet;
          sheet.load();
          QStringList entries = sheet.spdDigConfig->comboEntries(2, 1);
@@ -147,8 +147,8 @@ protected:
         core::loadResLibraryFor(true);
         resetAll();
         const Connection& c = std::get<1>(GetParam());
-        gLngOnline = c.online ? 1 : 0;
-        gDblChCount = c.channels;
+        link.amp().image().gLngOnline = c.online ? 1 : 0;
+        link.amp().image().gDblChCount = c.channels;
         gStrDelimit = QStringLiteral(",");
         for (typAppConfig* config : {&gTypAppConfig, &gTypAppConfigBackup}) {
             config->lngCurrentBank = 0;
@@ -165,10 +165,9 @@ protected:
         resetAll();
         plat::setMessageBoxService(nullptr);
     }
-    static void resetAll()
+    void resetAll()
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
+        link.amp().image() = lnk::SystemImage();
         cfg::resetConfigModel();
         cfg::resetViewFileGlobals();
         core::resetInterfaceState();
@@ -177,6 +176,8 @@ protected:
 
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
     plat::ScriptedMessageBoxes boxes;
+    // The program's amplifier: the connection the lists are made for.
+    testsupport::PlainLink link;
 };
 
 TEST_P(ChannelListsTest, OffersTheOutputsOfTheConnectedChannels)
@@ -189,7 +190,7 @@ TEST_P(ChannelListsTest, OffersTheOutputsOfTheConnectedChannels)
                                                                  : connection.offered;
     for (int n = 1; n <= offered; ++n)
         expected << fnkLoadAppString(2) + QString::number(n);
-    EXPECT_EQ(list.offered(), expected) << list.name;
+    EXPECT_EQ(list.offered(link.amp()), expected) << list.name;
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

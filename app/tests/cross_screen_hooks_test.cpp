@@ -8,7 +8,7 @@
 
 #include "frame/config/setting_ini.h"
 #include "frame/core/language_library.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
 #include "monitoring/channel_header/channel_header.h"
@@ -66,7 +66,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
     startup::GraphHostWithBanks host(*monitoring);
     for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
         gAryBankOutputs = c.outputs;
-        EXPECT_EQ(host.bankOutputCount(), c.count) << c.outputs.size() << " elements";
+        EXPECT_EQ(host.bankOutputCount(lnk::SystemImage{}), c.count) << c.outputs.size() << " elements";
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgram
     EXPECT_EQ(monitoring->channelHeader().modelText(), QStringLiteral("KQ-MV2"));
     // The one-shot viewer: the unit, written into the viewer loaded and hidden.
     monitoring->oneShot().showUnit(QStringLiteral("kPa"));
-    FrmGrpApp* viewer = oneshot::viewer(monitoring->graph());
+    FrmGrpApp* viewer = oneshot::viewer(monitoring->graph(), amp().image());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
@@ -203,12 +203,12 @@ TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
     FrmCfg* cfg = cfgscr::settingsWindowIfCreated();
     ASSERT_TRUE(cfg);
     ASSERT_EQ(cfg->selectedPage(), 0);
-    const int32_t before = gTypParamImage.lngAverage;
+    const int32_t before = amp().image().gTypParamImage.lngAverage;
     const int32_t edited = before == 64 ? 128 : 64;
     cfg->model().combo().text = edited == 64 ? QStringLiteral("64") : QStringLiteral("128");
     boxes.answer(plat::MbYes);
     hooks.commitOpenPage();
     ASSERT_GE(boxesShown(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(303).left(12)));
-    EXPECT_EQ(gTypParamImage.lngAverage, edited);
+    EXPECT_EQ(amp().image().gTypParamImage.lngAverage, edited);
 }

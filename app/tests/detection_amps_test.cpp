@@ -52,18 +52,18 @@ TEST_P(OnlineStartTest, OnlineStartOfEveryTypeOnBothChannels)
             SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
             startEmulator(unitOf({type, type}));
             EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-            gIntStartupConnecting = 0;
+            link.image().gIntStartupConnecting = 0;
             subCheckFirmware(link);
-            gIntCurCh = static_cast<int16_t>(channel);
+            link.image().gIntCurCh = static_cast<int16_t>(channel);
             EXPECT_TRUE(fnkReadAllSettings(link));
             EXPECT_EQ(tokensOf(sim->commands(), channel),
                       expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
-            ASSERT_EQ(gAryAmpType.size(), 3u);
-            EXPECT_EQ(gAryAmpType[1], type);
-            EXPECT_EQ(gAryAmpType[2], type);
-            EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
-            EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
-            EXPECT_EQ(gAryFirmFileName[1], lnk::firmImageOfType(type));
+            ASSERT_EQ(link.image().gAryAmpType.size(), 3u);
+            EXPECT_EQ(link.image().gAryAmpType[1], type);
+            EXPECT_EQ(link.image().gAryAmpType[2], type);
+            EXPECT_EQ(link.image().gAryAmpVersion[channel], QStringLiteral("1.500"));
+            EXPECT_EQ(link.image().gAryAmpBaseVersion[1], QStringLiteral("0.000"));
+            EXPECT_EQ(link.image().gAryFirmFileName[1], lnk::firmImageOfType(type));
             EXPECT_EQ(gAryAmpSubType[1], 0);
             EXPECT_EQ(end.ends, 0);
             EXPECT_TRUE(boxes.shown().isEmpty());
@@ -83,13 +83,13 @@ TEST_F(DetectAmpsTest, ModelListFromTheTypeTable)
                  "0B=0,Air A,KS-MV6,30000,Air B,KS-MV6\n");
     gIntStartupChoice = StartOffline;
     EXPECT_EQ(fnkDetectAmps(link), QString());
-    EXPECT_EQ(gAryAmpModelList,
+    EXPECT_EQ(link.image().gAryAmpModelList,
               (QStringList{"KQ-MV1,0", "LabelX,2", "AirA,6", "AirB,6"}));
-    ASSERT_EQ(gAryTypeIniEntry.size(), 12);
-    EXPECT_EQ(gAryTypeIniEntry[5], QStringLiteral("1000,LabelX,KQ-MV9"));
-    EXPECT_EQ(gAryTypeIniEntry[2], QString());
-    EXPECT_EQ(gAryAmpType.size(), 2u);   // offline: elements 0 and 1 only
-    EXPECT_EQ(gAryAmpVersion.size(), 2u);
+    ASSERT_EQ(link.image().gAryTypeIniEntry.size(), 12);
+    EXPECT_EQ(link.image().gAryTypeIniEntry[5], QStringLiteral("1000,LabelX,KQ-MV9"));
+    EXPECT_EQ(link.image().gAryTypeIniEntry[2], QString());
+    EXPECT_EQ(link.image().gAryAmpType.size(), 2u);   // offline: elements 0 and 1 only
+    EXPECT_EQ(link.image().gAryAmpVersion.size(), 2u);
 }
 
 // A type table of megabytes, or a pipe or device in its place, is not read: the
@@ -117,7 +117,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatIsNoFileOrFarTooLargeIsNamed)
         boxes.clear();
         gIntStartupChoice = StartOffline;
         EXPECT_EQ(fnkDetectAmps(link), QString());
-        EXPECT_TRUE(gAryAmpModelList.isEmpty());
+        EXPECT_TRUE(link.image().gAryAmpModelList.isEmpty());
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(c.id) + QStringLiteral("\n") + table);
     }
@@ -154,7 +154,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatCannotBeReadOrIsDamagedIsNamed)
         boxes.clear();
         gIntStartupChoice = StartOffline;
         EXPECT_EQ(fnkDetectAmps(link), QString());
-        EXPECT_TRUE(gAryAmpModelList.isEmpty());
+        EXPECT_TRUE(link.image().gAryAmpModelList.isEmpty());
         ASSERT_EQ(boxes.shown().size(), 1);
         const QString text = boxes.shown().first().text;
         EXPECT_TRUE(text.contains(table)) << text.toStdString();
@@ -209,15 +209,15 @@ TEST_F(DetectAmpsTest, ModelTextOutsideTheKnownModelsGoesOn)
     EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_FALSE(shownMessage(420));
     EXPECT_EQ(end.ends, 0);
-    ASSERT_EQ(gAryAmpType.size(), 3u);
-    EXPECT_EQ(gAryAmpType[1], 0);
-    EXPECT_EQ(gAryFirmFileName[1], QString());
-    EXPECT_EQ(gAryFirmFileVersion[1], QString());
-    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
-    EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
-    EXPECT_EQ(gAryAmpType[2], 1);
-    EXPECT_EQ(gAryFirmFileName[2], QStringLiteral("kqmv2.bin"));
-    EXPECT_EQ(gAryAmpBaseVersion[2], QStringLiteral("1.000"));
+    ASSERT_EQ(link.image().gAryAmpType.size(), 3u);
+    EXPECT_EQ(link.image().gAryAmpType[1], 0);
+    EXPECT_EQ(link.image().gAryFirmFileName[1], QString());
+    EXPECT_EQ(link.image().gAryFirmFileVersion[1], QString());
+    EXPECT_EQ(link.image().gAryAmpVersion[1], QStringLiteral("1.500"));
+    EXPECT_EQ(link.image().gAryAmpBaseVersion[1], QStringLiteral("0.000"));
+    EXPECT_EQ(link.image().gAryAmpType[2], 1);
+    EXPECT_EQ(link.image().gAryFirmFileName[2], QStringLiteral("kqmv2.bin"));
+    EXPECT_EQ(link.image().gAryAmpBaseVersion[2], QStringLiteral("1.000"));
 }
 
 TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
@@ -229,11 +229,11 @@ TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
     config.channels[1].typeCode = 0x0B;
     startEmulator(config);
     EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    EXPECT_EQ(gAryAmpType[1], 5);
-    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("31.050"));
-    EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("30.000"));
-    EXPECT_EQ(gAryFirmFileName[1], QStringLiteral("kqmv4.bin"));
-    EXPECT_EQ(gAryAmpType[2], 6);
+    EXPECT_EQ(link.image().gAryAmpType[1], 5);
+    EXPECT_EQ(link.image().gAryAmpVersion[1], QStringLiteral("31.050"));
+    EXPECT_EQ(link.image().gAryAmpBaseVersion[1], QStringLiteral("30.000"));
+    EXPECT_EQ(link.image().gAryFirmFileName[1], QStringLiteral("kqmv4.bin"));
+    EXPECT_EQ(link.image().gAryAmpType[2], 6);
     EXPECT_EQ(gAryAmpSubType[2], 1);   // odd type code
 }
 
@@ -280,7 +280,7 @@ TEST_P(NewerCommandFormTest, NewerCommandFormNeedsEveryChannel)
     }
     startEmulator(config);
     EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    EXPECT_EQ(gIntNewCmdSupport, c.support) << c.types.front() << " at " << c.firmware;
+    EXPECT_EQ(link.image().gIntNewCmdSupport, c.support) << c.types.front() << " at " << c.firmware;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewerCommandFormTest,
@@ -311,9 +311,9 @@ TEST_F(DetectAmpsTest, ImageVersionsBesideThePrograms)
     startEmulator(unitOf({1, 1, 6}));
     EXPECT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     EXPECT_EQ(gStrIfuFileVersion, QStringLiteral("1.4"));
-    EXPECT_EQ(gAryFirmFileVersion[1], QStringLiteral("1.064"));
-    EXPECT_EQ(gAryFirmFileVersion[2], QStringLiteral("1.064"));
-    EXPECT_EQ(gAryFirmFileVersion[3], QString());   // one byte short
+    EXPECT_EQ(link.image().gAryFirmFileVersion[1], QStringLiteral("1.064"));
+    EXPECT_EQ(link.image().gAryFirmFileVersion[2], QStringLiteral("1.064"));
+    EXPECT_EQ(link.image().gAryFirmFileVersion[3], QString());   // one byte short
 }
 
 TEST_F(DetectAmpsTest, ImageFileRules)
@@ -348,22 +348,22 @@ TEST_F(DetectAmpsTest, ImageFileRules)
 
 TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 {
-    gLngOnline = 0;
-    gDblChCount = 4;
+    link.image().gLngOnline = 0;
+    link.image().gDblChCount = 4;
     EXPECT_TRUE(fnkAmpRead(link));
-    EXPECT_EQ(gDblChCount, 0);
+    EXPECT_EQ(link.image().gDblChCount, 0);
 
     ampsim::SystemConfig config = unitOf({6, 2});
     config.channels[1].firmware = 0x1ABC;   // type 2 keeps the low 12 bits
     startEmulator(config);
-    gLngOnline = 1;
+    link.image().gLngOnline = 1;
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
     for (int before : {0, 7}) {
-        gIntCurCh = static_cast<int16_t>(before);
+        link.image().gIntCurCh = static_cast<int16_t>(before);
         EXPECT_TRUE(fnkAmpRead(link));
-        EXPECT_EQ(gIntCurCh, 2);
-        EXPECT_EQ(gDblChCount, 2);
-        EXPECT_EQ(gAryAmpVersion[2], QStringLiteral("2.748"));
+        EXPECT_EQ(link.image().gIntCurCh, 2);
+        EXPECT_EQ(link.image().gDblChCount, 2);
+        EXPECT_EQ(link.image().gAryAmpVersion[2], QStringLiteral("2.748"));
     }
     sim->addFault({"0601", ampsim::FaultKind::Response, "230F"});
     EXPECT_TRUE(fnkAmpRead(link));
@@ -391,7 +391,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
 {
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
+    link.image().gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
     registerProgramScreens();
     frmMAIN(link).show();
@@ -402,7 +402,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
         header->setVisibleFlag(shown);
         QCoreApplication::processEvents();
         sim->clearLog();
-        gIntCurCh = 2;
+        link.image().gIntCurCh = 2;
         EXPECT_TRUE(fnkReadAllSettings(link));
         const QStringList sent = tokensOf(sim->commands(), 2);
         ASSERT_GE(sent.size(), 3);

@@ -17,7 +17,7 @@ protected:
     {
         startEmulator(config);
         ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-        gIntStartupConnecting = 0;
+        link.image().gIntStartupConnecting = 0;
         sim->clearLog();
         subCheckFirmware(link);
     }
@@ -38,7 +38,7 @@ TEST_F(FirmwareCheckTest, NothingOutdatedGoesOn)
 
 TEST_F(FirmwareCheckTest, OfflineChecksNothing)
 {
-    gLngOnline = 0;
+    link.image().gLngOnline = 0;
     subCheckFirmware(link);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 0);
@@ -112,9 +112,9 @@ TEST_F(FirmwareCheckTest, OfferNamesTheVersionsAboveTheModelsBase)
     boxes.answer(plat::MbNo);
     const QString channelLine = fncFenwickLoadResString(msg::kFirmwareChannelLine);
     detectThenCheck(unitOf({6}));   // the emulated amplifier runs 1500
-    ASSERT_EQ(gAryAmpVersion.size(), 2u);
-    ASSERT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
-    ASSERT_EQ(gAryAmpBaseVersion[1], QStringLiteral("1.000"));
+    ASSERT_EQ(link.image().gAryAmpVersion.size(), 2u);
+    ASSERT_EQ(link.image().gAryAmpVersion[1], QStringLiteral("1.500"));
+    ASSERT_EQ(link.image().gAryAmpBaseVersion[1], QStringLiteral("1.000"));
     ASSERT_FALSE(boxes.shown().isEmpty());
     const QString text = boxes.shown()[0].text;
     EXPECT_TRUE(text.contains(channelLine.arg(QStringLiteral("1"), QStringLiteral("KS-MV6"), QStringLiteral("0.500"),
@@ -126,7 +126,7 @@ TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
 {
     startEmulator(unitOf({6}));
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
+    link.image().gIntStartupConnecting = 0;
     sim->withDevice([](ampsim::Device& d) { d.setUnitStatus("01"); });
     subCheckFirmware(link);
     EXPECT_TRUE(shownMessage(489));
@@ -154,7 +154,7 @@ TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
     const QString why = c.message ? fncFenwickLoadResString(c.message) : QString();
     startEmulator(unitOf(c.types));
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
+    link.image().gIntStartupConnecting = 0;
     if (c.refused)
         sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
     subCheckFirmware(link);
@@ -187,7 +187,7 @@ TEST_F(FirmwareCheckTest, UnreadableModelAsksForTheUpdate)
 {
     startEmulator(unitOf({6}));
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
+    link.image().gIntStartupConnecting = 0;
     sim->addFault({"0501", ampsim::FaultKind::Response, "230F"});
     boxes.answer(plat::MbNo);
     subCheckFirmware(link);
@@ -221,7 +221,7 @@ TEST_P(TwoAmplifierFirmwareTest, UpdateNeedsOneAmplifierAndTheStartGoesOn)
     const QString why = fncFenwickLoadResString(msg::kFirmwareUpdateNeedsOneAmplifier).arg(QStringLiteral("2"));
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(link), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
+    link.image().gIntStartupConnecting = 0;
     if (c.modelUnreadable)
         sim->addFault({"0501", ampsim::FaultKind::Response, "230F"});
     subCheckFirmware(link);

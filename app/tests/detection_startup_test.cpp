@@ -57,8 +57,8 @@ protected:
         runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
         qputenv("QEL_COM1", path("no-such-port").toLocal8Bit());
         qputenv("QEL_COM3", path("no-such-port").toLocal8Bit());
-        gLngOnline = 1;
-        gTypParamImage = typParamImage{};
+        link.image().gLngOnline = 1;
+        link.image().gTypParamImage = typParamImage{};
     }
     void TearDown() override
     {
@@ -195,9 +195,9 @@ TEST_P(OnlineStartOfTypeTest, OnlineStartOfEveryType)
         EXPECT_EQ(f.header, "00000") << f.command;
         EXPECT_TRUE(f.bccOk) << f.command;
     }
-    EXPECT_EQ(gIntCurCh, channels);
-    EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);
-    EXPECT_EQ(gLngOnline, 1);
+    EXPECT_EQ(link.image().gIntCurCh, channels);
+    EXPECT_EQ(link.image().gAryAmpType[static_cast<size_t>(channels)], type);
+    EXPECT_EQ(link.image().gLngOnline, 1);
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -207,18 +207,18 @@ INSTANTIATE_TEST_SUITE_P(TypesAndChannels, OnlineStartOfTypeTest,
 TEST_F(StartupDetectionTest, OfflineLoadsTheAirParticleDefaultsAndSendsNothing)
 {
     emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI
-    gTypParamImage.lngPoint = 3;
+    link.image().gTypParamImage.lngPoint = 3;
     runStart({answer(&FrmStartUpDialog::cmdOffLine)});
     EXPECT_EQ(unanswered, 0u);
     EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(gLngOnline, 0);
-    ASSERT_EQ(gAryAmpType.size(), 2u);
-    EXPECT_EQ(gAryAmpType[0], 6);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 0);
-    EXPECT_EQ(gTypParamImage.dblHighThreshold, 59999);
-    EXPECT_EQ(gTypParamImage.intMeasTime, 60);
-    EXPECT_EQ(gTypParamImage.lngPoint, 3);
-    EXPECT_FALSE(gAryAmpModelList.isEmpty());
+    EXPECT_EQ(link.image().gLngOnline, 0);
+    ASSERT_EQ(link.image().gAryAmpType.size(), 2u);
+    EXPECT_EQ(link.image().gAryAmpType[0], 6);
+    EXPECT_EQ(link.image().gTypParamImage.dblPointFactor, 0);
+    EXPECT_EQ(link.image().gTypParamImage.dblHighThreshold, 59999);
+    EXPECT_EQ(link.image().gTypParamImage.intMeasTime, 60);
+    EXPECT_EQ(link.image().gTypParamImage.lngPoint, 3);
+    EXPECT_FALSE(link.image().gAryAmpModelList.isEmpty());
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -241,19 +241,19 @@ TEST_P(OfflineModelTest, OfflineStartOffersTheModelOfThePreviousRun)
               + "\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
     ini.close();
     fnkLoadDefaults(link, static_cast<int16_t>(c.type));
-    const typParamImage defaults = gTypParamImage;
-    gTypParamImage = typParamImage{};
+    const typParamImage defaults = link.image().gTypParamImage;
+    link.image().gTypParamImage = typParamImage{};
     emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI
     runStart({answer(&FrmStartUpDialog::cmdOffLine)});
     EXPECT_EQ(unanswered, 0u);
     EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(gLngOnline, 0);
-    ASSERT_EQ(gAryAmpType.size(), 2u);
-    EXPECT_EQ(gAryAmpType[0], c.type);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, defaults.dblPointFactor);
-    EXPECT_EQ(gTypParamImage.dblHighThreshold, defaults.dblHighThreshold);
-    EXPECT_EQ(gTypParamImage.dblLowThreshold, defaults.dblLowThreshold);
-    EXPECT_EQ(gTypParamImage.intMeasTime, defaults.intMeasTime);
+    EXPECT_EQ(link.image().gLngOnline, 0);
+    ASSERT_EQ(link.image().gAryAmpType.size(), 2u);
+    EXPECT_EQ(link.image().gAryAmpType[0], c.type);
+    EXPECT_EQ(link.image().gTypParamImage.dblPointFactor, defaults.dblPointFactor);
+    EXPECT_EQ(link.image().gTypParamImage.dblHighThreshold, defaults.dblHighThreshold);
+    EXPECT_EQ(link.image().gTypParamImage.dblLowThreshold, defaults.dblLowThreshold);
+    EXPECT_EQ(link.image().gTypParamImage.intMeasTime, defaults.intMeasTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(LastAmp, OfflineModelTest,
@@ -274,9 +274,9 @@ TEST_F(StartupDetectionTest, RetryRunsTheWholeDetectionAgain)
     EXPECT_EQ(unanswered, 0u);
     const QStringList t = tokensOf(sim->commands(), 2);
     EXPECT_EQ(t.mid(0, 8), words("0601 @D5@1 @D4@1 @D5 0601 @D5@1 @D4@1 @D5"));
-    EXPECT_EQ(gAryAmpType[1], 1);
-    EXPECT_EQ(gAryAmpType[2], 6);
-    EXPECT_EQ(gIntCurCh, 2);
+    EXPECT_EQ(link.image().gAryAmpType[1], 1);
+    EXPECT_EQ(link.image().gAryAmpType[2], 6);
+    EXPECT_EQ(link.image().gIntCurCh, 2);
     EXPECT_EQ(t.last(), QStringLiteral("300597000000"));
     EXPECT_EQ(end.ends, 0);
 }
@@ -298,9 +298,9 @@ TEST_F(StartupDetectionTest, ComPortPanelWithAWrongThenARightPort)
     EXPECT_TRUE(panelFinished);
     EXPECT_EQ(gIntComPort, 2);
     EXPECT_EQ(comboIndex, 1);
-    EXPECT_EQ(gAryAmpType[1], 4);
-    EXPECT_EQ(gIntCurCh, 1);
-    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
+    EXPECT_EQ(link.image().gAryAmpType[1], 4);
+    EXPECT_EQ(link.image().gIntCurCh, 1);
+    EXPECT_EQ(link.image().gAryAmpVersion[1], QStringLiteral("1.500"));
     const QStringList t = tokensOf(sim->commands(), 1);
     ASSERT_GE(t.size(), 3);
     EXPECT_EQ(t.mid(0, 2), words("0501 0601"));    // the panel's model and status reads
@@ -353,7 +353,7 @@ TEST_P(OtherChannelRangeTest, AWindowOfAnotherChannelShowsItsOwnRangeOnceNeededA
     }
     runStart({});
     ASSERT_EQ(end.ends, 0);
-    ASSERT_EQ(gIntCurCh, 2);
+    ASSERT_EQ(link.image().gIntCurCh, 2);
     const QStringList channelOnesRange = commandsOf(words("@D3@1 @D1@1 @D2@1"), 2);
     QStringList sent = commandTexts(sim->frames());
     const qsizetype afterChange = sent.indexOf(QStringLiteral("300597000000"));
@@ -416,7 +416,7 @@ TEST_P(FirstStartTest, TheFirstStartOpensTheMainScreen)
     }
     EXPECT_EQ(unanswered, 0u);
     EXPECT_EQ(end.ends, 0);
-    EXPECT_EQ(gLngOnline, c.online ? 1 : 0);
+    EXPECT_EQ(link.image().gLngOnline, c.online ? 1 : 0);
     EXPECT_TRUE(shell::formVisible(QStringLiteral("frmDigMain")));
     EXPECT_EQ(gBytScreenMode, ScreenMain);
     EXPECT_FALSE(shell::formVisible(QStringLiteral("frmGrp_A#0")));

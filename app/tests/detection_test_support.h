@@ -16,8 +16,7 @@
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "test_support/read_all_emulator.h"
 #include "platform/clock.h"
@@ -51,16 +50,16 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
                                           QStringLiteral("AppConfigJPN.ini")}));
-        lnk::endRequested = false;
+        link.image().endRequested = false;
         plat::setClock(nullptr);
         gIntStartupChoice = StartNone;
-        gLngOnline = 1;
-        gIntCurCh = 0;
+        link.image().gLngOnline = 1;
+        link.image().gIntCurCh = 0;
         link.clearLinkBusy();
-        gIntStartupConnecting = -1;
-        gIntSilentRetry = 0;
-        gIntApplyRunning = 0;
-        gLngCommLog = 0;
+        link.image().gIntStartupConnecting = -1;
+        link.image().gIntSilentRetry = 0;
+        link.image().gIntApplyRunning = 0;
+        link.image().gLngCommLog = 0;
         startup::resetDetectionGlobals();
         boxes.clear();
         end.again();
@@ -72,8 +71,8 @@ protected:
         if (sim)
             sim->stop();
         sim.reset();
-        lnk::endRequested = false;
-        gIntStartupConnecting = 0;
+        link.image().endRequested = false;
+        link.image().gIntStartupConnecting = 0;
         startup::resetDetectionGlobals();
         // The registrations made with the fixture's amplifier go with it.
         shell::screenRegistry().clear();

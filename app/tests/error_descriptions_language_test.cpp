@@ -56,10 +56,10 @@ TEST_F(JapaneseErrorDescriptionsTest, AReadRefusedByTheAmplifierIsDescribedInJap
     sim = std::make_unique<testsupport::EmulatorOnPort>(unitOf({0}));
     ASSERT_TRUE(sim->started()) << sim->error();
     ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
-    gIntStartupConnecting = 0;
-    gAryAmpType.assign(2, 0);
+    link.image().gIntStartupConnecting = 0;
+    link.image().gAryAmpType.assign(2, 0);
     gAryAmpSubType.assign(2, 0);
-    gIntCurCh = 1;
+    link.image().gIntCurCh = 1;
     // The timer function (8000) of the displacement amplifier is refused: the read is
     // reported and the program goes on.
     sim->addFault({"02018000", ampsim::FaultKind::Response, "230F"});

@@ -9,7 +9,7 @@
 #include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
@@ -747,14 +747,14 @@ TEST_F(GraphRoomTest, WindowsAndTheWaveInformationStandApartAfterARestartAtALarg
 TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)
 {
     gIntStartupChoice = StartNone;
-    const int32_t hold = gTypParamImage.lngHold;
-    gTypParamImage.lngHold = 0;   // no hold on the channel: the hold graph is refused
+    const int32_t hold = amp().image().gTypParamImage.lngHold;
+    amp().image().gTypParamImage.lngHold = 0;   // no hold on the channel: the hold graph is refused
     main->M_GRAPH_HOLD->trigger();
     EXPECT_EQ(gIntGraphOption, 0);
     EXPECT_TRUE(main->M_GRAPH_NOR->isChecked());
     EXPECT_FALSE(main->M_GRAPH_HOLD->isEnabled());
     EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());   // never shown
-    gTypParamImage.lngHold = hold;
+    amp().image().gTypParamImage.lngHold = hold;
 }
 
 } // namespace

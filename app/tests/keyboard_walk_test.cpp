@@ -7,7 +7,7 @@
 // met on the way are answered by Enter; the questions (message boxes) Yes (OK) and the
 // file dialogs by a script.
 #include "link/amplifier.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
@@ -825,7 +825,7 @@ TEST_P(KeyboardWalkAdjustments, EveryDialogKeepsItsTabRoundAndGivesTheFocusBack)
     const QString oneShot = folder.path() + QStringLiteral("/oneshot.dat");
     {
         QStringList lines = oneshottest::oneShotLines({});
-        lines.replaceInStrings(QStringLiteral("FIG,4"), QStringLiteral("FIG,%1").arg(gTypParamImage.lngPoint));
+        lines.replaceInStrings(QStringLiteral("FIG,4"), QStringLiteral("FIG,%1").arg(link.image().gTypParamImage.lngPoint));
         QFile out(oneShot);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
@@ -1020,8 +1020,8 @@ TEST_P(KeyboardWalk, GraphPanelsShowTheWindowInUseAfterEverySwitch)
 // is opened or was left open behind another screen; no other screen reads them.
 TEST_P(KeyboardWalk, ChoosingTheSettingsScreenIdentifiesTheCurrentChannel)
 {
-    const auto identifications = [](const QStringList& commands) {
-        const QString ch = QStringLiteral("%1").arg(gIntCurCh, 4, 16, QLatin1Char('0')).toUpper();
+    const auto identifications = [this](const QStringList& commands) {
+        const QString ch = QStringLiteral("%1").arg(link.image().gIntCurCh, 4, 16, QLatin1Char('0')).toUpper();
         int count = 0;
         for (qsizetype i = 0; i + 1 < commands.size(); ++i)
             if (commands[i].startsWith(QStringLiteral("0101D5") + ch) && commands[i + 1].startsWith(QStringLiteral("0101D4") + ch))
@@ -1343,7 +1343,7 @@ TEST_P(KeyboardWalkTwoChannels, AChannelChosenByTheArrowsKeepsTheFocusOnTheList)
         testsupport::FocusMoves heard;
         press(key);
         mainWindowBack(main);
-        EXPECT_EQ(gIntCurCh, channel);
+        EXPECT_EQ(link.image().gIntCurCh, channel);
         EXPECT_EQ(focusName().toStdString(), "cmbCurCH")
             << (key == Qt::Key_Up ? "Up" : "Down") << " to " << channel << ": on " << focusWindow().toStdString();
         EXPECT_LE(heard.moves().size(), 1) << heard.moves().join(QLatin1Char(' ')).toStdString();
@@ -1365,8 +1365,8 @@ TEST_P(KeyboardWalkTwoChannels, TheChannelListIsFilledWhenTheSettingsScreenOpens
     ASSERT_EQ(header->cmbCurCH->listCount(), 2);
     EXPECT_EQ(header->cmbCurCH->list(0), QStringLiteral("1CH"));
     EXPECT_EQ(header->cmbCurCH->list(1), QStringLiteral("2CH"));
-    EXPECT_EQ(header->cmbCurCH->listIndex(), gIntCurCh - 1);
-    EXPECT_EQ(header->cmbCurCH->text(), QStringLiteral("%1CH").arg(gIntCurCh));
+    EXPECT_EQ(header->cmbCurCH->listIndex(), link.image().gIntCurCh - 1);
+    EXPECT_EQ(header->cmbCurCH->text(), QStringLiteral("%1CH").arg(link.image().gIntCurCh));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalkTwoChannels, ::testing::Values("ENGLISH", "JAPANESE"),

@@ -20,7 +20,7 @@ TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
 {
     startup::ProgramMessageBoxes programBoxes(boxes, link);   // as the program shows its boxes
     plat::setMessageBoxService(&programBoxes);
-    gLngCommLog = 1;
+    link.image().gLngCommLog = 1;
     testsupport::linkFields(link).lastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);   // a screen's own box after the exchange
     EXPECT_TRUE(testsupport::linkFields(link).lastCommand.isEmpty());
@@ -34,12 +34,12 @@ TEST_F(LinkBoxes, TheLinksBoxesAndReportsAnswerTheProgramsExchange)
     testsupport::linkFields(link).lastCommand = QStringLiteral("0501");
     lnk::linkReportError(link, QStringLiteral("C04A: 230F"));
     EXPECT_TRUE(testsupport::linkFields(link).lastCommand.isEmpty());
-    gLngCommLog = 0;
+    link.image().gLngCommLog = 0;
     plat::setMessageBoxService(&boxes);
     ASSERT_EQ(boxes.shown().size(), 5);
     EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("C04A: 230F")));
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);

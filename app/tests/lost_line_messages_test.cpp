@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(QFile::link(QString::fromStdString(sim->slavePath()), linkPath));
         qputenv("QEL_COM1", QFile::encodeName(linkPath));
         ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
-        gIntStartupConnecting = 0;
+        link.image().gIntStartupConnecting = 0;
         plat::setClock(&clock);
         acquisition.emplace(graphModel, link, noWindows);
     }
@@ -42,7 +42,7 @@ protected:
     {
         joinPuller();
         // The close the lost line asked for is not carried into the next test.
-        lnk::closeDeclined();
+        lnk::closeDeclined(link.image());
         lnk::clearFailureTold();
         plat::setClock(nullptr);
         DetectionFixture::TearDown();
@@ -123,8 +123,8 @@ TEST_F(LostLineMessagesTest, GraphReadsAfterALostLineShowOneMessage)
 // the window adds no "could not be written" and the close asks no quit question.
 TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
 {
-    gIntCurCh = 1;
-    gAryAmpType.assign(2, 1);
+    link.image().gIntCurCh = 1;
+    link.image().gAryAmpType.assign(2, 1);
     ASSERT_TRUE(lnk::readBlockOfType(link, 1, 0));
     ASSERT_TRUE(fnkReadMonitorFocusGroup(link, 0));
     wiz::PointsWindow window;
@@ -146,8 +146,8 @@ TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
 // halfway through: the lost line is the one box, no "no reply" before it.
 TEST_F(LostLineMessagesTest, AReadOfAllSettingsLosingItsLineShowsOneBox)
 {
-    gIntCurCh = 1;
-    gAryAmpType.assign(2, 6);
+    link.image().gIntCurCh = 1;
+    link.image().gAryAmpType.assign(2, 6);
     boxes.clear();
     pullTheCableAwaiting("0201", 4);
     EXPECT_FALSE(fnkReadAllSettings(link));
@@ -178,8 +178,8 @@ TEST_F(LostLineUnderAnApplyTest, AnApplyLosingItsLineSaysHowManySettingsWereWrit
     QFile file(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/settings_files/tests/golden/type6.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const sfile::ImportLines lines = sfile::splitImportLines(file.readAll());
-    gIntCurCh = 1;
-    gAryAmpType.assign(2, 6);
+    link.image().gIntCurCh = 1;
+    link.image().gAryAmpType.assign(2, 6);
     sfile::OnlineContext context;
     boxes.clear();
     pullTheCableAwaiting("0202", 3);

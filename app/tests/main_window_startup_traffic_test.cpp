@@ -71,26 +71,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, TimeBaseAnswerTest,
 
 class ChannelHeaderTrafficTest : public StartupTrafficTest {
 protected:
-    void SetUp() override
+    // The model tables of the started link as the start-up leaves them: three models in
+    // the list, no [AMP_TYPE] line.
+    void setModelTables()
     {
-        StartupTrafficTest::SetUp();
-        gAryTypeIniEntry = QStringList();
+        lnk::SystemImage& image = amp().image();
+        image.gAryTypeIniEntry = QStringList();
         for (int i = 0; i < 256; ++i)
-            gAryTypeIniEntry << QString();
-        gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
-                                       QStringLiteral("KQ-MV3,3")};
-    }
-    void TearDown() override
-    {
-        gAryTypeIniEntry.clear();
-        gAryAmpModelList.clear();
-        EmulatorFixture::TearDown();
+            image.gAryTypeIniEntry << QString();
+        image.gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
+                                             QStringLiteral("KQ-MV3,3")};
     }
 };
 
 TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsModel)
 {
-    gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels.assign(3, ampsim::defaultChannel(1));
     for (auto& channel : config.channels) {
@@ -98,7 +93,9 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
         channel.firmware = 1500;
     }
     start(config, 2);
-    gDblChCount = 3;
+    setModelTables();
+    amp().image().gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
+    amp().image().gDblChCount = 3;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
@@ -113,6 +110,7 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
 TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReadingTheFirmware)
 {
     start(1, 1, 1);
+    setModelTables();
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
@@ -125,7 +123,8 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
 TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
 {
     start(1, 1, 1);
-    gIntCurCh = 0;
+    setModelTables();
+    amp().image().gIntCurCh = 0;
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;

@@ -6,6 +6,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/setting_ini.h"
+#include "link/system_image.h"
 #include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "app/view_file_wiring.h"
@@ -98,7 +99,7 @@ TEST_F(ProgramFolderWriters, ALinkInTheProgramFolderIsReplacedAndWhatItLeadsToIs
              EXPECT_EQ(fnkWriteSpecialChar(name, true), -1);
          },
          false},
-        {"Setting.INI", QStringLiteral("Setting.INI"), "[IFU]", [] { fnkWriteSettingIni(); }, true},
+        {"Setting.INI", QStringLiteral("Setting.INI"), "[IFU]", [] { fnkWriteSettingIni(lnk::SystemImage()); }, true},
     };
     const struct {
         const char* what;

@@ -12,8 +12,7 @@
 #include "frame/shell/screen_switching.h"
 #include "lang/message_ids.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/form.h"
@@ -64,9 +63,8 @@ public:
 // The decimal codes and the thresholds, hysteresis and limits at their widest: a code
 // of 0 shows four decimals, a code of 4 none (its factor 10000 down to 1); HIGH at the
 // top of its range and LOW at the bottom of its own.
-void widestThresholds(long code)
+void widestThresholds(typParamImage& im, long code)
 {
-    typParamImage& im = gTypParamImage;
     const double f = std::pow(10.0, static_cast<double>(4 - code));
     im.lngPoint = im.lngDirectPoint = static_cast<int32_t>(code);
     im.dblPointFactor = im.dblDirectFactor = f;
@@ -81,7 +79,7 @@ protected:
     void TearDown() override
     {
         plat::setMessageBoxService(&boxes);
-        gLngOnline = 0;
+        amp().image().gLngOnline = 0;
         WindowTextsFixture::TearDown();
     }
 
@@ -99,18 +97,18 @@ protected:
     void enterSettingsAs(int16_t type)
     {
         startup::ProgramChannelHeaderSettings hooks;
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
-        gAryAmpSubType.assign(gAryAmpType.size(), 0);
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = type;
+        gAryAmpSubType.assign(amp().image().gAryAmpType.size(), 0);
         fnkLoadDefaults(amp(), type);
         hooks.unloadSettings();
         for (const char* name : {"frmCfgSensor", "frmCfgSub"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
                 form->unload();
-        gLngOnline = 1;
+        amp().image().gLngOnline = 1;
         gBytScreenMode = ScreenSettings;
         subSwitchScreen(ScreenSettings, 0);
         // The teaching runs without a link: every operation answers at once.
-        gLngOnline = 0;
+        amp().image().gLngOnline = 0;
     }
 
     LookingBoxes looking;
@@ -152,7 +150,7 @@ TEST_P(RunTimeTextsFit, TeachingWindowShowsEveryStatusWhole)
             }
         }
         for (const long code : {0L, 4L}) {
-            widestThresholds(code);
+            widestThresholds(amp().image().gTypParamImage, code);
             for (int target = 0; target < 3; ++target) {
                 auto* option = control<QAbstractButton>(sensor, QStringLiteral("optSelect(%1)").arg(target));
                 if (!option || !option->isVisible())
@@ -175,11 +173,11 @@ TEST_P(RunTimeTextsFit, ScalingWindowsShowTheirNotesWhole)
                                QStringLiteral("frmScaling1"), QStringLiteral("frmScaling2"),
                                QStringLiteral("frmScaling3")};
     for (int16_t type = 0; type <= 6; ++type) {
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = type;
         for (const long code : {0L, 4L}) {
             fnkLoadDefaults(amp(), type);
-            widestThresholds(code);
-            gTypParamImage.lngScalingPoint = gTypParamImage.lngScalingSubPoint = static_cast<int32_t>(code);
+            widestThresholds(amp().image().gTypParamImage, code);
+            amp().image().gTypParamImage.lngScalingPoint = amp().image().gTypParamImage.lngScalingSubPoint = static_cast<int32_t>(code);
             for (const OwnWindow& entry : ownWindows()) {
                 const QString name = QString::fromLatin1(entry.name);
                 if (!names.contains(name))
@@ -213,8 +211,8 @@ TEST_P(RunTimeTextsFit, ScalingWindowsShowTheirNotesWhole)
 // vertical scale.
 TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
 {
-    gTypParamImage.dblValueMin = -19999;
-    gTypParamImage.dblValueMax = 99999;
+    amp().image().gTypParamImage.dblValueMin = -19999;
+    amp().image().gTypParamImage.dblValueMax = 99999;
     for (const OwnWindow& entry : ownWindows()) {
         if (QLatin1String(entry.name) != QLatin1String("frmDialog"))
             continue;
@@ -239,14 +237,15 @@ TEST_P(RunTimeTextsFit, CentreInputShowsTheWidestRange)
 // The version dialog of a system of sixteen amplifiers, each with its version.
 TEST_P(RunTimeTextsFit, VersionDialogShowsEveryAmplifier)
 {
-    gLngOnline = 1;
-    gDblChCount = 16;
-    gAryAmpVersion.assign(17, QStringLiteral("1.500"));
-    gAryAmpBaseVersion.assign(17, QStringLiteral("1.000"));
-    gStrUnitVersion = QStringLiteral("1.500");
+    lnk::SystemImage image;
+    image.gLngOnline = 1;
+    image.gDblChCount = 16;
+    image.gAryAmpVersion.assign(17, QStringLiteral("1.500"));
+    image.gAryAmpBaseVersion.assign(17, QStringLiteral("1.000"));
+    image.gStrUnitVersion = QStringLiteral("1.500");
     FrmVersion dialog;
     dialog.load();
-    dialog.fill();
+    dialog.fill(image);
     dialog.show();
     look(&dialog, QStringLiteral("frmVersion of 16 amplifiers"));
     dialog.unload();

@@ -4,7 +4,7 @@
 #include "test_support/main_window_test_support.h"
 
 #include "link/amplifier.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "app/tests/program_screens_of_test.h"
 #include "frame/shell/window_layout.h"
 
@@ -245,12 +245,12 @@ protected:
         ASSERT_TRUE(startup_test::loadLanguage(GetParam()));
         gLngEnglish = GetParam() ? 1 : 0;
         // Offline, the program works with one amplifier of the air-particle type.
-        gAryAmpType.assign(2, 6);
+        amp().image().gAryAmpType.assign(2, 6);
     }
     void TearDown() override
     {
         ScreenRoomTest::TearDown();
-        gAryAmpType.assign(2, 0);
+        amp().image().gAryAmpType.assign(2, 0);
         ASSERT_TRUE(startup_test::loadLanguage(true));
     }
 };

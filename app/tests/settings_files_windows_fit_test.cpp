@@ -14,8 +14,7 @@
 #include "app/tests/program_screens_of_test.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/option_array.h"
 #include "settings_files/compare_rows.h"
@@ -125,16 +124,16 @@ protected:
         ASSERT_TRUE(loadLanguage(english));
         gLngEnglish = english ? 1 : 0;
         gStrFontName = fncFenwickLoadResString(100);
-        gDblChCount = 2;
-        gIntCurCh = 0;
-        savedType = gAryAmpType[0];
+        amp().image().gDblChCount = 2;
+        amp().image().gIntCurCh = 0;
+        savedType = amp().image().gAryAmpType[0];
     }
     void TearDown() override
     {
         // The type and image of the offline channel go back as the other tests find them.
-        gAryAmpType[0] = savedType;
+        amp().image().gAryAmpType[0] = savedType;
         fnkLoadDefaults(amp(), savedType);
-        gDblChCount = 1;
+        amp().image().gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
     void registerScreens() override { program.registerOver(amp()); }
@@ -149,13 +148,13 @@ protected:
     // defaults (current output) with every key.
     sfile::ImportLines useType(int type)
     {
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = static_cast<int16_t>(type);
         fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         sfile::FileExtras extras;
         extras.ampTypeCode = type;
-        const QByteArray file = sfile::composeSettingsFile(type, gTypParamImage, extras);
-        gTypParamImage.dblMonitorFocusOutput1 = 109;
-        gTypParamImage.dblMonitorFocusOutput2 = 101;
+        const QByteArray file = sfile::composeSettingsFile(type, amp().image().gTypParamImage, extras);
+        amp().image().gTypParamImage.dblMonitorFocusOutput1 = 109;
+        amp().image().gTypParamImage.dblMonitorFocusOutput2 = 101;
         return sfile::splitImportLines(file);
     }
 
@@ -191,7 +190,8 @@ TEST_P(SettingsFileWindowsFit, FilledComparisonWindowsShowEveryTextWholeUnderThe
         sfile::CompareContext context;
         context.channel = 2;
         context.channelCount = 2;
-        const sfile::CompareTable rows = sfile::fillCompareRows(type, lines, gTypParamImage, context);
+        context.channelType = type;
+        const sfile::CompareTable rows = sfile::fillCompareRows(type, lines, amp().image().gTypParamImage, context);
         auto window = std::make_unique<FrmSetteiImp>(type, sftest::quietServices());
         window->fill(rows, QStringLiteral("settings of the line.txt"));
         checkFilled(*window, window->name(), compareCaptions(type), type == 6, kCompareSizes[type]);
@@ -243,7 +243,7 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
 {
     startup::ProgramChannelHeaderSettings hooks;
     for (int type = 0; type <= 6; ++type) {
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = static_cast<int16_t>(type);
         fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
         hooks.unloadSettings();
@@ -256,10 +256,10 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
         // off. Put them as a screen equal to the image shows them.
         QWidget* cfg = shell::screenIfCreated(QStringLiteral("frmCfg"));
         if (auto* calc = qobject_cast<ctl::OptionButton*>(
-                core::findControl(cfg, QStringLiteral("optEnzan"), gTypParamImage.lngCalculationFunction)))
+                core::findControl(cfg, QStringLiteral("optEnzan"), amp().image().gTypParamImage.lngCalculationFunction)))
             calc->setChecked(true);
         if (auto* clamp = qobject_cast<QWidget*>(core::findControl(cfg, QStringLiteral("txtSetNum"))))
-            clamp->setEnabled(gTypParamImage.lngResetFunction != 0);
+            clamp->setEnabled(amp().image().gTypParamImage.lngResetFunction != 0);
         sfile::showSettingList(amp(), type, windows, messages);
         FrmIchiran* window = sfile::settingListWindow(type);
         ASSERT_NE(window, nullptr) << type;

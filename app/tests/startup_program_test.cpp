@@ -21,7 +21,7 @@
 #include "link/amplifier.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
 #include "platform/serial_port.h"

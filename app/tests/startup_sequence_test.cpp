@@ -20,9 +20,8 @@
 #include "link/defaults.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/link_config.h"
-#include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "test_support/emulator_port.h"
@@ -202,19 +201,19 @@ public:
     void reportError(const QString& description) override { reported << description; }
     void appEnd() override { subAppEnd(); }
     void endAtOnce() override { subAppEnd(); }
-    void closeProgram() override
+    void closeProgram(lnk::SystemImage& state) override
     {
         if (calls)
             *calls << QStringLiteral("close");
         const bool declined = !quitDeclines.isEmpty() && quitDeclines.takeFirst();
-        QTimer::singleShot(0, [declined] {
+        QTimer::singleShot(0, [declined, &state] {
             if (declined)
-                lnk::closeDeclined();
+                lnk::closeDeclined(state);
             else
                 subAppEnd();
         });
     }
-    void closeProgramTold() override { closeProgram(); }
+    void closeProgramTold(lnk::SystemImage& state) override { closeProgram(state); }
     void processEvents() override { QCoreApplication::processEvents(); }
     void progress(int) override {}
     long currentBank(long) override { return 0; }
@@ -273,29 +272,28 @@ protected:
         }
         linkServices.sim = sim.get();
         linkServices.calls = &steps.calls;
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
-        lnk::resetLinkConfig();
-        lnk::resetLinkEnds();
+        lnk::clearFailureTold();
         startup::resetDetectionGlobals();
-        gIntCurCh = 0;
-        gIntSilentRetry = 0;
         lnk::LinkServices services = lnk::servicesOf(linkServices);
         services.readAll = &linkServices;
         amp.emplace(port, services);
+        // The amplifier's state as a fresh program has it, no channel current yet.
+        amp->image() = lnk::SystemImage();
+        amp->image().gIntCurCh = 0;
     }
     void TearDown() override
     {
         window.reset();
-        if (amp)
+        if (amp) {
             subClosePort(*amp);
+            lnk::resetLinkEnds(amp->image());
+            amp->image().gLngCommLog = 0;
+            amp->image().gLngOnline = 1;
+        }
         amp.reset();
         sim->stop();
-        lnk::resetLinkEnds();
         userLanguage.reset();
         shell::unloadProgressWindow();
-        gLngCommLog = 0;
-        gLngOnline = 1;
     }
     void writeSettingIni(const QString& text)
     {
@@ -436,8 +434,8 @@ TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnd
     EXPECT_TRUE(steps.calls.contains(QStringLiteral("viewFile:ObjectInfoDefJPN.ini")));
     EXPECT_EQ(gLngStartupRunning, 0);
     EXPECT_EQ(gBytScreenMode, 1);
-    EXPECT_EQ(gLngOnline, 1);
-    EXPECT_EQ(gIntStartupConnecting, 0);
+    EXPECT_EQ(amp->image().gLngOnline, 1);
+    EXPECT_EQ(amp->image().gIntStartupConnecting, 0);
     EXPECT_EQ(gIntOpenDialogs, 0);
     EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
     EXPECT_FALSE(window->isVisible());
@@ -487,14 +485,14 @@ TEST_F(StartupSequenceTest, OfflineGoesOnWithoutThePortAndCopiesTheSets)
                                   QStringLiteral("mainWindow"), QStringLiteral("copySets"), QStringLiteral("bankPanel"),
                                   QStringLiteral("reopen"),   QStringLiteral("activate:3")};
     EXPECT_EQ(callsAfter(QStringLiteral("0601")), expected);
-    EXPECT_EQ(gLngOnline, 0);
+    EXPECT_EQ(amp->image().gLngOnline, 0);
     EXPECT_EQ(gBytScreenMode, 3);
     // The link's state back to a fresh start, the offline channel the air-particle type
     // with its defaults.
     EXPECT_EQ(testsupport::linkFields(*amp).endCode, QStringLiteral("0"));
     EXPECT_EQ(testsupport::linkFields(*amp).bccError, 0);
-    ASSERT_FALSE(gAryAmpType.empty());
-    EXPECT_EQ(gAryAmpType[0], 6);
+    ASSERT_FALSE(amp->image().gAryAmpType.empty());
+    EXPECT_EQ(amp->image().gAryAmpType[0], 6);
 }
 
 TEST_F(StartupSequenceTest, ExitEndsTheProgramFromTheDialog)
@@ -558,10 +556,10 @@ TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
         EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
         EXPECT_EQ(gLngStartupRunning, c.ends == 0 ? 0 : 999);
         if (c.ends == 0) {
-            EXPECT_FALSE(lnk::closePending);
+            EXPECT_FALSE(amp->image().closePending);
         }
-        lnk::closeDeclined();
-        lnk::resetLinkEnds();
+        lnk::closeDeclined(amp->image());
+        lnk::resetLinkEnds(amp->image());
         window.reset();
     }
 }
@@ -581,7 +579,7 @@ TEST_P(CommandLineTest, OnlyExactlyDashLTurnsTheLogOnAndEmptiesIt)
     file.write("old\r\n");
     file.close();
     run(GetParam().arguments);
-    EXPECT_EQ(gLngCommLog, GetParam().commLog);
+    EXPECT_EQ(amp->image().gLngCommLog, GetParam().commLog);
     // With the log on, the old lines are gone and the start's exchanges are written;
     // otherwise the file is left as it was.
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

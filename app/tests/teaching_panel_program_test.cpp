@@ -11,8 +11,7 @@
 #include "frame/core/language_library.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
@@ -53,11 +52,11 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(testsupport::unitOf({0}));
         ASSERT_TRUE(sim->started()) << sim->error();
         ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
-        gLngOnline = 1;
-        gDblChCount = 1;
-        gAryAmpType.assign(2, 0);
+        amp().image().gLngOnline = 1;
+        amp().image().gDblChCount = 1;
+        amp().image().gAryAmpType.assign(2, 0);
         gAryAmpSubType.assign(2, 0);
-        gIntCurCh = 1;
+        amp().image().gIntCurCh = 1;
         fnkLoadDefaults(amp(), 0);
     }
     void TearDown() override
@@ -65,7 +64,7 @@ protected:
         plat::setMessageBoxService(&boxes);
         subClosePort(amp());
         sim->stop();
-        gLngOnline = 0;
+        amp().image().gLngOnline = 0;
         MainWindowFixture::TearDown();
     }
     void registerScreens() override { program.registerOver(amp()); }

@@ -14,8 +14,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/startup/startup_dialog.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/digital/digital_display.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "monitoring/graph/graph_display.h"
@@ -39,7 +38,7 @@ class ValueTextsFit : public WindowTextsFixture {
 protected:
     void TearDown() override
     {
-        gLngOnline = 0;
+        amp().image().gLngOnline = 0;
         oneshot::resetViewerGlobals();
         WindowTextsFixture::TearDown();
     }
@@ -71,7 +70,7 @@ TEST_P(ValueTextsFit, DigitalDisplayShowsEveryValueWhole)
     QCoreApplication::sendPostedEvents();
     auto* display = dynamic_cast<FrmDigMain*>(shell::screenWindow(QStringLiteral("frmDigMain")));
     ASSERT_NE(display, nullptr);
-    gDblChCount = 16;
+    amp().image().gDblChCount = 16;
     for (int k = 0; k < kDigCellCount; ++k) {
         gAryDigCheck[static_cast<size_t>(k)] = 1;
         gAryDigOut[static_cast<size_t>(k)] = 7 + k;   // CH7 .. CH16
@@ -79,7 +78,7 @@ TEST_P(ValueTextsFit, DigitalDisplayShowsEveryValueWhole)
         gAryDigContents[static_cast<size_t>(k)] = 0;
     }
     for (int16_t type = 0; type <= 6; ++type) {
-        gAryAmpType.assign(17, type);
+        amp().image().gAryAmpType.assign(17, type);
         for (const int mode : {0, 1}) {
             gIntDigMode = mode;
             gIntDigArrange = 0;
@@ -156,8 +155,8 @@ TEST_P(ValueTextsFit, OneShotViewerShowsItsCursorsAndScaleWhole)
     for (const OwnWindow& entry : ownWindows())
         if (QLatin1String(entry.name) == QLatin1String("frmGrpApp"))
             window.reset(entry.make());
-    gTypParamImage.dblValueMin = -19999;
-    gTypParamImage.dblValueMax = 99999;
+    amp().image().gTypParamImage.dblValueMin = -19999;
+    amp().image().gTypParamImage.dblValueMax = 99999;
     auto* viewer = dynamic_cast<FrmGrpApp*>(window.get());
     ASSERT_NE(viewer, nullptr);
     viewer->load();

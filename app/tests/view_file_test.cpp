@@ -13,7 +13,9 @@
 #include "monitoring/graph/graph_view_fields.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "monitoring/shared/graph/graph_state.h"
-#include "link/param_image.h"
+#include "link/amplifier.h"
+#include "link/system_image.h"
+#include "test_support/plain_link.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
 #include "test_support/program_graph_model.h"
@@ -36,8 +38,9 @@ mon::GraphSettings& viewGraph = testsupport::programGraphModel().settings;
 // Its run state: the live settings a loaded wave held aside, the acquisition panel.
 mon::GraphRunState& viewRun = testsupport::programGraphModel().run;
 
-// Values unlike every default.
-void setNonDefaults()
+// Values unlike every default (the current channel's display range in the amplifier's
+// state).
+void setNonDefaults(lnk::SystemImage& image)
 {
     gIntDigMode = 0;
     gIntDigArrange = 2;
@@ -54,10 +57,10 @@ void setNonDefaults()
     viewGraph.gDblDpMin = -5;
     viewGraph.gDblDpMax = 12.5;
     // The writer stores the current channel's display range in device units.
-    gTypParamImage.dblRangeMin = -0.5;
-    gTypParamImage.dblRangeMax = 1.25;
-    gTypParamImage.dblPointFactor = 10;
-    lnk::displayRangeKnown = true;
+    image.gTypParamImage.dblRangeMin = -0.5;
+    image.gTypParamImage.dblRangeMax = 1.25;
+    image.gTypParamImage.dblPointFactor = 10;
+    image.displayRangeKnown = true;
     gIntGraphOption = 1;
     gIntWaveNumber = 3;
     viewGraph.gIntDisplayNumber = 2;
@@ -129,28 +132,31 @@ protected:
     void SetUp() override
     {
         ProgramDirTest::SetUp();
-        gTypParamImage = typParamImage{};
-        startup::registerViewFileFields(testsupport::programGraphViewFields());
+        image() = lnk::SystemImage();
+        startup::registerViewFileFields(testsupport::programGraphViewFields(image()));
     }
     void TearDown() override
     {
         viewRun.sensorPanel.piDrawFlag = 0;
         plat::setWriteFaultHook(nullptr);
-        gTypParamImage = typParamImage{};
-        lnk::displayRangeKnown = false;
+        image() = lnk::SystemImage();
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
         mon::resetGraphDisplayRange(testsupport::programGraphModel());
         mon::resetLogViewGlobals();
         ProgramDirTest::TearDown();
     }
+    // The program's amplifier, whose state holds the current channel's display range the
+    // view file stores.
+    testsupport::PlainLink link;
+    lnk::SystemImage& image() { return link.amp().image(); }
 };
 
 } // namespace
 
 TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     writeFile("empty.ini", "");
     ASSERT_EQ(fnkLoadViewFile(path("empty.ini")), -1);
     EXPECT_EQ(gIntDigMode, 1);
@@ -174,14 +180,14 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
     EXPECT_EQ(gLngLastMode, 9999);
     const QString defaults = snapshot();
 
-    setNonDefaults();
+    setNonDefaults(image());
     ASSERT_EQ(fnkLoadViewFile(path("missing.ini")), -1);
     EXPECT_EQ(snapshot(), defaults);
 }
 
 TEST_F(ViewFileTest, RoundTripGivesEveryValueBack)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     gIntGrpWindowCount = viewGraph.gIntDisplayNumber;
     viewGraph.gLngScaleXLive = 4;
     const QString written = snapshot();
@@ -196,20 +202,20 @@ TEST_F(ViewFileTest, RoundTripGivesEveryValueBack)
 
 TEST_F(ViewFileTest, WriterLossesAndSources)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     gAryDigOut[2] = -1;
     gAryDigMethod[0] = -1;
     gAryDigLabel[0] = "x,y";
-    gTypParamImage.dblRangeMin = -1.2;
-    gTypParamImage.dblRangeMax = 3.4;
-    gTypParamImage.dblPointFactor = 10000;
+    image().gTypParamImage.dblRangeMin = -1.2;
+    image().gTypParamImage.dblRangeMax = 3.4;
+    image().gTypParamImage.dblPointFactor = 10000;
     viewRun.sensorPanel.piDrawFlag = 1;   // a loaded wave drawn over the live one
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(viewGraph.gIntDrawTarget, 0);
 
-    setNonDefaults();
+    setNonDefaults(image());
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gAryDigMethod[0], 0);
@@ -225,7 +231,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
 // output choice held aside, never the loaded one (which may name no output at all).
 TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     viewRun.gIntSavedWaveNumber = gIntWaveNumber;
     viewRun.gIntSavedDisplayNumber = viewGraph.gIntDisplayNumber;
     viewRun.gIntSavedDrawMode = viewGraph.gIntDrawMode;
@@ -241,7 +247,7 @@ TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
     ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
     mon::resetGraphState(testsupport::programGraphModel());
 
-    setNonDefaults();
+    setNonDefaults(image());
     viewGraph.gAryTargetOut.fill(7);
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
     EXPECT_EQ(viewGraph.gAryTargetOut, live);
@@ -258,16 +264,16 @@ TEST_F(ViewFileTest, ADisplayRangeNeverReadKeepsTheStoredOne)
 {
     writeFile("v.ini", "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=-50000\nDPMAX=50000\n");
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
-    gTypParamImage.dblPointFactor = 10000;   // the half-cleared image of a failed type block
-    lnk::displayRangeKnown = false;
+    image().gTypParamImage.dblPointFactor = 10000;   // the half-cleared image of a failed type block
+    image().displayRangeKnown = false;
     fnkWriteViewFile(path("v.ini"));
     QByteArray bytes = readBytes("v.ini");
     EXPECT_TRUE(bytes.contains("DPMIN=-50000\r\nDPMAX=50000\r\n")) << bytes.constData();
 
     // Read, the channel's range is stored.
-    gTypParamImage.dblRangeMin = -2.5;
-    gTypParamImage.dblRangeMax = 0.75;
-    lnk::displayRangeKnown = true;
+    image().gTypParamImage.dblRangeMin = -2.5;
+    image().gTypParamImage.dblRangeMax = 0.75;
+    image().displayRangeKnown = true;
     fnkWriteViewFile(path("v.ini"));
     bytes = readBytes("v.ini");
     EXPECT_TRUE(bytes.contains("DPMIN=-25000\r\nDPMAX=7500\r\n")) << bytes.constData();
@@ -299,7 +305,7 @@ TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)
 
 TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     writeFile("v.ini", "[edit]\ncheck=0,0\nOut=7\n[POSITION]\ndig.TOP=77\ng_frmgrp(10).width=5\n[GRAPH]\nScaleX=6\n"
                        "TargetOut=4\n");
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
@@ -314,7 +320,7 @@ TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
 
 TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
 {
-    setNonDefaults();
+    setNonDefaults(image());
     writeFile("v.ini", "[EDIT]\nMODE=x\nCHECK=0,0,0,0,0,0,0,0,0,0,0\nOUT=1,two\nARRANGE=2\n"
                        "[GRAPH]\nScaleX=4x\nWaveNumber=99999999999\nOffSet=1,2,3,4,5,6,7,8,9,10,11\n"
                        "ScaleY=1\nScaleYTop=1\nScaleYBot=1\nDPMIN=4\nDPMAX=5\n"
@@ -389,14 +395,14 @@ TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
             f.write(huge);
         }
         clearReports();
-        setNonDefaults();
+        setNonDefaults(image());
         ASSERT_EQ(fnkLoadViewFile(c.file), -1);
         EXPECT_EQ(gIntDigMode, 1);
         EXPECT_EQ(gLngLastMode, 9999);
         ASSERT_EQ(reports(), 1);
         EXPECT_EQ(reportTexts().at(0), fncFenwickLoadResString(c.id) + "\n" + c.file);
 
-        setNonDefaults();
+        setNonDefaults(image());
         fnkWriteViewFile(c.file);
         EXPECT_EQ(reports(), 1);
         const QByteArray bytes = dir.readBytes(QFileInfo(c.file).fileName());
@@ -438,7 +444,7 @@ TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
             f.write(c.bytes);
         }
         clearReports();
-        setNonDefaults();
+        setNonDefaults(image());
         ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
         EXPECT_EQ(gLngLastMode, 9999);
         ASSERT_EQ(reports(), 1);
@@ -469,7 +475,7 @@ TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
 TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
 {
     ASSERT_TRUE(startup_test::loadLanguage(false));
-    setNonDefaults();
+    setNonDefaults(image());
     fnkWriteViewFile(path("whole.ini"));
     const QByteArray whole = readBytes("whole.ini");
     ASSERT_TRUE(whole.endsWith("\r\n"));
@@ -503,7 +509,7 @@ TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
             f.write(c.bytes);
         }
         clearReports();
-        setNonDefaults();
+        setNonDefaults(image());
         ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
         EXPECT_EQ(gLngLastMode, 9999);
         ASSERT_EQ(reports(), 1);
@@ -527,7 +533,7 @@ TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
 TEST_F(ViewFileTest, AWrittenViewFileCutAtEveryByteIsNamedOrReadAsWritten)
 {
     ASSERT_TRUE(startup_test::loadLanguage(false));
-    setNonDefaults();
+    setNonDefaults(image());
     fnkWriteViewFile(path("whole.ini"));
     const QByteArray whole = readBytes("whole.ini");
     const cuts::Reader read = [this](const QByteArray& bytes) {
@@ -571,7 +577,7 @@ TEST_F(ViewFileTest, AViewFileMergedIntoAnotherOrderCutAtEveryByteIsNamedOrReadA
 {
     ASSERT_TRUE(startup_test::loadLanguage(false));
     writeFile("whole.ini", QStringLiteral("[POSITION]\nIFUSetting.Width=9255\npbyteMode=4\n"));
-    setNonDefaults();
+    setNonDefaults(image());
     gLngIfuWidth = 9255;
     fnkWriteViewFile(path("whole.ini"));
     const QByteArray whole = readBytes("whole.ini");
@@ -624,7 +630,7 @@ TEST_F(ViewFileTest, ADamagedDeliveredViewFileIsLeftWhereItIs)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    setNonDefaults();
+    setNonDefaults(image());
     ASSERT_EQ(fnkLoadViewFile(path("ObjectInfoDefENG.ini")), -1);
     EXPECT_EQ(gLngLastMode, 9999);
     ASSERT_EQ(reports(), 1);
@@ -641,7 +647,7 @@ TEST_F(ViewFileTest, AViewFileThatCannotBeWrittenIsNamedWithTheReason)
 {
     ASSERT_TRUE(startup_test::loadLanguage(true));
     ASSERT_TRUE(QDir().mkpath(path("v.ini")));
-    setNonDefaults();
+    setNonDefaults(image());
     EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
     ASSERT_EQ(reports(), 1);
     const QString text = reportTexts().at(0);
@@ -655,7 +661,7 @@ TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    setNonDefaults();
+    setNonDefaults(image());
     fnkWriteViewFile(path("v.ini"));
     QLocale::setDefault(previous);
     const QByteArray bytes = readBytes("v.ini");
@@ -674,7 +680,7 @@ TEST_F(ViewFileTest, AFailedWriteIsReportedOnceAndKeepsTheOldFile)
         clearReports();
         writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
         plat::setWriteFaultHook([failing](plat::WriteStep step) { return step == failing ? ENOSPC : 0; });
-        setNonDefaults();
+        setNonDefaults(image());
         EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
         plat::setWriteFaultHook(nullptr);
         ASSERT_EQ(reports(), 1);
@@ -689,7 +695,7 @@ TEST_F(ViewFileTest, AReadOnlyViewFileIsLeftAsItIs)
 {
     writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
     QFile::setPermissions(path("v.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    setNonDefaults();
+    setNonDefaults(image());
     EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
     ASSERT_EQ(reports(), 1);
     EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
@@ -706,7 +712,7 @@ TEST_F(ViewFileTest, AWholeFileIsWrittenAndReadByteForByte)
     ASSERT_TRUE(goldenFile.open(QIODevice::ReadOnly));
     const QByteArray golden = goldenFile.readAll();
 
-    setNonDefaults();
+    setNonDefaults(image());
     gIntGrpWindowCount = viewGraph.gIntDisplayNumber;
     viewGraph.gLngScaleXLive = 4;
     const QString values = snapshot();
@@ -742,7 +748,7 @@ TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
         const QString name = QStringLiteral("ObjectInfoDef") + QLatin1String(language) + QStringLiteral(".ini");
         SCOPED_TRACE(name.toStdString());
         clearReports();
-        setNonDefaults();
+        setNonDefaults(image());
         ASSERT_EQ(fnkLoadViewFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/") + name), -1);
         EXPECT_EQ(reports(), 0);
         EXPECT_EQ(gLngLastMode, 1);

@@ -6,8 +6,7 @@
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "link/head_word.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_chart_widget.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_info_panels.h"
@@ -61,9 +60,9 @@ protected:
         core::resetCommentBlock();
         wave::resetWaveState();
         gStrDelimit = QStringLiteral(",");
-        gDblChCount = 3;
-        gTypParamImage.lngPoint = 4;
-        gTypParamImage.lngIntensityMode = 0;
+        plainLink.amp().image().gDblChCount = 3;
+        plainLink.amp().image().gTypParamImage.lngPoint = 4;
+        plainLink.amp().image().gTypParamImage.lngIntensityMode = 0;
         model.run.gAryWaveFactor.fill(10000);
         model.settings.gAryScaleY.fill(9);
         model.settings.gAryOffSet.fill(0);
@@ -94,7 +93,7 @@ protected:
         ctl::setFileDialogService(nullptr);
         wave::resetWaveState();
         core::resetCommentBlock();
-        lnk::resetParamImageGlobals();
+        plainLink.amp().image() = lnk::SystemImage();
         cfg::resetViewFileGlobals();
         GraphEmulatorTest::TearDown();
     }
@@ -128,7 +127,7 @@ protected:
         model.settings.gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
-        wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
+        wave::writeWaveDat(file, wave::snapshotFromGraph(screen, plainLink.amp().image()));
         model.settings.gIntDrawMode = drawMode;
         mon::resetGraphBuffers(model);
         model.run.sensorPanel.lUpDataCnt = 0;
@@ -196,7 +195,7 @@ TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
         // The output not saved has its slot, switched off.
         const int offWindow = c.viewType == 2 ? 1 : 0;
         EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].unitNo, 0x21) << c.viewType;
-        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
+        EXPECT_EQ(mon::traceSlots(model, offWindow)[0][1].chNo, plainLink.amp().image().gIntUnitNo) << c.viewType;
         // Finished: the loaded rows drawn, the time base in force and the start copies.
         EXPECT_GE(model.buffers().gLngBlockCount, 1) << c.viewType;
         EXPECT_EQ(model.settings.gLngScaleXLive, model.settings.gLngScaleX) << c.viewType;
@@ -322,7 +321,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
     model.run.gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
-    wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen));
+    wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen, plainLink.amp().image()));
     // The times of a file: its START TIME and the Time field of each row.
     auto timesOf = [](const QString& path) {
         QFile f(path);
@@ -356,7 +355,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
             ASSERT_TRUE(load(from));
             const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
             wave::panelState.SelectWaveData = QStringLiteral("0,");
-            wave::writeWaveDat(again, wave::snapshotFromGraph(screen));
+            wave::writeWaveDat(again, wave::snapshotFromGraph(screen, plainLink.amp().image()));
             EXPECT_EQ(timesOf(again), expected) << "round " << round;
             from = again;
         }
@@ -392,8 +391,8 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_TRUE(windows[1]->visible());
     // The live plot slots: each window follows its own output.
-    EXPECT_EQ(mon::traceSlots(model, 0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
-    EXPECT_EQ(mon::traceSlots(model, 1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(model, 0)[0][0], (mon::TraceSlotSetting{kJudge, plainLink.amp().image().gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(model, 1)[0][1], (mon::TraceSlotSetting{kJudge + 1, plainLink.amp().image().gIntUnitNo, true}));
     EXPECT_FALSE(mon::traceSlots(model, 0)[0][2].on);
     screen.startStopClicked();
     EXPECT_FALSE(screen.running());
@@ -404,7 +403,7 @@ TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
     windows[0]->CmbUnit->addItem(QStringLiteral("mm"));
     windows[0]->CmbUnit->setListIndex(windows[0]->CmbUnit->listCount() - 1);
     windows[0]->subSetGrpUnit();
-    FrmGrpApp* viewer = oneshot::viewer(screen);
+    FrmGrpApp* viewer = oneshot::viewer(screen, plainLink.amp().image());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
@@ -464,7 +463,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     gIntCommentChoice = 0;
     gStrComment.clear();
     const QString file = dir.filePath(QStringLiteral("round.dat"));
-    wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
+    wave::writeWaveDat(file, wave::snapshotFromGraph(screen, plainLink.amp().image()));
     // The Data column holds the values as the graph showed them.
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -138,7 +138,7 @@ protected:
     // change reads them.
     void useChannel(int ch)
     {
-        gIntCurCh = static_cast<int16_t>(ch);
+        link.image().gIntCurCh = static_cast<int16_t>(ch);
         ASSERT_TRUE(link.readAllSettings()) << ch;
     }
 
@@ -340,9 +340,11 @@ std::function<QString()> unchanged(const char* what, const T& global)
 }
 
 // The dialogs of the frame and of the monitoring screens.
-std::vector<Exit> frameAndMonitoringExits()
+// image: the program's amplifier's state, which the monitoring dialogs read.
+std::vector<Exit> frameAndMonitoringExits(const lnk::SystemImage& image)
 {
     static QString outList = QStringLiteral("1,2,");
+    static typParamImage scalingImage;
     static mon::MonitoringServices none;
     static wave::MainWindowFile shown;
     return {
@@ -354,11 +356,11 @@ std::vector<Exit> frameAndMonitoringExits()
          [](ctl::Form& w) { static_cast<FrmConfiguration&>(w).txtDecimal->setText(QStringLiteral(",")); },
          {}, {}, unchanged("the decimal character", gStrDecimal)},
         {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose"},
-        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdCancel", true, {}, {}, {},
+        {"frmOutSelect", [&image] { return new FrmOutSelect(outList, image); }, "cmdCancel", true, {}, {}, {},
          unchanged("the chosen outputs", outList)},
-        {"frmDialog", [] { return new FrmDialog(none.graph(), none.logging()); }, "cmbCancel"},
+        {"frmDialog", [&image] { return new FrmDialog(none.graph(), none.logging(), image); }, "cmbCancel"},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdCancel"},
-        {"frmGrpOption", [] { return new FrmGrpOption(testsupport::programGraphModel(), [] {}); }, "cmdClose"},
+        {"frmGrpOption", [&image] { return new FrmGrpOption(testsupport::programGraphModel(), image, [] {}); }, "cmdClose"},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }, "cmbCancel", true, {}, {}, {},
          unchanged("the comment choice", gIntCommentChoice)},
         {"frmComment", [] { return new FrmComment; }, "cmbCancel", true, {}, {}, {},
@@ -368,9 +370,10 @@ std::vector<Exit> frameAndMonitoringExits()
              w->m_stName = QStringLiteral("Bank A");
              return w;
          }, "cmdCancel"},
-        {"frmGrpApp", [] { return new FrmGrpApp(shown, none.graph()); }, "cmdCancel"},
+        {"frmGrpApp", [&image] { return new FrmGrpApp(shown, none.graph(), image); }, "cmdCancel"},
         {"frmScalingDialog", [] {
-             return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1"));
+             return new wiz::FrmScalingDialog(scalingImage, wiz::ValueTarget::FirstPoint, QStringLiteral("B1"),
+                                              QStringLiteral("1"));
          }, "cmbCancel"},
         // The please-wait box of a channel change has no way out: only the change ends it.
         {"frmConfirmation2", [] { return new FrmConfirmation2; }, "", false},
@@ -379,7 +382,7 @@ std::vector<Exit> frameAndMonitoringExits()
 
 TEST_P(WindowExits, TheFrameDialogsAndTheMonitoringDialogs)
 {
-    const QStringList problems = leaveEveryWay(frameAndMonitoringExits());
+    const QStringList problems = leaveEveryWay(frameAndMonitoringExits(link.image()));
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -442,7 +445,7 @@ TEST_P(WindowExits, TheFieldAWindowOpensOnSelectsItsText)
         });
         gIntOpenDialogs = 0;
     };
-    for (const Exit& e : frameAndMonitoringExits())
+    for (const Exit& e : frameAndMonitoringExits(link.image()))
         open(e);
     for (int ch = 1; ch <= 7; ++ch) {
         useChannel(ch);

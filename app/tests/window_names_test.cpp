@@ -18,8 +18,7 @@
 #include "frame/shell/screen_switching.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/defaults.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "settings_screen/cfg_window.h"
@@ -128,11 +127,11 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
         {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
         {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
         {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
-        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
-        {"frmDialog", [] {
+        {"frmOutSelect", [&amp] { return new FrmOutSelect(outList, amp.image()); }, "cmdOK", "cmdCancel", true},
+        {"frmDialog", [&amp] {
              // Neither the graph nor the logging screen: their services do nothing.
              static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             return new FrmDialog(none.graph(), none.logging(), amp.image());
          }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
         {"frmGrpOption", [] {
@@ -143,7 +142,7 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, link.amp().image(), [] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
@@ -152,10 +151,10 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
              static testsupport::PlainLink link;   // no line open: the dialog is only named here
              return new FrmDialogDouble(link.amp());
          }, "cmbOk", "cmbClose", false},
-        {"frmGrpApp", [] {
+        {"frmGrpApp", [&amp] {
              static wave::MainWindowFile shown;
              static mon::MonitoringServices none;   // no graph: no unit to show
-             return new FrmGrpApp(shown, none.graph());
+             return new FrmGrpApp(shown, none.graph(), amp.image());
          }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
@@ -170,7 +169,10 @@ std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
         {"frmScaling1", [&amp] { return new wiz::FrmScaling1(amp, amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScaling2", [&amp] { return new wiz::FrmScaling2(amp, amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScalingDialog",
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
+         [&amp] {
+             return new wiz::FrmScalingDialog(amp.image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("B1"), QStringLiteral("1"));
+         },
          "cmbOk", "cmbCancel", false},
     };
 }
@@ -193,7 +195,7 @@ protected:
         gStrLabelFile = QStringLiteral("Label") + gStrLangCode + QStringLiteral(".ini");
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
-        gDblChCount = 1;
+        amp().image().gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
     void registerScreens() override { program.registerOver(amp()); }
@@ -705,8 +707,8 @@ TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
     int compared = 0;
     for (const long online : {0L, 1L}) {
         for (int16_t type = 0; type <= 6; ++type) {
-            gLngOnline = online;
-            gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
+            amp().image().gLngOnline = online;
+            amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = type;
             fnkLoadDefaults(amp(), type);
             hooks.unloadSettings();
             ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
@@ -743,7 +745,7 @@ TEST_P(WindowNames, EverySettingsPageSpeaksItsControlsApart)
             sensor->QWidget::hide();
         }
     }
-    gLngOnline = 0;
+    amp().image().gLngOnline = 0;
     EXPECT_GT(compared, 500);
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
@@ -813,7 +815,7 @@ TEST_P(WindowNames, FirstDigitalLayoutIsOneItsSheetTakes)
     const QString file = sourceDir() + QStringLiteral("/dist/files/ObjectInfoDef") + gStrLangCode + QStringLiteral(".ini");
     for (const int online : {1, 0}) {
         SCOPED_TRACE(online ? "online" : "offline");
-        gLngOnline = online;
+        amp().image().gLngOnline = online;
         ASSERT_EQ(fnkLoadViewFile(file), -1);
         boxes.clear();
         FrmDigConfig sheet;

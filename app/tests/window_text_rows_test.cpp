@@ -15,8 +15,7 @@
 #include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "app/tests/program_screens_of_test.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "frame/config/app_config.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -162,13 +161,15 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
         {QStringLiteral("frmOutSelect"),
          [] {
              static QString list;
-             return new FrmOutSelect(list);
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmOutSelect(list, link.amp().image());
          }},
         {QStringLiteral("frmConfirmation2"), [] { return new FrmConfirmation2; }},
         {QStringLiteral("frmDialog"), [] {
              // Neither the graph nor the logging screen: their services do nothing.
              static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
+             static testsupport::PlainLink link;   // no line open: the window is only made here
+             return new FrmDialog(none.graph(), none.logging(), link.amp().image());
          }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
         {QStringLiteral("frmGrpOption"), [] {
@@ -179,7 +180,7 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              static testsupport::PlainLink link;   // no line open: the window is only made here
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, link.amp(), link.amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, link.amp().image(), [] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
@@ -198,7 +199,10 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
          }},
         {QStringLiteral("frmScaling3"), [] { return new wiz::FrmScaling3(rowWizardLink().amp(), rowWizardHost()); }},
         {QStringLiteral("frmScalingDialog"),
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("layout"), QString()); }},
+         [] {
+             return new wiz::FrmScalingDialog(rowWizardLink().amp().image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("layout"), QString());
+         }},
     };
     return windows;
 }
@@ -222,7 +226,7 @@ protected:
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(gStrFontName, kLayoutFamily);
         ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
-        gDblChCount = 1;
+        amp().image().gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
     void registerScreens() override { program.registerOver(amp()); }
@@ -235,7 +239,7 @@ protected:
         const auto own = ownWindowMakers().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
-            window = oneshot::viewer(program.monitoring.graph());   // the program keeps one viewer
+            window = oneshot::viewer(program.monitoring.graph(), amp().image());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
         } else if (own != ownWindowMakers().end()) {
@@ -278,9 +282,9 @@ protected:
         }
         const qsizetype boxesBefore = boxes.shown().size();
         if (c.graphNumber >= 0)
-            subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
+            subSetFormTexts_frmGrp_A(amp().image(), static_cast<int16_t>(c.graphNumber));
         else
-            subSetFormTexts(QString::fromLatin1(c.window));
+            subSetFormTexts(QString::fromLatin1(c.window), rowWizardLink().amp().image());
         EXPECT_EQ(boxes.shown().size(), boxesBefore) << boxes.shown().last().text.toStdString();
         for (const auto& [row, object] : controls) {
             const std::string where = std::string(row->control) + (row->index >= 0 ? "(" + std::to_string(row->index) + ")" : "");

@@ -11,7 +11,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_switching.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/form.h"
 #include "settings_screen/cfg_sensor_window.h"
@@ -78,7 +78,7 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
 {
     startup::ProgramChannelHeaderSettings hooks;
     for (int16_t type = 0; type <= 6; ++type) {
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = type;
         fnkLoadDefaults(amp(), type);
         hooks.unloadSettings();
         for (const char* name : {"frmCfgSensor", "frmCfgSub"})
@@ -102,12 +102,12 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
         for (int page = 0; page < cfgscr::kPageCount; ++page) {
             ctl::Form* sensor = shell::screenWindow(QStringLiteral("frmCfgSensor"));
             const QString what = QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page);
-            checkWindow(what, sensor, [settings, page] {
+            checkWindow(what, sensor, [this, settings, page] {
                 // The list shows only while a unit is connected; its rows come from the
                 // settings the window holds.
-                gLngOnline = 1;
+                amp().image().gLngOnline = 1;
                 settings->refreshList(page);
-                gLngOnline = 0;
+                amp().image().gLngOnline = 0;
             });
             // The list shows its texts at the window's font: it has the room for them.
             const auto* list = dynamic_cast<FrmCfgSensor*>(sensor);
@@ -129,7 +129,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
     const std::pair<unsigned char, long> screens[] = {{ScreenMain, 0},     {ScreenGraph, 0},   {ScreenSettings, 0},
                                                       {ScreenSettings, 1}, {ScreenLogging, 0}, {ScreenIfu, 0}};
     for (const auto& [mode, online] : screens) {
-        gLngOnline = online;
+        amp().image().gLngOnline = online;
         gBytScreenMode = mode;
         subSwitchScreen(mode, 0);
         QCoreApplication::sendPostedEvents();
@@ -144,7 +144,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
             problems << misfits(form) << overlaps(form);
         }
     }
-    gLngOnline = 0;
+    amp().image().gLngOnline = 0;
     EXPECT_GT(checked.size(), 4);
     EXPECT_TRUE(checked.contains(QStringLiteral("frmIFUSetting (screen 7)"))) << checked.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(problems.isEmpty()) << report();

@@ -19,8 +19,7 @@
 #include "frame/startup/startup_window.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_model_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
@@ -127,7 +126,7 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmOutSelect",
          [] {
              static QString list;
-             return new FrmOutSelect(list);
+             return new FrmOutSelect(list, startUpLink().amp().image());
          }},
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
         {"frmDialog", [] {
@@ -135,7 +134,7 @@ const std::vector<OwnWindow>& ownWindows()
              // model of the measures' own, the logging's doing nothing.
              static mon::GraphModelService graph(centreDialogGraphModel());
              static mon::LoggingService noLogging;
-             return new FrmDialog(graph, noLogging);
+             return new FrmDialog(graph, noLogging, startUpLink().amp().image());
          }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] {
@@ -145,14 +144,14 @@ const std::vector<OwnWindow>& ownWindows()
              static startup::GraphHostWithBanks host(none);
              static mon::GraphModel graphModel;
              static mon::GraphScreen graph(graphModel, host, none, startUpLink().amp(), startUpLink().amp());
-             return new FrmGrpOption(graphModel, [] { graph.SetOptionData(); });
+             return new FrmGrpOption(graphModel, startUpLink().amp().image(), [] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
              // No graph screen (no unit to show), over the program's graph model: the
              // viewer starts at the scale the view file gave.
              static mon::GraphModelService graph(testsupport::programGraphModel());
-             return new FrmGrpApp(shown, graph);
+             return new FrmGrpApp(shown, graph, startUpLink().amp().image());
          }},
         {"frmWaveComment", [] { return new FrmWaveComment(testsupport::programGraphModel()); }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},
@@ -179,7 +178,10 @@ const std::vector<OwnWindow>& ownWindows()
          }},
         {"frmScaling3", [] { return new wiz::FrmScaling3(startUpLink().amp(), scalingHost()); }},
         {"frmScalingDialog",
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},
+         [] {
+             return new wiz::FrmScalingDialog(startUpLink().amp().image().gTypParamImage, wiz::ValueTarget::FirstPoint,
+                                              QStringLiteral("frmScalingDialog"), QString());
+         }},
     };
     return windows;
 }
@@ -200,9 +202,8 @@ void WindowTextsFixture::SetUp()
             << file;
     }
     // Every window is judged in the state of a program that has read no amplifier yet,
-    // whatever a test before this one in the same process left in the link's state.
-    lnk::resetLinkState();
-    lnk::resetParamImageGlobals();
+    // whatever a test before this one in the same process left in the amplifier's state.
+    amp().image() = lnk::SystemImage();
     MainWindowFixture::SetUp();
     english = GetParam();
     ASSERT_TRUE(loadLanguage(english));
@@ -214,7 +215,7 @@ void WindowTextsFixture::SetUp()
     // The windows list what the application configuration holds.
     ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
     // The output choice lists the connected channels.
-    gDblChCount = 1;
+    amp().image().gDblChCount = 1;
     gStrDelimit = QStringLiteral(",");
 }
 

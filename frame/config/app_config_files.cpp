@@ -11,7 +11,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -393,9 +393,9 @@ int fnkLoadAppConfig()
     }
 }
 
-int fnkCheckAmpCountMax()
+int fnkCheckAmpCountMax(const lnk::SystemImage& image)
 {
-    if (gLngOnline == 0)
+    if (image.gLngOnline == 0)
         return -1;
     QString value;
     if (!readKey(plat::programFile(cfg::appConfigFileName()), QStringLiteral("COMMON"), QStringLiteral("AmpCountMax"),

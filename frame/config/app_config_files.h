@@ -4,6 +4,10 @@
 // configuration set 0, which is then copied into sets 1 and 2.
 #include <QString>
 
+namespace lnk {
+struct SystemImage;
+}
+
 // Text shown for a value that cannot be shown, and for an empty value.
 extern QString gStrShowOnError;
 extern QString gStrShowOnBlank;
@@ -28,9 +32,10 @@ int fnkReadSpecialChar(const QString& fileName);
 // (program folder), also in the caller's variable. 0 when the file is protected or
 // could not be written, else -1.
 int fnkWriteSpecialChar(QString& fileName, bool relative);
-// -1 offline, or online when the connected channel count is within AmpCountMax; else a
-// warning (30000 without the key, 30002 for too many channels) and 0.
-int fnkCheckAmpCountMax();
+// -1 when the amplifier system is offline, or online when the connected channel count is
+// within AmpCountMax; else a warning (30000 without the key, 30002 for too many channels)
+// and 0.
+int fnkCheckAmpCountMax(const lnk::SystemImage& image);
 
 namespace cfg {
 // Every global of this file back to its value at program start (tests).

@@ -8,7 +8,7 @@
 #include "frame/config/config_read_check.h"
 #include "frame/core/messages.h"
 #include "frame/core/write_refusal.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -539,9 +539,9 @@ bool cfg::keepBankFileAside(const QString& path, const QString& tag, bool move, 
     return done;
 }
 
-int fnkCheckImportAmpCount(const QString& fileName)
+int fnkCheckImportAmpCount(const lnk::SystemImage& image, const QString& fileName)
 {
-    if (gLngOnline == 0)
+    if (image.gLngOnline == 0)
         return -1;
     QString value;
     if (!readKey(fileName, QStringLiteral("SYSTEM"), QStringLiteral("AmpCount"), value)) {

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace lnk {
+struct SystemImage;
+}
+
 // The view-file name used whenever a configuration names none that is safe to use.
 extern const QString kDefaultPosFileName;   // "ObjectInfoLast.ini"
 
@@ -31,9 +35,9 @@ public:
 int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* progress = nullptr);
 // Reads one bank section ("B" and the two digits of the number) and its unit sections.
 int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& bank, bool relative);
-// -1 when offline or when the file's channel count equals the configuration's; else a
-// warning (30003 without the key, 30005 for another count) and 0.
-int fnkCheckImportAmpCount(const QString& fileName);
+// -1 when the amplifier system is offline or when the file's channel count equals the
+// configuration's; else a warning (30003 without the key, 30005 for another count) and 0.
+int fnkCheckImportAmpCount(const lnk::SystemImage& image, const QString& fileName);
 
 // A view-file name from a bank file or the configuration is used only when it is a plain
 // file name (no folder part, no "..", nothing but a name) ending in ".ini" that is not

@@ -10,8 +10,7 @@
 #include "frame/core/language_rule.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
@@ -154,12 +153,12 @@ bool cfg::isDefaultDataFolder(int index, const QString& folder)
     return !own.isEmpty() && !folder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(own);
 }
 
-int fnkReadSettingIni()
+int fnkReadSettingIni(lnk::SystemImage& image)
 {
     try {
-        gAryAmpType.assign(2, 0);
+        image.gAryAmpType.assign(2, 0);
         gAryAmpSubType.assign(2, 0);
-        gIntCurCh = 1;
+        image.gIntCurCh = 1;
         gIntTwipsX = 15;
         gIntTwipsY = 15;
         gStrSettingIni = cfg::settingIniPath();
@@ -224,7 +223,7 @@ int fnkReadSettingIni()
     }
 }
 
-SettingIniValues cfg::currentSettingIniValues()
+SettingIniValues cfg::currentSettingIniValues(const lnk::SystemImage& image)
 {
     SettingIniValues v;
     v.baudRate = gStrBaudRate;
@@ -235,9 +234,9 @@ SettingIniValues cfg::currentSettingIniValues()
     v.ifuFolder = gStrIfuFolder;
     v.oneShotFolder = gStrOneShotFolder;
     v.bankFolder = gStrBankFolder;
-    v.intensity = gTypParamImage.lngIntensityMode;
+    v.intensity = image.gTypParamImage.lngIntensityMode;
     v.subDigital = gIntSubDigitalIndex;
-    v.lastAmp = lnk::ampTypeOf(gIntCurCh);
+    v.lastAmp = image.ampTypeOf(image.gIntCurCh);
     v.english = gLngEnglish != LangJapanese;
     return v;
 }
@@ -292,9 +291,9 @@ int fnkWriteSettingIni(const SettingIniValues& v)
     return 0;
 }
 
-int fnkWriteSettingIni()
+int fnkWriteSettingIni(const lnk::SystemImage& image)
 {
-    return fnkWriteSettingIni(cfg::currentSettingIniValues());
+    return fnkWriteSettingIni(cfg::currentSettingIniValues(image));
 }
 
 void setSettingIniKeyWriter(SettingIniKeyWriter writer)

@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+namespace lnk {
+struct SystemImage;
+}
+
 extern QString gStrBaudRate;       // [IFU] BPS
 extern int gIntComPort;            // [IFU] COM, 1..16
 extern QString gStrLogFolder;      // [FOLDER] LogingData
@@ -34,8 +38,9 @@ bool isDefaultDataFolder(int index, const QString& folder);
 
 // Reads every key (missing keys get their defaults, default folders are created when
 // the key is missing). Values that do not fit are taken as missing; nothing here ends
-// the program. -1 when every step ran, 0 after a reported run-time error.
-int fnkReadSettingIni();
+// the program. The amplifier system's state starts over at one channel of type 0, the
+// first current. -1 when every step ran, 0 after a reported run-time error.
+int fnkReadSettingIni(lnk::SystemImage& image);
 
 // The values written at exit.
 struct SettingIniValues {
@@ -47,9 +52,10 @@ struct SettingIniValues {
     int lastAmp = 0;
     bool english = false;
 };
-// The values of the running program (the current channel's intensity mode and type).
+// The values of the running program (the current channel's intensity mode and type, from
+// the amplifier system's state).
 namespace cfg {
-SettingIniValues currentSettingIniValues();
+SettingIniValues currentSettingIniValues(const lnk::SystemImage& image);
 // The sub-display value kept for the program's end after the intensity mode changed
 // from oldMode to newMode: one lower (not below 0) on entering mode 1, one higher on
 // leaving it, unchanged otherwise.
@@ -59,7 +65,7 @@ int subDigitalAfterModeChange(int subDigital, long oldMode, long newMode);
 // Writes the twelve keys in order; at the first key that fails, message 434 names its
 // section and key and the rest is not written. Returns 0.
 int fnkWriteSettingIni(const SettingIniValues& values);
-int fnkWriteSettingIni();
+int fnkWriteSettingIni(const lnk::SystemImage& image);
 
 // Tests replace the key writer (nullptr restores the profile writer).
 using SettingIniKeyWriter =

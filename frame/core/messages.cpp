@@ -9,7 +9,7 @@
 #include "frame/core/own_strings.h"
 #include "link/comm_log.h"
 #include "link/link_close.h"
-#include "link/link_state.h"
+#include "link/amplifier.h"
 #include "platform/message_box.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -115,8 +115,8 @@ long showMessageBox(lnk::Amplifier* amp, long id, long style, const QString& ins
         const ComposedMessage message = core::composeMessage(id, insert1, insert2, insert3, ProgramTexts());
         if (!message.show)
             return 0;
-        if (id == 419)
-            gLngCommLog = 0;   // the communication log stays off for the rest of the run
+        if (id == 419 && amp)
+            amp->image().gLngCommLog = 0;   // the communication log stays off for the rest of the run
         // The command the box answers belongs in the communication log, beside its
         // exchange; the user's box shows the message alone.
         plat::MessageBoxRequest request = requestFor(message.title, message.text, shownStyle);

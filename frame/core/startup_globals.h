@@ -21,7 +21,8 @@ extern long gLngPlatform;             // platform code (enmPlatform) of the paus
 extern int gIntReopening;             // -1 while the previous run's screens reopen
 
 // Per-channel amplifier sub-type (element 0: the offline amplifier); the types
-// themselves (gAryAmpType) and the current channel (gIntCurCh) are the link's.
+// themselves (gAryAmpType) and the current channel (gIntCurCh) belong to the amplifier
+// system's state the amplifier holds (link/system_image.h).
 extern std::vector<int16_t> gAryAmpSubType;
 
 namespace core {

@@ -20,7 +20,7 @@
 #include "link/amp_catalogue.h"
 #include "link/settings_access.h"
 #include "link/command_text.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_hold.h"
@@ -306,7 +306,7 @@ void FrmMAIN::formLoad()
         const QString toolbarName = fncFenwickLoadResString(msg::kScreensToolbarName);
         if (!toolbarName.isEmpty())
             barToolbar->setAccessibleName(toolbarName);
-        toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
+        toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(link_.image().gStrModelSuffix, link_.image().gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
 
@@ -326,11 +326,11 @@ void FrmMAIN::formLoad()
             move((area.width() * 15 - w) / 2.0, (area.height() * 15 - h) / 2.0, w, h);
         }
 
-        gStrVarReadCmd = lnk::liveReadPrefix(lnk::programImage, gIntCurCh);
+        gStrVarReadCmd = lnk::liveReadPrefix(link_.image(), link_.image().gIntCurCh);
         helpFile_ = plat::programFile(gLngEnglish != 0 ? QStringLiteral("Qel_ENG.chm") : QStringLiteral("Qel_JPN.chm"));
 
         fnkStepProgress(gLngProgress);
-        if (gLngOnline == 0) {
+        if (link_.image().gLngOnline == 0) {
             shell::hideForm(QStringLiteral("frmCommon"));
             shell::hideForm(QStringLiteral("frmCfgSensor"));
         }
@@ -725,12 +725,17 @@ void FrmMAIN::M_CONTENTS_Click()
 
 void FrmMAIN::M_VERSION_Click()
 {
-    guarded([] { shell::showVersionDialog(); });
+    guarded([this] { shell::showVersionDialog(link_.image()); });
 }
 
 void FrmMAIN::queryUnload(int& cancel, int)
 {
     shell::closeSequence(cancel);
+}
+
+const lnk::SystemImage* FrmMAIN::amplifierState()
+{
+    return &link_.image();
 }
 
 bool shell::ifuButtonVisible(const QString& modelSuffix, long online)

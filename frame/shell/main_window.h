@@ -72,6 +72,8 @@ public:
     void subFrmUnload(ctl::Form* window) override;
     // The keyboard to the control used last in the screen of that mode.
     void focusScreen(unsigned char mode) override;
+    // The state of the amplifier system of the settings role the window was made over.
+    const lnk::SystemImage* amplifierState() override;
     // Presses the current mode's button (modes 1 to 5).
     void Dummy_barToolbar_ButtonClick();
     // The mode of an activated screen becomes the current mode.

@@ -9,6 +9,10 @@ class Form;
 class MdiMainForm;
 }
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace shell {
 
 class MainWindowAccess {
@@ -29,6 +33,9 @@ public:
     // The keyboard goes to the screen of that mode, when it is the one shown: to the
     // control used last in it (its first control the first time).
     virtual void focusScreen(unsigned char) {}
+    // The state of the amplifier system the main window was handed (nullptr for a window
+    // without an amplifier: the parts then take it as offline).
+    virtual const lnk::SystemImage* amplifierState() { return nullptr; }
 };
 
 } // namespace shell

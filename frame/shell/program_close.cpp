@@ -18,6 +18,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_close.h"
+#include "link/system_image.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -52,20 +53,24 @@ void advanceProgress()
 // The close asked for from the link: the quit question, and a program kept running
 // exchanges again. While a message box is open (the box of the fault, or the one its
 // caller shows next) the question waits until the box is gone: asked inside the box, it
-// would come a second time when that box's own answer asks for the end.
-void closeWhenNoBoxIsOpen(bool ask)
+// would come a second time when that box's own answer asks for the end. A program kept
+// running lifts the close marked in the link's state.
+void closeWhenNoBoxIsOpen(lnk::SystemImage& linkState, bool ask)
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         QObject::connect(
             box, &QObject::destroyed, QCoreApplication::instance(),
-            [ask] { QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); }); },
+            [&linkState, ask] {
+                QTimer::singleShot(0, QCoreApplication::instance(),
+                                   [&linkState, ask] { closeWhenNoBoxIsOpen(linkState, ask); });
+            },
             Qt::SingleShotConnection);
         return;
     }
     int cancel = 0;
     shell::closeSequence(cancel, ask);
     if (cancel != 0)
-        lnk::closeDeclined();
+        lnk::closeDeclined(linkState);
 }
 
 } // namespace
@@ -151,7 +156,11 @@ void shell::closeSequence(int& cancel, bool ask)
         advanceProgress();
     });
     step([] {
-        fnkWriteSettingIni();
+        // The current channel's intensity mode and type as the main window's amplifier
+        // holds them; without one, those of an amplifier never read.
+        shell::MainWindowAccess* main = closingMainWindow();
+        const lnk::SystemImage* state = main ? main->amplifierState() : nullptr;
+        fnkWriteSettingIni(state ? *state : lnk::SystemImage());
         advanceProgress();
     });
     step([] { fnkWriteViewFile(plat::programFile(cfg::safePosFileName(gTypAppConfig.strPosFileName))); });
@@ -160,7 +169,7 @@ void shell::closeSequence(int& cancel, bool ask)
     subFreeResourceEnd();
 }
 
-void shell::requestClose(bool ask)
+void shell::requestClose(lnk::SystemImage& linkState, bool ask)
 {
     // Before the main window stands (the start-up) there is nothing to save yet: the
     // orderly end.
@@ -168,7 +177,7 @@ void shell::requestClose(bool ask)
         subAppEnd();
         return;
     }
-    QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [&linkState, ask] { closeWhenNoBoxIsOpen(linkState, ask); });
 }
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)

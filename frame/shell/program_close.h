@@ -4,6 +4,8 @@
 // failed (that step reports), so that the process always ends.
 #include <cstdint>
 
+namespace lnk { struct SystemImage; }
+
 // The mode to reopen at the next start: 9999 when no screen is open; otherwise the
 // current mode, except that modes 1, 2, 3, 4 and 7 give 9999 when their own screen is
 // not open (5 and 6 stay).
@@ -19,8 +21,10 @@ void settlePositionMode();
 // a box has told the user that the program closes, and the quit question is not asked.
 void closeSequence(int& cancel, bool ask = true);
 // The user's Quit asked for from code that must return first (the serial link): the
-// close sequence runs from the event loop, with its question unless ask is false.
-void requestClose(bool ask = true);
+// close sequence runs from the event loop, with its question unless ask is false. A
+// program kept running lifts the close the link marked in linkState (the state of the
+// amplifier that asked, which outlives the request).
+void requestClose(lnk::SystemImage& linkState, bool ask = true);
 
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).

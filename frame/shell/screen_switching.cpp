@@ -8,7 +8,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/settings_access.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "platform/controls/focus_hold.h"
 #include "platform/controls/form.h"
@@ -34,6 +34,14 @@ lnk::SettingsAccess*& switchingLink()
 {
     static lnk::SettingsAccess* link = nullptr;
     return link;
+}
+
+// Whether the amplifier of the link handed over is online; a shell without a main window
+// has no link and runs offline.
+bool online()
+{
+    lnk::SettingsAccess* link = switchingLink();
+    return link && link->image().gLngOnline != 0;
 }
 
 shell::ModeScreen& modeScreen(unsigned char mode)
@@ -71,7 +79,7 @@ int px(int pixels)
 
 const char* headerName()
 {
-    return gLngOnline != 0 ? "frmCommon" : "frmCommonOffline";
+    return online() ? "frmCommon" : "frmCommonOffline";
 }
 
 int mainWidth()
@@ -231,12 +239,12 @@ void setUpMain()
         bringIntoRoom(dig);
     if (dig)
         dig->setWindowState(gLngDigWindowState);
-    if (gLngOnline != 0)
+    if (online())
         modeScreen(ScreenMain).resume();
     if (dig)
         dig->show();
     const bool digMaximised = dig && dig->windowState() == ctl::kVbMaximized;
-    if (gLngOnline != 0) {
+    if (online()) {
         showBankPanelOnline();
         if (!digMaximised)
             show("frmCfgBank");
@@ -341,7 +349,7 @@ void setUpSettings()
     cfg->setWindowState(gLngCfgWindowState);
     cfg->show();
     const bool maximised = cfg->windowState() == ctl::kVbMaximized;
-    if (gLngOnline != 0) {
+    if (online()) {
         if (!maximised)
             show("frmCommon");
         else
@@ -373,7 +381,7 @@ void setUpSettings()
         if (ctl::Form* sub = form("frmCfgSub")) {
             sub->setWindowState(ctl::kVbNormal);
             // As wide as the window above it.
-            ctl::Form* sensor = gLngOnline != 0 ? form("frmCfgSensor") : nullptr;
+            ctl::Form* sensor = online() ? form("frmCfgSensor") : nullptr;
             const int width = sensor ? std::max(px(175), sensor->width()) : px(175);
             sub->move(sub->left(), sub->top(), width, std::max(px(49), sub->height()));
             sub->show();
@@ -461,7 +469,7 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
         subRefreshScreens();
         waitForFreeLink();
         shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.switchStarting(); });
-        if (gLngOnline == 0)
+        if (!online())
             setUpOffline();
 
         shell::SwitchSteps& s = shell::screenRegistry().switchSteps();
@@ -473,7 +481,7 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
         }
         if (gLngStartupRunning != 999 || mode == ScreenAppCfg) {
             gLngStartupRunning = 999;
-            if (gLngOnline == 0 && !s.copyBankConfigSets())
+            if (!online() && !s.copyBankConfigSets())
                 return;
         }
         shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.settingsRead(); });
@@ -555,7 +563,7 @@ void subActivateScreen(unsigned char mode)
         }
         case ScreenSettings: {
             int top = 0;
-            const QList<const char*> panels = gLngOnline != 0
+            const QList<const char*> panels = online()
                                                   ? QList<const char*>{"frmCommon", "frmCfgSensor", "frmCfgSub"}
                                                   : QList<const char*>{"frmCommonOffline", "frmCfgSub"};
             for (const char* name : panels) {

@@ -4,8 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/vb_number.h"
@@ -136,11 +135,11 @@ void FrmVersion::fitToTexts()
     setFixedSize(contentWidth, contentHeight);   // a fixed dialog border
 }
 
-void FrmVersion::fill()
+void FrmVersion::fill(const lnk::SystemImage& image)
 {
-    if (gLngOnline != 0) {
-        lblVersion(0)->setText(shell::ampVersionLines(gAryAmpVersion, gAryAmpBaseVersion, gStrDecimal));
-        lblVersion(1)->setText(shell::unitVersionText(gStrUnitVersion, gStrDecimal));
+    if (image.gLngOnline != 0) {
+        lblVersion(0)->setText(shell::ampVersionLines(image.gAryAmpVersion, image.gAryAmpBaseVersion, gStrDecimal));
+        lblVersion(1)->setText(shell::unitVersionText(image.gStrUnitVersion, gStrDecimal));
         lblVersion(2)->setText(shell::programVersionText(shell::programVersion(), true, gStrDecimal));
     } else {
         lblVersion(0)->setText(QString());
@@ -152,10 +151,10 @@ void FrmVersion::fill()
     fitToTexts();
 }
 
-void shell::showVersionDialog()
+void shell::showVersionDialog(const lnk::SystemImage& image)
 {
     FrmVersion dialog;
     dialog.load();
-    dialog.fill();
+    dialog.fill(image);
     dialog.showModal();
 }

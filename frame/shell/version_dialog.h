@@ -11,6 +11,9 @@ namespace ctl {
 class CommandButton;
 class Label;
 }
+namespace lnk {
+struct SystemImage;
+}
 
 // The program's version.
 struct ProgramVersion {
@@ -40,9 +43,9 @@ public:
     ctl::ControlArray<ctl::Label> lblVersion;
     ctl::ControlArray<ctl::CommandButton> cmdModoru;
 
-    // Fills the version labels and grows the dialog by the height the amplifier lines
-    // need beyond one line.
-    void fill();
+    // Fills the version labels from the amplifier system's state and grows the dialog by
+    // the height the amplifier lines need beyond one line.
+    void fill(const lnk::SystemImage& image);
 
 private:
     // Lays the rows out by their texts and sizes the dialog to them.
@@ -51,5 +54,5 @@ private:
 
 // The Version menu: fills and shows the dialog modally.
 namespace shell {
-void showVersionDialog();
+void showVersionDialog(const lnk::SystemImage& image);
 } // namespace shell

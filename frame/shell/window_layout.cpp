@@ -11,7 +11,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/focus_hold.h"
 #include "platform/controls/focus_kept.h"
 #include "platform/controls/focus_order.h"
@@ -40,6 +40,14 @@ shell::MainWindowAccess*& layoutMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
+}
+
+// Whether the amplifier of the main window handed over is online (offline without one).
+bool onlineOnMainWindow()
+{
+    shell::MainWindowAccess* main = layoutMainWindow();
+    const lnk::SystemImage* state = main ? main->amplifierState() : nullptr;
+    return state && state->gLngOnline != 0;
 }
 
 ctl::Form* screenOf(const QString& name)
@@ -309,7 +317,7 @@ void subArrangeOnResize(ctl::Form* window, int kind)
             break;
         }
         case 3:
-            if (gLngOnline != 0) {
+            if (onlineOnMainWindow()) {
                 int top = stackPanel(QStringLiteral("frmCommon"), 0);
                 top = stackPanel(QStringLiteral("frmCfgSensor"), top);
                 stackPanel(QStringLiteral("frmCfgSub"), top);

@@ -18,8 +18,7 @@
 #include "link/defaults.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "platform/file_size_guard.h"
@@ -76,15 +75,15 @@ QString field(const QStringList& fields, int number)
 }
 
 // Sizes every per-channel array to the elements 0..highest.
-void sizeChannelArrays(size_t highest)
+void sizeChannelArrays(lnk::SystemImage& image, size_t highest)
 {
     const size_t n = highest + 1;
-    gAryAmpType.assign(n, 0);
+    image.gAryAmpType.assign(n, 0);
     gAryAmpSubType.assign(n, 0);
-    gAryAmpVersion.assign(n, QString());
-    gAryAmpBaseVersion.assign(n, QString());
-    gAryFirmFileName.assign(n, QString());
-    gAryFirmFileVersion.assign(n, QString());
+    image.gAryAmpVersion.assign(n, QString());
+    image.gAryAmpBaseVersion.assign(n, QString());
+    image.gAryFirmFileName.assign(n, QString());
+    image.gAryFirmFileVersion.assign(n, QString());
 }
 
 QString versionText(double thousandths)
@@ -110,11 +109,11 @@ QString readFirmNumber(lnk::Amplifier& amp, int channel, int64_t& number)
     return answer.code;
 }
 
-// The [AMP_TYPE] table into gAryTypeIniEntry and the model list.
-void readTypeTable()
+// The [AMP_TYPE] table into the state's gAryTypeIniEntry and its model list.
+void readTypeTable(lnk::SystemImage& image)
 {
-    gAryTypeIniEntry.clear();
-    gAryAmpModelList.clear();
+    image.gAryTypeIniEntry.clear();
+    image.gAryAmpModelList.clear();
     const QString path = typeIniPath();
     // A table of megabytes or a device in its place is not read: no model is known then,
     // and the user hears which file is at fault.
@@ -149,17 +148,17 @@ void readTypeTable()
         const QString value = cleaned(plat::profileGetString(QStringLiteral("AMP_TYPE"), hex2(code), QString(), path));
         if (value.isEmpty())
             continue;
-        while (gAryTypeIniEntry.size() < code)
-            gAryTypeIniEntry.append(QString());
-        gAryTypeIniEntry.append(value);
+        while (image.gAryTypeIniEntry.size() < code)
+            image.gAryTypeIniEntry.append(QString());
+        image.gAryTypeIniEntry.append(value);
         const QStringList f = value.split(QLatin1Char(','));
         const auto listType = [](const QString& text) {
             const int type = lnk::ampTypeOfModel(text);
             return plat::vbStr(int64_t{lnk::isAmpType(type) ? type : 2});
         };
-        gAryAmpModelList.append(field(f, 2) + QLatin1Char(',') + listType(field(f, 3)));
+        image.gAryAmpModelList.append(field(f, 2) + QLatin1Char(',') + listType(field(f, 3)));
         if (!field(f, 5).isEmpty())
-            gAryAmpModelList.append(field(f, 5) + QLatin1Char(',') + listType(field(f, 6)));
+            image.gAryAmpModelList.append(field(f, 5) + QLatin1Char(',') + listType(field(f, 6)));
     }
 }
 
@@ -171,9 +170,9 @@ bool fitsBase(int64_t number, const QString& base)
 }
 
 // Identifies channel j; false when the model is not identified.
-bool identifyChannel(int channel, int typeCode, int64_t number)
+bool identifyChannel(lnk::SystemImage& image, int channel, int typeCode, int64_t number)
 {
-    const QString entry = fnkModelTableLine(gAryTypeIniEntry, typeCode);
+    const QString entry = fnkModelTableLine(image.gAryTypeIniEntry, typeCode);
     if (entry.isEmpty())
         return false;
     const QStringList f = entry.split(QLatin1Char(','));
@@ -195,45 +194,45 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
     const int type = lnk::ampTypeOfModel(model);
     const auto at = static_cast<size_t>(channel);
     if (lnk::isAmpType(type)) {
-        gAryFirmFileName[at] = lnk::firmImageOfType(type);
-        gAryAmpType[at] = static_cast<int16_t>(type);
+        image.gAryFirmFileName[at] = lnk::firmImageOfType(type);
+        image.gAryAmpType[at] = static_cast<int16_t>(type);
         if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
             gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
     }
-    gAryAmpVersion[at] = versionText(static_cast<double>(number));
-    gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));
+    image.gAryAmpVersion[at] = versionText(static_cast<double>(number));
+    image.gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));
     return true;
 }
 
 // Clears the newer command form when a channel does not support it.
-void checkNewCommandForm(size_t channels)
+void checkNewCommandForm(lnk::SystemImage& image, size_t channels)
 {
     for (size_t j = 1; j <= channels; ++j) {
-        const int from = lnk::ampTypeRow(gAryAmpType[j]).newCommandFormFrom;
+        const int from = lnk::ampTypeRow(image.gAryAmpType[j]).newCommandFormFrom;
         const auto diff = plat::vbRoundHalfEven(
-            (plat::vbVal(gAryAmpVersion[j]) - plat::vbVal(gAryAmpBaseVersion[j])) * 1000.0);
+            (plat::vbVal(image.gAryAmpVersion[j]) - plat::vbVal(image.gAryAmpBaseVersion[j])) * 1000.0);
         const int64_t d = diff.value_or(0);
         if (from < 0 || (from > 0 && d < from)) {
-            gIntNewCmdSupport = 0;
+            image.gIntNewCmdSupport = 0;
             return;
         }
     }
 }
 
-void readImageVersions(size_t channels)
+void readImageVersions(lnk::SystemImage& image, size_t channels)
 {
     gStrIfuFileVersion = startup::firmFileVersion(kIfuImage);
     for (size_t j = 1; j <= channels; ++j) {
         bool copied = false;
         for (size_t k = 1; k < j; ++k) {
-            if (gAryFirmFileName[k] == gAryFirmFileName[j]) {
-                gAryFirmFileVersion[j] = gAryFirmFileVersion[k];
+            if (image.gAryFirmFileName[k] == image.gAryFirmFileName[j]) {
+                image.gAryFirmFileVersion[j] = image.gAryFirmFileVersion[k];
                 copied = true;
                 break;
             }
         }
         if (!copied)
-            gAryFirmFileVersion[j] = gAryFirmFileName[j].isEmpty() ? QString() : startup::firmFileVersion(gAryFirmFileName[j]);
+            image.gAryFirmFileVersion[j] = image.gAryFirmFileName[j].isEmpty() ? QString() : startup::firmFileVersion(image.gAryFirmFileName[j]);
     }
 }
 
@@ -249,12 +248,12 @@ QString shownVersion(const QString& version)
 // The line of message 505 that names an outdated amplifier: its channel, its model, the
 // firmware it runs and the version of the update image, both above its model's base
 // version, as Help > About and the updater show them.
-QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imageVersion)
+QString outdatedChannelLine(const lnk::SystemImage& image, int channel, int64_t firmNumber, const QString& imageVersion)
 {
     const auto at = static_cast<size_t>(channel);
-    const int type = at < gAryAmpType.size() ? gAryAmpType[at] : -1;
+    const int type = at < image.gAryAmpType.size() ? image.gAryAmpType[at] : -1;
     const QString model = lnk::isAmpType(type) ? QString::fromLatin1(lnk::ampTypeRow(type).modelText) : QString();
-    const double base = at < gAryAmpBaseVersion.size() ? plat::vbVal(gAryAmpBaseVersion[at]) : 0.0;
+    const double base = at < image.gAryAmpBaseVersion.size() ? plat::vbVal(image.gAryAmpBaseVersion[at]) : 0.0;
     return fncFenwickLoadResString(msg::kFirmwareChannelLine)
         .arg(plat::vbStr(static_cast<int64_t>(channel)), model,
              core::shownText(shell::versionAboveBase(static_cast<double>(firmNumber) / 1000, base)),
@@ -266,9 +265,10 @@ QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imag
 // connected, the user is told so and the start goes on.
 void offerUpdate(lnk::Amplifier& amp)
 {
-    if (gLngStatusChCount > 1) {
+    const lnk::SystemImage& image = amp.image();
+    if (image.gLngStatusChCount > 1) {
         fnkMessageBox(msg::kFirmwareUpdateNeedsOneAmplifier, vbExclamation | vbOKOnly,
-                      plat::vbStr(static_cast<int64_t>(gLngStatusChCount)));
+                      plat::vbStr(static_cast<int64_t>(image.gLngStatusChCount)));
         return;
     }
     if (fnkMessageBox(505, vbQuestion | vbYesNo | vbDefaultButton2) != vbYes)
@@ -282,32 +282,33 @@ void offerUpdate(lnk::Amplifier& amp)
 
 QString fnkDetectAmps(lnk::Amplifier& amp)
 {
-    gAryTypeIniEntry.clear();
-    gAryAmpModelList.clear();
-    gAryAmpType.clear();
-    gAryAmpVersion.clear();
-    gAryAmpBaseVersion.clear();
-    gAryFirmFileName.clear();
-    gAryFirmFileVersion.clear();
-    readTypeTable();
+    lnk::SystemImage& image = amp.image();
+    image.gAryTypeIniEntry.clear();
+    image.gAryAmpModelList.clear();
+    image.gAryAmpType.clear();
+    image.gAryAmpVersion.clear();
+    image.gAryAmpBaseVersion.clear();
+    image.gAryFirmFileName.clear();
+    image.gAryFirmFileVersion.clear();
+    readTypeTable(image);
 
     if (gIntStartupChoice == StartOffline) {
-        sizeChannelArrays(1);
+        sizeChannelArrays(image, 1);
         return {};
     }
 
     const QString status = fnkReadStatus(amp, QStringLiteral("0601")).code;
     if (status != kOk)
         return status;
-    const size_t n = gLngStatusChCount > 0 ? static_cast<size_t>(gLngStatusChCount) : 0;
-    sizeChannelArrays(n);
-    gIntNewCmdSupport = -1;
+    const size_t n = image.gLngStatusChCount > 0 ? static_cast<size_t>(image.gLngStatusChCount) : 0;
+    sizeChannelArrays(image, n);
+    image.gIntNewCmdSupport = -1;
 
     QString last;
     for (size_t j = 1; j <= n; ++j) {
         const int channel = static_cast<int>(j);
-        gIntStartupConnecting = -1;
-        gLngOnline = 1;
+        image.gIntStartupConnecting = -1;
+        image.gLngOnline = 1;
         const lnk::Answer typeAnswer = fnkReadArea(amp, QStringLiteral("D5"), channel, 1);
         if (typeAnswer.code != kOk)
             return typeAnswer.code;
@@ -318,7 +319,7 @@ QString fnkDetectAmps(lnk::Amplifier& amp)
         last = readFirmNumber(amp, channel, number);
         if (last != kOk)
             return last;
-        if (!identifyChannel(channel, typeCode, number)) {
+        if (!identifyChannel(image, channel, typeCode, number)) {
             fnkMessageBox(420, vbCritical | vbOKOnly);
             core::setExitStatus(core::ExitStatus::AmplifierUnknown);
             core::endProcessNow();
@@ -326,17 +327,18 @@ QString fnkDetectAmps(lnk::Amplifier& amp)
         }
     }
 
-    checkNewCommandForm(n);
-    if (n >= 1 && gIntLastAmp != gAryAmpType[n])
+    checkNewCommandForm(image, n);
+    if (n >= 1 && gIntLastAmp != image.gAryAmpType[n])
         gIntSubDigital = 0;
     fnkSendUnitOperation(amp, enmOperationCode::OpStartUp, QStringLiteral("0"));
-    readImageVersions(n);
+    readImageVersions(image, n);
     return last;
 }
 
 void subCheckFirmware(lnk::Amplifier& amp)
 {
-    if (gLngOnline == 0)
+    const lnk::SystemImage& image = amp.image();
+    if (image.gLngOnline == 0)
         return;
     gStrFirmAmpLine.clear();
     gStrFirmIfuLine.clear();
@@ -352,7 +354,7 @@ void subCheckFirmware(lnk::Amplifier& amp)
         startup::endStartOnAmplifierFailure(amp);
         return;
     }
-    if (gLngStatusChCount <= 0 || gStrUnitStatus == QLatin1String("01")) {
+    if (image.gLngStatusChCount <= 0 || image.gStrUnitStatus == QLatin1String("01")) {
         core::setExitStatus(core::ExitStatus::AmplifierSystem);
         fnkMessageBox(489, vbExclamation | vbOKOnly);
         core::endProcessNow();
@@ -360,14 +362,14 @@ void subCheckFirmware(lnk::Amplifier& amp)
     }
     // The configuration holds the connected count from here on (as after a start through
     // the port panel), and the count must be one the configuration allows.
-    startup::applyConnectedChannelCount();
-    if (fnkCheckAmpCountMax() != -1) {
+    startup::applyConnectedChannelCount(image);
+    if (fnkCheckAmpCountMax(image) != -1) {
         subFreeResourceEnd();
         return;
     }
     bool outdated = false;
     QStringList outdatedLines;
-    for (int k = 1; k <= gLngStatusChCount; ++k) {
+    for (int k = 1; k <= image.gLngStatusChCount; ++k) {
         int64_t number = 0;
         if (readFirmNumber(amp, k, number) != kOk) {
             startup::endStartOnAmplifierFailure(amp);
@@ -375,9 +377,9 @@ void subCheckFirmware(lnk::Amplifier& amp)
         }
         // Channels beyond those the detection identified have no image to compare with.
         const auto at = static_cast<size_t>(k);
-        const QString image = at < gAryFirmFileVersion.size() ? gAryFirmFileVersion[at] : QString();
-        if (!image.isEmpty() && static_cast<double>(number) / 1000.0 < plat::vbVal(image)) {
-            outdatedLines << outdatedChannelLine(k, number, image);
+        const QString imageVersion = at < image.gAryFirmFileVersion.size() ? image.gAryFirmFileVersion[at] : QString();
+        if (!imageVersion.isEmpty() && static_cast<double>(number) / 1000.0 < plat::vbVal(imageVersion)) {
+            outdatedLines << outdatedChannelLine(image, k, number, imageVersion);
             outdated = true;
         }
     }
@@ -385,44 +387,45 @@ void subCheckFirmware(lnk::Amplifier& amp)
     // versions, the unit with both versions.
     if (outdated)
         gStrFirmAmpLine = fncFenwickLoadResString(517) + QLatin1Char('\n') + outdatedLines.join(QLatin1Char('\n'));
-    const bool newerIfu = !gStrIfuFileVersion.isEmpty() && plat::vbVal(gStrIfuFileVersion) > plat::vbVal(gStrUnitVersion);
+    const bool newerIfu = !gStrIfuFileVersion.isEmpty() && plat::vbVal(gStrIfuFileVersion) > plat::vbVal(image.gStrUnitVersion);
     if (newerIfu)
         gStrFirmIfuLine = fncFenwickLoadResString(518) + QLatin1Char('\n')
                           + fncFenwickLoadResString(msg::kFirmwareUnitLine)
-                                .arg(shownVersion(gStrUnitVersion), shownVersion(gStrIfuFileVersion));
+                                .arg(shownVersion(image.gStrUnitVersion), shownVersion(gStrIfuFileVersion));
     if (!outdated && !newerIfu)
         return;
     offerUpdate(amp);
 }
 
-void startup::applyConnectedChannelCount()
+void startup::applyConnectedChannelCount(const lnk::SystemImage& image)
 {
     for (int32_t set = 0; set <= 2; ++set)
-        cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
+        cfg::configSet(set).record.lngAmpCount = image.gLngStatusChCount;
 }
 
 bool fnkAmpRead(lnk::Amplifier& amp)
 {
+    lnk::SystemImage& image = amp.image();
     try {
-        gDblChCount = 0;
-        if (gLngOnline == 0)
+        image.gDblChCount = 0;
+        if (image.gLngOnline == 0)
             return true;
         if (fnkReadStatus(amp, QStringLiteral("0601")).code != kOk) {
             startup::endStartOnAmplifierFailure(amp);
             return true;
         }
-        gDblChCount = gLngStatusChCount;
-        if (gIntCurCh == 0 || gIntCurCh > gLngStatusChCount)
-            gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
+        image.gDblChCount = image.gLngStatusChCount;
+        if (image.gIntCurCh == 0 || image.gIntCurCh > image.gLngStatusChCount)
+            image.gIntCurCh = static_cast<int16_t>(image.gLngStatusChCount);
         int64_t number = 0;
-        if (readFirmNumber(amp, gIntCurCh, number) != kOk)
+        if (readFirmNumber(amp, image.gIntCurCh, number) != kOk)
             return true;
-        number &= lnk::ampTypeRowOf(gIntCurCh).firmNumberMask;
-        const auto at = static_cast<size_t>(gIntCurCh);
-        if (gIntCurCh >= 0) {
-            if (at >= gAryAmpVersion.size())
-                gAryAmpVersion.resize(at + 1);
-            gAryAmpVersion[at] = versionText(static_cast<double>(number));
+        number &= lnk::ampTypeRowOf(image, image.gIntCurCh).firmNumberMask;
+        const auto at = static_cast<size_t>(image.gIntCurCh);
+        if (image.gIntCurCh >= 0) {
+            if (at >= image.gAryAmpVersion.size())
+                image.gAryAmpVersion.resize(at + 1);
+            image.gAryAmpVersion[at] = versionText(static_cast<double>(number));
         }
         return true;
     } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 
 namespace lnk {
 class Amplifier;
+struct SystemImage;
 }
 
 // Size of a firmware image file, and where its firmware number lies (16 bits, low byte
@@ -17,15 +18,15 @@ constexpr long kFirmImageSize = 245760;
 constexpr long kFirmNumberOffset = 245509;
 
 // The per-channel arrays the detection fills (gAryAmpBaseVersion, gAryFirmFileName,
-// gAryFirmFileVersion) are the parameter image's companions (link/param_image.h).
+// gAryFirmFileVersion) belong to the amplifier system's state (link/system_image.h).
 extern QString gStrIfuFileVersion;                 // version of the interface unit's image
 namespace startup {
 // The last image file read (one byte more than an image, to tell a longer file apart).
 extern std::vector<uint8_t> firmBuffer;
 
 // The amplifier count of the three configuration sets becomes the channel count the
-// unit reported (gLngStatusChCount).
-void applyConnectedChannelCount();
+// unit reported (gLngStatusChCount of the state).
+void applyConnectedChannelCount(const lnk::SystemImage& image);
 
 // Every global of the detection back to its value at program start (tests).
 void resetDetectionGlobals();

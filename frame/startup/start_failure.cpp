@@ -45,7 +45,7 @@ QString startup::amplifierFailureReason(const lnk::Amplifier& amp)
 void startup::endStartOnAmplifierFailure(lnk::Amplifier& amp)
 {
     // The user's own close (Cancel in a response box) runs as the user chose it.
-    if (core::programEnding() || lnk::closePending)
+    if (core::programEnding() || amp.image().closePending)
         return;
     core::setExitStatus(core::ExitStatus::AmplifierSystem);
     fnkMessageBox(msg::kStartCannotGoOn, vbCritical | vbOKOnly, amplifierFailureReason(amp));

@@ -25,7 +25,7 @@
 #include "link/defaults.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/controls/paint_now.h"
@@ -300,7 +300,7 @@ void FrmStartUp::runLoad()
     int settingRead;
     {
         const plat::ProfileReadScope readOnce(plat::programFile(QStringLiteral("Setting.INI")));
-        settingRead = fnkReadSettingIni();
+        settingRead = fnkReadSettingIni(amp_.image());
     }
     if (settingRead != -1) {
         core::setExitStatus(core::ExitStatus::ProgramFiles);
@@ -334,17 +334,17 @@ void FrmStartUp::runLoad()
 
     // "-l" exactly: the communication log is on and starts empty.
     if (arguments_ == QStringList{QStringLiteral("-l")}) {
-        gLngCommLog = 1;
+        amp_.image().gLngCommLog = 1;
         const QString logFile = plat::programFile(QStringLiteral("VeltLog.txt"));
         if (QFile::exists(logFile))
             QFile::remove(logFile);
     } else {
-        gLngCommLog = 0;
+        amp_.image().gLngCommLog = 0;
     }
 
     gBytScreenMode = 0;
-    gIntCurCh = 0;
-    gIntGrpCommState = 0;
+    amp_.image().gIntCurCh = 0;
+    amp_.image().gIntGrpCommState = 0;
 
     // What the windows after the connection need anyway is done while the detection's
     // requests are on the line.
@@ -354,7 +354,7 @@ void FrmStartUp::runLoad()
     if (loadEnds || core::programEnding())
         return;
 
-    gIntStartupConnecting = 0;
+    amp_.image().gIntStartupConnecting = 0;
     setWaitCursor(false);
 
     subCheckFirmware(amp_);
@@ -381,8 +381,8 @@ void FrmStartUp::runLoad()
         return;
 
     fnkStepProgress(gLngProgress);
-    if (gLngOnline == 1) {
-        steps_.showChannelInHeader(gIntCurCh);
+    if (amp_.image().gLngOnline == 1) {
+        steps_.showChannelInHeader(amp_.image().gIntCurCh);
     } else if (!steps_.copyBankConfigSets()) {
         abandonLoading();
         return;
@@ -404,8 +404,8 @@ void FrmStartUp::runLoad()
 void FrmStartUp::connectionLoop(bool& loadEnds)
 {
     for (;;) {
-        gLngOnline = 1;
-        gIntStartupConnecting = -1;
+        amp_.image().gLngOnline = 1;
+        amp_.image().gIntStartupConnecting = -1;
         setWaitCursor(true);
         // The detection blocks without events: what is shown is painted first.
         ctl::paintShownWindows();
@@ -447,7 +447,7 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
             fnkDetectAmps(amp_);   // with the offline answer: the model list only
             subClosePort(amp_);
             subResetLinkState(amp_);
-            gLngOnline = 0;
+            amp_.image().gLngOnline = 0;
             loadOfflineDefaults();
             if (core::programEnding())
                 loadEnds = true;
@@ -463,10 +463,10 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
 
 void FrmStartUp::loadOfflineDefaults()
 {
-    if (gAryAmpType.empty())
-        gAryAmpType.resize(2);
+    if (amp_.image().gAryAmpType.empty())
+        amp_.image().gAryAmpType.resize(2);
     const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
-    gAryAmpType[0] = type;
+    amp_.image().gAryAmpType[0] = type;
     fnkLoadDefaults(amp_, type);
 }
 
@@ -551,7 +551,7 @@ bool FrmStartUp::readAllSettingsInFront()
 
 void FrmStartUp::waitForPendingClose()
 {
-    while (lnk::closePending && !core::programEnding())
+    while (amp_.image().closePending && !core::programEnding())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -643,7 +643,7 @@ void FrmStartUp::runPanelRoad()
 
     gBytScreenMode = 1;
     gIntComPort = port;
-    gLngOnline = 1;
+    amp_.image().gLngOnline = 1;
 
     if (steps_.loadAppConfig() != -1) {
         core::setExitStatus(core::ExitStatus::ProgramFiles);
@@ -660,7 +660,7 @@ void FrmStartUp::runPanelRoad()
         return;
 
     fnkDetectAmps(amp_);
-    gIntStartupConnecting = 0;
+    amp_.image().gIntStartupConnecting = 0;
     if (core::programEnding())
         return;
     subCheckFirmware(amp_);

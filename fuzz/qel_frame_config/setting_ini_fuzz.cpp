@@ -4,6 +4,7 @@
 // begins, which no reader can tell from a file of the serial settings made by hand).
 // The program and documents folders are the work folder under /dev/shm.
 #include "frame/config/setting_ini.h"
+#include "link/system_image.h"
 #include "frame/core/startup_globals.h"
 #include "fuzz/qel_frame_config/fuzz_support.h"
 #include "test_support/written_file_cuts.h"
@@ -27,7 +28,8 @@ bool readAs(const QByteArray& bytes, QString& values)
     cfg::resetSettingIniGlobals();
     gLngEnglish = 0;
     fuzzsupport::shownTexts().clear();
-    const bool read = fnkReadSettingIni() == -1;
+    lnk::SystemImage image;
+    const bool read = fnkReadSettingIni(image) == -1;
     values = taken();
     return read && !fuzzsupport::namedInABox(cfg::settingIniPath());
 }

@@ -6,7 +6,7 @@
 #include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_services.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/serial_port.h"
 #include "settings_files/compare_rows.h"
 #include "settings_files/cut_file_check.h"
@@ -42,8 +42,8 @@ struct QuietLink final : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, l
     void reportError(const QString&) override {}
     void appEnd() override {}
     void endAtOnce() override {}
-    void closeProgram() override {}
-    void closeProgramTold() override {}
+    void closeProgram(lnk::SystemImage&) override {}
+    void closeProgramTold(lnk::SystemImage&) override {}
     void processEvents() override {}
     void progress(int) override {}
     long currentBank(long) override { return 0; }
@@ -90,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                                                   : static_cast<int>(size % 7);
     lnk::Amplifier& amp = quietAmplifier();
     fnkLoadDefaults(amp, static_cast<int16_t>(type));
-    const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
+    const bool valid = sfile::validateImportLines(type, lines, amp.image().gTypParamImage).isEmpty();
     sfile::CompareContext context;
     context.channel = 1 + static_cast<int>(size % 3);
-    (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
+    (void)sfile::fillCompareRows(type, lines, amp.image().gTypParamImage, context);
     sfile::OfflineContext offline;
     const bool applied = sfile::offlineApplyOf(type)(amp, lines, offline, quiet, quiet);
     if (valid && !applied)
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     extras.ampTypeCode = type;
     extras.withComment = (size & 8) != 0;
     extras.commentBlock = QStringLiteral("#");
-    const QByteArray whole = sfile::composeSettingsFile(type, gTypParamImage, extras);
+    const QByteArray whole = sfile::composeSettingsFile(type, amp.image().gTypParamImage, extras);
     const sfile::ImportLines written = sfile::splitImportLines(whole);
     if (written.count() != sfile::fileLineCount(type) || sfile::settingsFileDamage(whole, type))
         abort();

@@ -85,7 +85,7 @@ TEST_F(BankChangesTest, WritingTheChangesSendsOnlyWhatTheDifferenceNeeds)
         EXPECT_EQ(fnkWriteBankChanges(amp(), sets, 1), QStringLiteral("True"));
 
         EXPECT_EQ(commands(), c.expected);
-        EXPECT_EQ(gIntBankWriteMode, c.writeMode);
+        EXPECT_EQ(amp().image().gIntBankWriteMode, c.writeMode);
         EXPECT_EQ(shown, (QList<long>{303}));
         EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 G1 ", ""}));
         EXPECT_EQ(sets.checkedCategories, (std::vector<int>{0, 1, 2, 3, 4, 5}));

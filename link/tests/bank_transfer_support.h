@@ -5,6 +5,7 @@
 #include "link/bank_transfer.h"
 #include "link/comm_log.h"
 #include "platform/codec.h"
+#include "platform/paths.h"
 #include "test_support/read_all_emulator.h"
 #include "test_support/temp_program_folder.h"
 
@@ -153,15 +154,14 @@ protected:
     {
         EmulatorFixture::SetUp();
         bankTransferPart = &progress;
-        lnk::resetBankTransferGlobals();
         lnk::resetBankChangeGlobals();
         lnk::resetCommLogGlobals();
-        QFile::remove(lnk::commLogPath());
+        // The link is made with the emulator: the main program's log, by its name.
+        QFile::remove(plat::programFile(QStringLiteral("VeltLog.txt")));
     }
     void TearDown() override
     {
         EmulatorFixture::TearDown();
-        lnk::resetBankTransferGlobals();
         gLngCommLog = 0;
     }
 
@@ -198,7 +198,7 @@ protected:
     // The step names written to the log, without the exchanges.
     QStringList logSteps() const
     {
-        QFile f(lnk::commLogPath());
+        QFile f(lnk::commLogPath(*link));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         QStringList out;

@@ -92,7 +92,7 @@ TEST_P(BankCountTest, WritingEveryBankSendsTheStreamAndLeavesTheBanksInTheAmplif
     EXPECT_EQ(shown, (QList<long>{303, 301}));
     // The question names both groups in its one insert.
     EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 G1 ", ""}));
-    EXPECT_EQ(gIntBankWriteMode, 2);
+    EXPECT_EQ(amp().image().gIntBankWriteMode, 2);
     sim->withDevice([&](ampsim::Device& d) {
         EXPECT_EQ(d.bank(banks - 1).items[0], 9);
         EXPECT_EQ(d.bank(banks - 1).slotParams.at({0, 3}), 30 + banks - 1);
@@ -179,16 +179,16 @@ TEST_F(BankTransferTest, SystemSettingsWriteOnlyTheDifferencesOutsideModeTwo)
     MemorySets sets;
     sets.sets[1].system = {1, 0, 1, 0, 0, 0};
     sets.sets[0].system = {1, 0, 0, 0, 0, 0};
-    gIntBankWriteMode = 0;
+    amp().image().gIntBankWriteMode = 0;
     EXPECT_TRUE(fnkWriteSystemSettings(amp(), sets, 1));
     EXPECT_EQ(commands(), (QStringList{sysWrite(2, 1)}));
-    EXPECT_EQ(gIntBankWriteMode, 0);
+    EXPECT_EQ(amp().image().gIntBankWriteMode, 0);
     sim->clearLog();
     sets.sets[1].system[0] = 2;
     EXPECT_TRUE(fnkWriteSystemSettings(amp(), sets, 1));
     EXPECT_EQ(commands(), (QStringList{sysWrite(0, 2), sysWrite(1, 0), sysWrite(2, 1), sysWrite(3, 0),
                                        sysWrite(4, 0), sysWrite(5, 0)}));
-    EXPECT_EQ(gIntBankWriteMode, 2);
+    EXPECT_EQ(amp().image().gIntBankWriteMode, 2);
 }
 
 TEST_F(BankTransferTest, TheMeasuringCycleIsExchangedOnlyInTriggerModeTwo)

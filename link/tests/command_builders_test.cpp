@@ -231,7 +231,7 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
     answer({2});   // Cancel in message 407
     EXPECT_TRUE(fnkReadProcessTime(amp(), t));
     EXPECT_EQ(t, 0) << "cleared before the exchange";
-    lnk::closeDeclined();   // the user keeps the program running
+    lnk::closeDeclined(amp().image());   // the user keeps the program running
 
     answerOk("0101", QByteArray("FF01"));
     EXPECT_FALSE(fnkReadProcessTime(amp(), t));
@@ -289,7 +289,7 @@ TEST_F(Builders, ModelInfoRefusesAnotherController)
         EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "6666") << c.name;
         EXPECT_EQ(shownIds(), QList<long>{419}) << c.name;
         EXPECT_EQ(immediateEnds, 1) << c.name;
-        lnk::endRequested = false;
+        amp().image().endRequested = false;
     }
 }
 
@@ -400,7 +400,7 @@ TEST_F(Builders, DecimalPointFromAreaD3)
     double factor = 10;
     subReadPointBlock(amp(), code, factor);
     EXPECT_EQ(reportedErrors.size(), 1);
-    lnk::endRequested = false;
+    amp().image().endRequested = false;
     subReadPointBlock(amp(), code, factor);
     EXPECT_EQ(reportedErrors.size(), 2);
     EXPECT_EQ(code, 3);

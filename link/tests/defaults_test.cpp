@@ -37,12 +37,12 @@ protected:
         reported.clear();
         singleWaves = 0;
         waveFactorResets = 0;
-        lnk::resetLinkEnds();
         link.emplace(port, lnk::LinkServices{.messages = recorder,
                                              .ends = plain,
                                              .pacing = plain,
                                              .banks = plain,
                                              .graphDefaults = &recorder});
+        lnk::resetLinkEnds(amp().image());
     }
     void TearDown() override
     {

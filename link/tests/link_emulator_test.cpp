@@ -38,7 +38,7 @@ protected:
     {
         subClosePort(amp());
         sim.reset();
-        lnk::resetLinkEnds();
+        lnk::resetLinkEnds(amp().image());
         uninstall();
     }
 
@@ -240,7 +240,7 @@ protected:
     {
         subClosePort(amp());
         qunsetenv("QEL_COM1");
-        lnk::resetLinkEnds();
+        lnk::resetLinkEnds(amp().image());
         uninstall();
     }
     // A running emulator whose line the link path names.
@@ -280,7 +280,7 @@ TEST_F(LostLineOnEmulator, NothingAtThePathIsToldOnceAndClosesTheProgramNormally
 
     // The user keeps the program running and the system comes back: the program goes on
     // with it.
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     auto second = startAt(link);
     ASSERT_TRUE(second);
     EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");

@@ -145,9 +145,9 @@ QStringList ScriptedPort::commands() const
 
 void resetLinkState()
 {
+    // The ends with the state, and no failure told.
     lnk::resetLinkState();
-    lnk::resetLinkConfig();
-    lnk::resetLinkEnds();
+    lnk::clearFailureTold();
     gLngOnline = 1;
     gAryAmpType.assign(5, 0);
 }
@@ -198,12 +198,12 @@ void HookRecorder::endAtOnce()
     ++immediateEnds;
 }
 
-void HookRecorder::closeProgram()
+void HookRecorder::closeProgram(lnk::SystemImage&)
 {
     ++normalCloses;
 }
 
-void HookRecorder::closeProgramTold()
+void HookRecorder::closeProgramTold(lnk::SystemImage&)
 {
     ++normalCloses;
 }

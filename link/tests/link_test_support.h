@@ -2,7 +2,7 @@
 // Test equipment of the link tests: a scripted serial port on the fake clock, a recorder
 // of the link's hooks, and reply frames built by hand.
 #include "link/amplifier.h"
-#include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -115,9 +115,9 @@ struct HookRecorder : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk:
     void reportError(const QString& description) override;
     void appEnd() override;
     void endAtOnce() override;
-    void closeProgram() override;
+    void closeProgram(lnk::SystemImage& state) override;
     // Counted as the normal close, too.
-    void closeProgramTold() override;
+    void closeProgramTold(lnk::SystemImage& state) override;
     void processEvents() override;
     void progress(int percent) override;
     long currentBank(long configSet) override;

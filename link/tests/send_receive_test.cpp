@@ -297,13 +297,27 @@ TEST(BaudRateText, Codes)
     EXPECT_EQ(fnkBaudRateText(4), "");
 }
 
+// Each amplifier runs the build of the link it was made with: the updater's frames every
+// command with the default header, the main program's with the caller's.
+TEST_F(SendReceive, EachAmplifierRunsTheBuildItWasMadeWith)
+{
+    lnk::Amplifier updaterLink(port, lnk::servicesOf(*this), lnk::LinkConfig::updater());
+    QString code;
+    fnkSendReceive(updaterLink, kReadCommand, 0, 100, code, QStringLiteral("01020"));
+    fnkSendReceive(amp(), kReadCommand, 0, 100, code, QStringLiteral("01020"));
+    ASSERT_EQ(port.frames.size(), 2);
+    EXPECT_EQ(port.frames[0].mid(1, 5), "00000");
+    EXPECT_EQ(port.frames[1].mid(1, 5), "01020");
+    EXPECT_EQ(testsupport::linkFields(updaterLink).reply.size(), 451u);
+}
+
 // The updater's build of the same code.
 class UpdaterSendReceive : public SendReceive {
 protected:
     void SetUp() override
     {
         SendReceive::SetUp();
-        lnk::linkConfig = lnk::LinkConfig::updater();
+        testsupport::linkFields(amp()).config = lnk::LinkConfig::updater();
         qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
     }
     void TearDown() override

@@ -267,7 +267,7 @@ TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(normalCloses, 1);
 
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     port.queue(answerWith(kRead, "0000"));
     EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "0000");
     EXPECT_FALSE(lnk::failureAlreadyTold());
@@ -290,7 +290,7 @@ TEST_F(Transact, SettingErrorBoxIsNeverShown)
 
 TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
 {
-    lnk::linkConfig = lnk::LinkConfig::updater();
+    testsupport::linkFields(amp()).config = lnk::LinkConfig::updater();
     gLngOnline = 0;   // the updater has no offline short cut
     gLngCommLog = 1;
     port.queue(reply("FF"));
@@ -345,7 +345,7 @@ class UpdaterMessages : public linktest::LinkFixture {};
 
 TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
 {
-    lnk::linkConfig = lnk::LinkConfig::updater();
+    testsupport::linkFields(amp()).config = lnk::LinkConfig::updater();
     const std::pair<const char*, const char*> cases[] = {
         {"9999", "text2002"}, {"1103", "text2005"}, {"2203", "text2009"}, {"2204", "text2006"},
         {"2205", "text2010"}, {"1234", "text2011"}, {"2206", "text2011"},
@@ -453,7 +453,7 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
 
     // Kept running: until the line is back nothing is sent and nothing more is shown,
     // whether or not the command asks for messages; every command tries the port again.
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     opensBefore = port.opens;
     EXPECT_EQ(read(), "");
     EXPECT_EQ(read(-1), "");

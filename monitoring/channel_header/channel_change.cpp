@@ -5,10 +5,9 @@
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/mode_screen.h"
-#include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/settings_access.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/type_columns.h"
@@ -27,7 +26,8 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
 {
     ChangeHeader& header = parts.header;
     const int mode = gBytScreenMode;
-    const int previousChannel = gIntCurCh;
+    lnk::SystemImage& image = parts.amplifier.image();
+    const int previousChannel = image.gIntCurCh;
     const int previousModel = header.modelIndex();
 
     // The edits of the open settings page are settled first.
@@ -59,7 +59,7 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
         ctl::setScreenMousePointer(pointer);
         if (!failed)
             return;
-        gIntCurCh = static_cast<int16_t>(previousChannel);
+        image.gIntCurCh = static_cast<int16_t>(previousChannel);
         header.selectChannelQuietly(previousChannel);
         header.setModelIndex(previousModel);
         if (stoppedInterval != 0)
@@ -76,8 +76,8 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
         waitShown = true;
         if (parts.settings.settingsVisible())
             parts.settings.unloadSettings();
-        gIntCurCh = static_cast<int16_t>(channel);
-        if (mon::kSubDisplayFollowsIntensity.of(lnk::ampTypeOf(channel))) {
+        image.gIntCurCh = static_cast<int16_t>(channel);
+        if (mon::kSubDisplayFollowsIntensity.of(image.ampTypeOf(channel))) {
             double value = 0;
             if (parts.amplifier.readParam(QStringLiteral("8004"), channel, value, FormatByte)
                 != QLatin1String("0000")) {
@@ -86,7 +86,7 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
             }
             // The parameter image still holds the previous channel's mode.
             gIntSubDigitalIndex = adjustedSubDigital(gIntSubDigitalIndex,
-                                                     static_cast<long>(gTypParamImage.lngIntensityMode),
+                                                     static_cast<long>(image.gTypParamImage.lngIntensityMode),
                                                      static_cast<long>(value));
         }
         core::clearOpenDialogs();

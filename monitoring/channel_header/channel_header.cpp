@@ -4,10 +4,9 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "link/channel_identity.h"
+#include "link/system_image.h"
 #include "monitoring/channel_header/channel_header_change.h"
 #include "monitoring/channel_header/channel_header_model.h"
 #include "monitoring/channel_header/channel_wait_box.h"
@@ -71,8 +70,8 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
         try {
             subSetFormTexts(name());
             fillModelList();
-            lblAllCH->setText(mon::channelCountText(gDblChCount));
-            subDispChannel(gIntCurCh);
+            lblAllCH->setText(mon::channelCountText(amp_.image().gDblChCount));
+            subDispChannel(amp_.image().gIntCurCh);
             // The screen switch shows the header without activating it (the keyboard stays
             // where the switch puts it), so the list is filled here as well as on Activate:
             // the header never stands empty before the user has been in it.
@@ -84,8 +83,8 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
     };
     onActivate = [this] {
         try {
-            lblAllCH->setText(mon::channelCountText(gDblChCount));
-            subDispChannel(gIntCurCh);
+            lblAllCH->setText(mon::channelCountText(amp_.image().gDblChCount));
+            subDispChannel(amp_.image().gIntCurCh);
             if (cmbCurCH->listCount() == 0)
                 fillChannelList();
             // The first side panel activated on the settings screen brings its panels
@@ -119,7 +118,7 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
 void FrmCommon::fillModelList()
 {
     cmbAmp->clear();
-    for (const QString& entry : gAryAmpModelList)
+    for (const QString& entry : amp_.image().gAryAmpModelList)
         cmbAmp->addItem(entry.section(QLatin1Char(','), 0, 0).trimmed());
 }
 
@@ -128,11 +127,11 @@ void FrmCommon::fillChannelList()
     fillingChannels_ = true;
     try {
         cmbCurCH->clear();
-        const int count = static_cast<int>(gDblChCount);
+        const int count = static_cast<int>(amp_.image().gDblChCount);
         for (int channel = 1; channel <= count; ++channel)
             cmbCurCH->addItem(plat::vbStr(static_cast<int64_t>(channel)) + QStringLiteral("CH"));
-        if (gIntCurCh >= 1 && gIntCurCh <= cmbCurCH->listCount())
-            cmbCurCH->setListIndex(gIntCurCh - 1);
+        if (amp_.image().gIntCurCh >= 1 && amp_.image().gIntCurCh <= cmbCurCH->listCount())
+            cmbCurCH->setListIndex(amp_.image().gIntCurCh - 1);
     } catch (...) {
         fillingChannels_ = false;
         throw;
@@ -143,7 +142,7 @@ void FrmCommon::fillChannelList()
 void FrmCommon::subDispChannel(int intUnitCh)
 {
     try {
-        if (gIntCurCh == 0)
+        if (amp_.image().gIntCurCh == 0)
             return;
         const lnk::Answer typeAnswer = amp_.readTypeCode(intUnitCh);
         if (typeAnswer.code != QLatin1String("0000"))
@@ -152,7 +151,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         if (reply.empty())
             return;
         const int typeCode = reply.back();
-        const QString entry = fnkModelTableLine(gAryTypeIniEntry, typeCode);
+        const QString entry = fnkModelTableLine(amp_.image().gAryTypeIniEntry, typeCode);
         QString label;
         if (!entry.isEmpty()) {
             const lnk::Answer firmware = amp_.readFirmware(intUnitCh);
@@ -162,7 +161,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
             }
             label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware.reply));
         }
-        const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(gAryAmpModelList, label));
+        const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(amp_.image().gAryAmpModelList, label));
         if (index >= 0 && index < cmbAmp->listCount())
             cmbAmp->setListIndex(index);
     } catch (const std::exception& error) {
@@ -172,8 +171,8 @@ void FrmCommon::subDispChannel(int intUnitCh)
 
 void FrmCommon::subShowChannelCount()
 {
-    lblAllCH->setText(mon::channelCountText(gDblChCount));
-    subDispChannel(gIntCurCh);
+    lblAllCH->setText(mon::channelCountText(amp_.image().gDblChCount));
+    subDispChannel(amp_.image().gIntCurCh);
 }
 
 void FrmCommon::subCHChange()
@@ -188,7 +187,7 @@ void FrmCommon::subCHChange()
     const channelheader::ChangeParts parts{*this, settings_, checks_, digital_, graph_, program, amp_};
     channelheader::changeChannel(channel, parts);
     // The list shows the channel that is current now.
-    selectChannelQuietly(gIntCurCh);
+    selectChannelQuietly(amp_.image().gIntCurCh);
 }
 
 void FrmCommon::selectChannelQuietly(int channel)

@@ -6,7 +6,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/image_defaults.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/channel_header/channel_change.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
@@ -45,12 +45,13 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowS
         try {
             subSetFormTexts(name());
             cmbAmp->clear();
-            for (const QString& label : channelheader::distinctLabels(gAryAmpModelList))
+            const lnk::SystemImage& image = amp_.image();
+            for (const QString& label : channelheader::distinctLabels(image.gAryAmpModelList))
                 cmbAmp->addItem(label);
-            if (gLngOnline == 0 && !gAryAmpType.empty()) {
+            if (image.gLngOnline == 0 && !image.gAryAmpType.empty()) {
                 // The entry of the offline amplifier's type; its Click finds the same
                 // type and changes nothing.
-                const int index = channelheader::labelIndexForType(gAryAmpModelList, gAryAmpType[0]);
+                const int index = channelheader::labelIndexForType(image.gAryAmpModelList, image.gAryAmpType[0]);
                 if (index >= 0 && index < cmbAmp->listCount())
                     cmbAmp->setListIndex(index);
             }
@@ -70,17 +71,18 @@ void FrmCommonOffline::cmbAmp_Click()
 {
     std::optional<ctl::RepaintSuspender> locked;
     try {
-        const int entry = channelheader::findEntryByLabel(gAryAmpModelList, cmbAmp->text());
+        lnk::SystemImage& image = amp_.image();
+        const int entry = channelheader::findEntryByLabel(image.gAryAmpModelList, cmbAmp->text());
         if (entry < 0)
             return;
-        const int type = channelheader::entryTypeCode(gAryAmpModelList[entry]);
-        if (!lnk::isAmpType(type) || gIntCurCh < 0 || gIntCurCh >= static_cast<int>(gAryAmpType.size()))
+        const int type = channelheader::entryTypeCode(image.gAryAmpModelList[entry]);
+        if (!lnk::isAmpType(type) || image.gIntCurCh < 0 || image.gIntCurCh >= static_cast<int>(image.gAryAmpType.size()))
             return;
-        if (type == gAryAmpType[gIntCurCh])
+        if (type == image.gAryAmpType[image.gIntCurCh])
             return;
         core::clearOpenDialogs();
         graph_.clearData();
-        gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
+        image.gAryAmpType[image.gIntCurCh] = static_cast<int16_t>(type);
         amp_.loadDefaults(static_cast<int16_t>(type));
         const int tab = settings_.settingsSelectedTab();
         settings_.unloadSettings();

@@ -11,8 +11,8 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/live_reads.h"
+#include "link/system_image.h"
 #include "monitoring/digital/digital_cell_format.h"
 #include "monitoring/digital/digital_cell_value.h"
 #include "monitoring/digital/digital_layout.h"
@@ -113,15 +113,15 @@ ctl::ImageBox* makeImage(const QString& name, QWidget* parent, QRect place, cons
     return image;
 }
 
-bool channelInList(int output)
+bool channelInList(const lnk::SystemImage& image, int output)
 {
-    return output >= 1 && output < static_cast<int>(gAryAmpType.size());
+    return output >= 1 && output < static_cast<int>(image.gAryAmpType.size());
 }
 
 // The unit list entry a channel's values are shown in.
-QString unitText(int output)
+QString unitText(const lnk::SystemImage& image, int output)
 {
-    const int entry = digital::typeFacts(lnk::ampTypeOf(output)).unitEntry;
+    const int entry = digital::typeFacts(image.ampTypeOf(output)).unitEntry;
     const QStringList& units = gTypAppConfig.strUnit;
     return entry < units.size() ? units[entry] : QString();
 }
@@ -324,8 +324,9 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
         return;
     }
     copyFrame(t.barFrame, c.fra01);
+    const lnk::SystemImage& image = reads_.image();
     const bool displacement =
-        gLngOnline != 0 && channelInList(output) && digital::typeFacts(lnk::ampTypeOf(output)).positionBar;
+        image.gLngOnline != 0 && channelInList(image, output) && digital::typeFacts(image.ampTypeOf(output)).positionBar;
     ctl::ControlArray<ctl::ImageBox>& pictures = displacement ? t.scaleS : t.scaleC;
     c.img01 = new ctl::ImageBox(cellName("Img01", k), c.fra01);
     copyImage(pictures(0), c.img01);
@@ -347,7 +348,7 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
 void FrmDigMain::setCellTexts(int k, int output)
 {
     DigCell& c = cells_[k];
-    if (!channelInList(output) || !c.lbl00)
+    if (!channelInList(reads_.image(), output) || !c.lbl00)
         return;
     c.lbl00->setCaption(fnkLoadAppString(2) + plat::vbStr(static_cast<int64_t>(output)));
     // The cell and its frames are spoken as the channel they show.
@@ -355,7 +356,7 @@ void FrmDigMain::setCellTexts(int k, int output)
         ctl::setEmptyAccessibleName(part, c.lbl00->caption());
     c.lbl01->setCaption(gAryDigLabel[k]);
     if (c.lbl03)
-        c.lbl03->setCaption(unitText(output));
+        c.lbl03->setCaption(unitText(reads_.image(), output));
 }
 
 void FrmDigMain::DigMainInit()
@@ -423,7 +424,7 @@ void FrmDigMain::showNoData()
 {
     try {
         // Every connected channel's cells, read before or not.
-        table_ = digital::withoutData(table_, static_cast<size_t>(std::max(gDblChCount, 0.0)) + 1);
+        table_ = digital::withoutData(table_, static_cast<size_t>(std::max(reads_.image().gDblChCount, 0.0)) + 1);
         updateCells();
     } catch (const std::exception& error) {
         subReportError(error);
@@ -457,12 +458,12 @@ void FrmDigMain::updateCell(int k)
 {
     DigCell& c = cells_[k];
     const int output = gAryDigOut[k];
-    if (!c.base || gAryDigCheck[k] == 0 || output < 1 || output > gDblChCount || !c.fra01)
+    if (!c.base || gAryDigCheck[k] == 0 || output < 1 || output > reads_.image().gDblChCount || !c.fra01)
         return;
     if (output >= static_cast<int>(table_.size()))
         return;
     const digital::CellReading& reading = digital::readCell(table_[output], gAryDigContents[k]);
-    const digital::TypeFacts& facts = digital::typeFacts(lnk::ampTypeOf(output));
+    const digital::TypeFacts& facts = digital::typeFacts(reads_.image().ampTypeOf(output));
     if (!c.bar) {
         const digital::NumberCell shown = digital::numberCell(
             reading, facts.particleCounts, gStrDecimal, fnkShowDigitDecimals(gTypAppConfig.lngShowDigit));
@@ -472,9 +473,9 @@ void FrmDigMain::updateCell(int k)
             c.lbl02->setForeColor(static_cast<ctl::VbColor>(shown.colour));
         return;
     }
-    if (!channelInList(output))
+    if (!channelInList(reads_.image(), output))
         return;
-    if (facts.positionBar && gLngOnline != 0) {
+    if (facts.positionBar && reads_.image().gLngOnline != 0) {
         if (reading.isCode()) {
             c.lin00->setVisible(false);
             return;

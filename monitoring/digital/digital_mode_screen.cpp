@@ -17,11 +17,11 @@ namespace {
 // timer as the mode screen keeps it.
 class DigitalScreenService : public mon::DigitalService {
 public:
-    DigitalScreenService(const shell::WindowHandle& display, mon::DigitalModeScreen& mode)
-        : display_(display), mode_(mode)
+    DigitalScreenService(const shell::WindowHandle& display, mon::DigitalModeScreen& mode, const lnk::SystemImage& image)
+        : display_(display), mode_(mode), image_(image)
     {
     }
-    int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
+    int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList, image_); }
     void raiseWhileShown() override
     {
         if (ctl::Form* display = display_.ifCreated(); display && display->visible())
@@ -34,6 +34,7 @@ public:
 private:
     shell::WindowHandle display_;
     mon::DigitalModeScreen& mode_;
+    const lnk::SystemImage& image_;
 };
 
 } // namespace
@@ -90,7 +91,7 @@ void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::LiveReads
     digital.emplace(display, reads);
     registry.setModeScreen(ScreenMain, &*digital);
     static std::optional<DigitalScreenService> service;
-    service.emplace(display, *digital);
+    service.emplace(display, *digital, reads.image());
     services.provide(*service);
     registry.registerWindow(QStringLiteral("frmDigEditSub"), [display](shell::MainWindowAccess& main, int) {
         return mon::createDigEditSub(&main.mainForm(), display);

@@ -5,7 +5,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/config/label_ini.h"
 #include "frame/core/messages.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/sheet.h"
 #include "platform/vb_number.h"
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmOutSelect::FrmOutSelect(QString& selectOutList)
-    : ctl::Form(QStringLiteral("frmOutSelect")), list_(selectOutList)
+FrmOutSelect::FrmOutSelect(QString& selectOutList, const lnk::SystemImage& image)
+    : ctl::Form(QStringLiteral("frmOutSelect")), list_(selectOutList), image_(image)
 {
     setCaption(QStringLiteral("OutSelect"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -53,7 +53,7 @@ void FrmOutSelect::setUpGrid()
 {
     // Every laid-out output has a row; those beyond the connected channels are locked.
     const int rows = mon::outSelectRowCount();
-    const int connected = static_cast<int>(gDblChCount);
+    const int connected = static_cast<int>(image_.gDblChCount);
     selection_ = std::make_unique<digital::OutSelection>(rows, connected, list_, gStrDelimit);
     ctl::Sheet* s = spdOutSelect;
     const QString ch = fnkLoadAppString(2);
@@ -140,9 +140,9 @@ void FrmOutSelect::cmdCancel_Click()
     unload();
 }
 
-int mon::showOutSelect(QString& selectOutList)
+int mon::showOutSelect(QString& selectOutList, const lnk::SystemImage& image)
 {
-    FrmOutSelect dialog(selectOutList);
+    FrmOutSelect dialog(selectOutList, image);
     dialog.showModal();
     return dialog.cmdBtnIdx;
 }

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace lnk {
+struct SystemImage;
+}
 namespace ctl {
 class CommandButton;
 class Sheet;
@@ -14,8 +17,10 @@ class Sheet;
 
 class FrmOutSelect : public ctl::Form {
 public:
-    // selectOutList: the logging run's output list, read at load and written on close.
-    explicit FrmOutSelect(QString& selectOutList);
+    // selectOutList: the logging run's output list, read at load and written on close;
+    // the outputs beyond the channels connected by image are locked. Both outlive the
+    // dialog.
+    FrmOutSelect(QString& selectOutList, const lnk::SystemImage& image);
 
     ctl::Sheet* spdOutSelect = nullptr;
     ctl::CommandButton* cmdOK = nullptr;
@@ -34,10 +39,12 @@ private:
     void syncFromGrid();
     void showSelection();
     QString& list_;
+    const lnk::SystemImage& image_;
     std::unique_ptr<digital::OutSelection> selection_;
 };
 
 namespace mon {
-// Opens the dialog modally on the list; returns its cmdBtnIdx.
-int showOutSelect(QString& selectOutList);
+// Opens the dialog modally on the list (the channels connected by image); returns its
+// cmdBtnIdx.
+int showOutSelect(QString& selectOutList, const lnk::SystemImage& image);
 } // namespace mon

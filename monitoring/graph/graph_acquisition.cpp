@@ -4,8 +4,8 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "link/link_state.h"
 #include "link/graph_reads.h"
+#include "link/system_image.h"
 #include "link/measure_reading.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -187,12 +187,13 @@ bool sendStartCommands(mon::GraphModel& model, lnk::GraphReads& reads)
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
         // "0000", and the set-up writes, raw transactions, are left out.
-        if (gLngOnline != 0) {
+        lnk::SystemImage& image = reads.image();
+        if (image.gLngOnline != 0) {
             const std::vector<int> units = outputSelection(gIntWaveNumber, model.settings.gAryTargetOut);
-            const auto failed = [](const char* code, const QString& result) {
+            const auto failed = [&image](const char* code, const QString& result) {
                 if (result == QLatin1String("0000"))
                     return false;
-                gIntGrpCommState = 0;
+                image.gIntGrpCommState = 0;
                 subReportError(QStringLiteral("%1: %2").arg(QLatin1String(code), result));
                 return true;
             };
@@ -242,7 +243,7 @@ bool GraphAcquisition::tick()
             return false;
         }
         // Offline the read succeeds without sending: there is no live value to store.
-        if (gLngOnline == 0)
+        if (reads_.image().gLngOnline == 0)
             return false;
         // The readings the read returned become the samples.
         if (!read.decoded) {
@@ -251,9 +252,9 @@ bool GraphAcquisition::tick()
             return false;
         }
         storeReadings(read.readings);
-        if (gIntGrpCommState == 2) {
+        if (reads_.image().gIntGrpCommState == 2) {
             subSendTimeBase(model_, reads_);
-            gIntGrpCommState = 1;
+            reads_.image().gIntGrpCommState = 1;
         }
         return true;
     } catch (const std::exception& error) {

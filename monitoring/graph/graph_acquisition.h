@@ -57,7 +57,7 @@ std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targ
 int startOperationValue(int waveNumber);
 
 // Sends the set-up commands of a Start through reads; false (after reporting the error) when a
-// reply is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
+// reply is not "0000". Sets reads.image().gIntGrpCommState to 0 on a failed selection write.
 bool sendStartCommands(mon::GraphModel& model, lnk::GraphReads& reads);
 
 // The graph's reads of the "F0" block through the amplifier's live reads, as the graph's

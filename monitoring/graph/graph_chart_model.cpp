@@ -1,7 +1,6 @@
 #include "monitoring/graph/graph_chart_model.h"
 
 #include "link/head_word.h"
-#include "link/link_state.h"
 #include "monitoring/shared/type_columns.h"
 
 #include <algorithm>
@@ -125,7 +124,7 @@ void clsChart2D::subChartClear()
     chart_->touch();
 }
 
-void clsChart2D::subChartRefresh(const std::array<ShownBlock, 5>& blocks, int intCH)
+void clsChart2D::subChartRefresh(const std::array<ShownBlock, 5>& blocks, int intCH, const std::vector<int16_t>& channelTypes)
 {
     if (!chart_ || intCH < 1 || intCH > kChartChannels)
         return;
@@ -157,7 +156,7 @@ void clsChart2D::subChartRefresh(const std::array<ShownBlock, 5>& blocks, int in
                 if (hi == kNoValueCode) {
                     d.stripe[row][p] = d.background;
                 } else {
-                    const int type = output < static_cast<int>(gAryAmpType.size()) ? gAryAmpType[static_cast<size_t>(output)] : 0;
+                    const int type = output < static_cast<int>(channelTypes.size()) ? channelTypes[static_cast<size_t>(output)] : 0;
                     d.stripe[row][p] = stripeColour(hi, type);
                 }
                 continue;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 enum enmChartKind : int { ChartNone = -1, ChartHiLo = 0, ChartColor = 1 };
 
@@ -92,8 +93,9 @@ public:
     void subChartClear();
     // The five shown blocks of one wave into the series of channel intCH (1..5); each
     // block holds its maximum and minimum arrays (lngDrawMax1, lngDrawMin1 .. lngDrawMax5,
-    // lngDrawMin5).
-    void subChartRefresh(const std::array<mon::ShownBlock, 5>& blocks, int intCH);
+    // lngDrawMin5). The colour chart colours each point by the type of its output in
+    // channelTypes (the amplifier type per channel).
+    void subChartRefresh(const std::array<mon::ShownBlock, 5>& blocks, int intCH, const std::vector<int16_t>& channelTypes);
     void subReScaleY(double yMax, double yMin);
     void subSetSize(int32_t top1, int32_t left1, int32_t height1, int32_t width1);
     void subGetSize(int32_t& top1, int32_t& left1, int32_t& height1, int32_t& width1) const;

@@ -74,7 +74,7 @@ QString timeUnit()
 // table per window). ctl::Grid's own setters (setRows, setCols, setTextMatrix,
 // setColWidthTwips) do what subSetGridSize, subSetGridRowTexts, fnkGridCellIndex and
 // subSetGridColWidthsFrom did.
-void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
+void cursorTableOneWindow(mon::GraphModel& model, const lnk::SystemImage& image, ctl::Grid* g)
 {
     const int n = std::clamp(gIntWaveNumber, 0, kGrpWaveSlots);
     const int cols = model.settings.gAryTargetOut[0] == -1 ? n + 2 : n + 3;
@@ -107,8 +107,8 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
     g->setTextMatrix(3, 1, QStringLiteral("1 - 2"));
     g->setTextMatrix(3, 2, core::shownNumber(plat::vbCCur(t1 - t2)));
     for (int j = 0; j < n; ++j) {
-        model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
-        model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
+        model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, image, t1, j);
+        model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, image, t2, j);
     }
     if (model.settings.gAryTargetOut[0] == -1)
         return;
@@ -123,7 +123,7 @@ void cursorTableOneWindow(mon::GraphModel& model, ctl::Grid* g)
     }
 }
 
-void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
+void cursorTablePerWindow(mon::GraphModel& model, const lnk::SystemImage& image, ctl::Grid* g)
 {
     const int n = std::clamp(gIntWaveNumber, 0, kGrpWindowCount);
     g->clearTexts();
@@ -139,8 +139,8 @@ void cursorTablePerWindow(mon::GraphModel& model, ctl::Grid* g)
     for (int j = 0; j < n; ++j) {
         const double t1 = model.axes.gAryCursor1[static_cast<size_t>(j)];
         const double t2 = model.axes.gAryCursor2[static_cast<size_t>(j)];
-        const double a = model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, t1, j);
-        const double b = model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, t2, j);
+        const double a = model.axes.gAryCursorValue1[static_cast<size_t>(j)] = fnkCurDataGet(model, image, t1, j);
+        const double b = model.axes.gAryCursorValue2[static_cast<size_t>(j)] = fnkCurDataGet(model, image, t2, j);
         const QString graphNo = plat::vbStr(static_cast<int64_t>(j + 1));
         const int r = 3 * j + 1;
         const std::array<std::array<QString, 4>, 3> rows{{{graphNo, QStringLiteral("1"), timeText(t1), valueText(model, a, j)},
@@ -193,16 +193,16 @@ int32_t fnkGetColor(int index, QString& name)
     return kColours[static_cast<size_t>(index)].second;
 }
 
-void mon::setCursorGrid(mon::GraphModel& model)
+void mon::setCursorGrid(mon::GraphModel& model, const lnk::SystemImage& image)
 {
     try {
         FrmGrpInfo* w = cursorWindow().data();
         if (!w)
             return;
         if (model.settings.gIntDrawMode == 0 || model.settings.gIntDrawMode == 1)
-            cursorTableOneWindow(model, w->grid);
+            cursorTableOneWindow(model, image, w->grid);
         else if (model.settings.gIntDrawMode == 2)
-            cursorTablePerWindow(model, w->grid);
+            cursorTablePerWindow(model, image, w->grid);
     } catch (const std::exception& error) {
         subReportError(error);
     }

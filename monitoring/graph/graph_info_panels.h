@@ -6,6 +6,9 @@
 #include <cstdint>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
 namespace ctl {
 class Grid;
 class MdiMainForm;
@@ -22,7 +25,7 @@ int32_t fnkGetColor(int index, QString& name);
 
 // subSetGrid of frmGrpCursor and of frmGrpScale (nothing while the window does not exist).
 namespace mon {
-void setCursorGrid(mon::GraphModel& model);
+void setCursorGrid(mon::GraphModel& model, const lnk::SystemImage& image);
 void setWaveGrid(mon::GraphModel& model);
 } // namespace mon
 

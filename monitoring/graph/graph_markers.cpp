@@ -5,8 +5,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "link/head_word.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -55,17 +54,17 @@ int markerWave(int drawMode, int windowNo, int currentWave)
     return 0;
 }
 
-void fillMarkerValues(mon::GraphModel& model, int wave, int windowNo)
+void fillMarkerValues(mon::GraphModel& model, const lnk::SystemImage& image, int wave, int windowNo)
 {
     const size_t v = static_cast<size_t>(std::clamp(wave, 0, kGrpWaveSlots - 1));
     const size_t w = static_cast<size_t>(std::clamp(windowNo, 0, kGrpWindowCount - 1));
     model.axes.gAryMarkerValue[0] = model.axes.gAryThresholdH[v];
-    model.axes.gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
+    model.axes.gAryMarkerValue[1] = image.gTypParamImage.dblSelfTriggerLevel;
     model.axes.gAryMarkerValue[2] = model.axes.gAryThresholdL[v];
     model.axes.gAryMarkerValue[3] = model.axes.gAryCursor1[w];
     model.axes.gAryMarkerValue[4] = model.axes.gAryCursor2[w];
-    model.axes.gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
-    model.axes.gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
+    model.axes.gAryMarkerValue[5] = image.gTypParamImage.lngDelayTime;
+    model.axes.gAryMarkerValue[6] = image.gTypParamImage.lngDelaySampleTime;
 }
 
 double cursorFraction(double t0, double t5, double time)
@@ -98,7 +97,7 @@ bool clampCursorTimes(mon::GraphModel& model, int windowNo)
 
 } // namespace mon
 
-double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
+double fnkCurDataGet(mon::GraphModel& model, const lnk::SystemImage& image, double cursorTime, int wave)
 {
     using namespace mon;
     if (model.settings.gAryTargetOut[0] == -1 || wave < 0 || wave >= kGrpWaveSlots)
@@ -119,7 +118,7 @@ double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave)
         if (headValue == kResetHead || headValue == 0)
             break;
         const lnk::HeadWord head = lnk::HeadWord::fromStored(headValue);
-        if (head.unit() == (slot & 0xFF) && head.channel() == gIntUnitNo) {
+        if (head.unit() == (slot & 0xFF) && head.channel() == image.gIntUnitNo) {
             found = i;
             break;
         }

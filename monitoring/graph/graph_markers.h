@@ -7,6 +7,10 @@
 #include <cstdint>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
+
 // The threshold (parameter 1 HIGH, 2 LOW) of output row lOutNo of the Judge category in
 // table group lChNo of configuration set 0, as shown text; "-1" when the row has no such
 // pair, the item or its key is not defined, or the key's divisor is 0.
@@ -18,8 +22,9 @@ namespace mon {
 // and 2, the settings panel's current wave for 1, else 0.
 int markerWave(int drawMode, int windowNo, int currentWave);
 // Fills model.axes.gAryMarkerValue for the wave and the active window (thresholds,
-// self-trigger level, cursor times, delay values).
-void fillMarkerValues(mon::GraphModel& model, int wave, int windowNo);
+// self-trigger level, cursor times, delay values; the self-trigger level and the delays
+// from the parameter image of image).
+void fillMarkerValues(mon::GraphModel& model, const lnk::SystemImage& image, int wave, int windowNo);
 
 // Fraction of the plot width at which a cursor time lies (where subPlaceCursor places its
 // line) between the time labels t0 and t5 (the time held within them); 0 when t5 equals
@@ -35,5 +40,6 @@ bool clampCursorTimes(mon::GraphModel& model, int windowNo);   // subClampCursor
 
 // fnkCurDataGet: the value of wave `wave` at a cursor time from ring 1, 2147483646
 // when there is none (no output, a break or empty place first, an over flag in its plot
-// step, or a time outside the ring).
-double fnkCurDataGet(mon::GraphModel& model, double cursorTime, int wave);
+// step, or a time outside the ring). A sample counts when its head names the wave's
+// judgement unit and image's unit number.
+double fnkCurDataGet(mon::GraphModel& model, const lnk::SystemImage& image, double cursorTime, int wave);

@@ -1,7 +1,6 @@
 #include "monitoring/graph/graph_mode_menu.h"
 
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/type_columns.h"
 
 #include <algorithm>
@@ -44,13 +43,13 @@ GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in)
     return s;
 }
 
-bool fnkHoldGrpEnabled()
+bool fnkHoldGrpEnabled(const lnk::SystemImage& image)
 {
-    const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
-    const int type = ch < gAryAmpType.size() ? gAryAmpType[ch] : 0;
-    const int32_t hold = gTypParamImage.lngHold;
+    const size_t ch = static_cast<size_t>(std::max<int>(image.gIntCurCh, 0));
+    const int type = ch < image.gAryAmpType.size() ? image.gAryAmpType[ch] : 0;
+    const int32_t hold = image.gTypParamImage.lngHold;
     return hold != 0 && hold != kHoldWithoutPeak.of(type)
-           && !(kForfendClosesHold.of(type) && gTypParamImage.lngForfend != 0);
+           && !(kForfendClosesHold.of(type) && image.gTypParamImage.lngForfend != 0);
 }
 
 } // namespace mon

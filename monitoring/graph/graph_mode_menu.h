@@ -3,6 +3,10 @@
 // present, multi-channel final) as data: which items are shown, enabled and checked.
 #include <QString>
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace mon {
 
 struct GrpModeMenuInput {
@@ -26,7 +30,7 @@ struct GrpModeMenuState {
 
 GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in);
 
-// True while the HOLD settings of the current channel allow the hold graph.
-bool fnkHoldGrpEnabled();
+// True while the HOLD settings of the current channel of image allow the hold graph.
+bool fnkHoldGrpEnabled(const lnk::SystemImage& image);
 
 } // namespace mon

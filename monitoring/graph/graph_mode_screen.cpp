@@ -21,9 +21,10 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
+#include "link/live_reads.h"
+#include "link/settings_access.h"
+#include "link/system_image.h"
 #include "monitoring/shared/type_columns.h"
-#include "link/param_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_mode_menu.h"
 #include "frame/core/startup_globals.h"
@@ -52,10 +53,10 @@ namespace {
 // Until the settings are read, an awaiting window shows the default display range of the
 // current channel's amplifier type (its type's default settings), never a scale derived
 // from the empty settings (0 .. 0); the read replaces it.
-void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model)
+void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model, const lnk::SystemImage& image)
 {
-    const int type = lnk::ampTypeOf(gIntCurCh >= 1 ? gIntCurCh : 1);
-    typParamImage source = gTypParamImage;
+    const int type = image.ampTypeOf(image.gIntCurCh >= 1 ? image.gIntCurCh : 1);
+    typParamImage source = image.gTypParamImage;
     for (const lnk::ImageValue& v : lnk::ampTypeRow(type).defaults)
         v.applyTo(source);
     if (mon::kParticleSizes.of(type)) {
@@ -85,8 +86,9 @@ void typeDefaultScaleOfAwaitingWindows(mon::GraphModel& model)
 void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, bool startOver)
 {
     mon::GraphModel& model = screen.model();
-    if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
-        typeDefaultScaleOfAwaitingWindows(model);
+    const lnk::SystemImage& image = screen.settingsAccess().image();
+    if (!image.displayRangeKnown || (image.gLngOnline != 0 && !settingsRead)) {
+        typeDefaultScaleOfAwaitingWindows(model, image);
         return;
     }
     const int active = shell::activeGraphNumber;
@@ -98,7 +100,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead, 
         if (!model.axes.scaleAwaitsSettings[w])
             continue;
         const int output = mon::windowOutput(model, n);
-        const bool deferred = !startOver && !model.axes.scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(output);
+        const bool deferred = !startOver && !model.axes.scaleSetByUser[w] && mon::rangeReadFromItsAmplifier(image, output);
         auto source = sources.find(output);
         if (source == sources.end() && !model.axes.scaleSetByUser[w])
             source = sources.emplace(output, mon::rangeSourceOf(screen.settingsAccess(), output, !deferred)).first;
@@ -148,8 +150,9 @@ void mon::GraphModeScreen::mainWindowLoaded()
         model.axes.scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || model.settings.gAryScaleY[static_cast<size_t>(n)] < 0;
     defaultScaleOfAwaitingWindows(screen_, false, startOver_);
     screen_.subReSetGrpDisplay(-1);
-    gTypParamImage.dblValueMax = fnkRoundToScaleY(model, gTypParamImage.dblValueMax);
-    gTypParamImage.dblValueMin = fnkRoundToScaleY(model, gTypParamImage.dblValueMin);
+    typParamImage& params = screen_.settingsAccess().image().gTypParamImage;
+    params.dblValueMax = fnkRoundToScaleY(model, params.dblValueMax);
+    params.dblValueMin = fnkRoundToScaleY(model, params.dblValueMin);
     for (GraphWindowState& state : model.axes.windowStates)
         state.offsetLineFlag = false;
     screen_.subDispWaveSetting();
@@ -170,7 +173,8 @@ void mon::GraphModeScreen::startFinished()
 void mon::GraphModeScreen::settingsRead()
 {
     // Offline the image holds the defaults the load already saw.
-    if (gLngOnline == 0 || !lnk::displayRangeKnown)
+    const lnk::SystemImage& image = screen_.settingsAccess().image();
+    if (image.gLngOnline == 0 || !image.displayRangeKnown)
         return;
     defaultScaleOfAwaitingWindows(screen_, true, startOver_);
     screen_.model().axes.scaleAwaitsSettings.fill(false);
@@ -226,7 +230,7 @@ void mon::GraphModeScreen::clearShownWaves()
 
 void mon::GraphModeScreen::setModeMenu()
 {
-    screen_.host().setGrpModeMenu();
+    screen_.host().setGrpModeMenu(screen_.settingsAccess().image());
 }
 
 void mon::GraphModeScreen::prepare()
@@ -251,7 +255,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
-    screen_.host().setGrpModeMenu();
+    screen_.host().setGrpModeMenu(screen_.settingsAccess().image());
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
@@ -271,12 +275,12 @@ void mon::GraphModeScreen::windowPlaced(int number)
         screen_.placeWindowsSideBySide();
     screen_.model().axes.windowStates[static_cast<size_t>(number)].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(screen_.model(), number);
-    mon::fnkHoldGrpEnabled();
+    mon::fnkHoldGrpEnabled(screen_.settingsAccess().image());
     if (ctl::Form* sensor = mon::grpSensor())
         sensor->setEnabled(true);
     screen_.subReSetGrpDisplay(0);
     screen_.grpYscaleSet();
-    if (gLngOnline != 0)
+    if (screen_.settingsAccess().image().gLngOnline != 0)
         screen_.subGrpSetSamplingIchi(false);
 }
 
@@ -382,9 +386,9 @@ void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
         fnkSaveScreenPos(2, graph->Form_No);
 }
 
-void mon::MainWindowGraphHost::setGrpModeMenu()
+void mon::MainWindowGraphHost::setGrpModeMenu(const lnk::SystemImage& image)
 {
-    subSetGrpModeMenu(services_->channelHeader(), mainFormOf(*mainWindow_));
+    subSetGrpModeMenu(services_->channelHeader(), image, mainFormOf(*mainWindow_));
 }
 
 ctl::Form* mon::MainWindowGraphHost::wavePanel()
@@ -424,19 +428,19 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& scr
     screen.services().provide(screen);
 }
 
-void subSetGrpModeMenu(mon::ChannelHeaderService& header, ctl::MdiMainForm* mainWindow)
+void subSetGrpModeMenu(mon::ChannelHeaderService& header, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow)
 {
     try {
         FrmGrpA* window = mon::activeGrpWindow();
         QAction* menu = graphMenuAction(mainWindow);
         mon::GrpModeMenuInput in;
         in.offlineStart = gIntStartupChoice == StartOffline;
-        in.channelCount = static_cast<int>(gDblChCount);
+        in.channelCount = static_cast<int>(image.gDblChCount);
         in.modelLabel = header.modelText();
-        const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
-        in.version = ch < gAryAmpVersion.size() ? plat::vbVal(gAryAmpVersion[ch]) : 0;
-        in.calculationFunction = gTypParamImage.lngCalculationFunction;
-        in.holdAllowed = mon::fnkHoldGrpEnabled();
+        const size_t ch = static_cast<size_t>(std::max<int>(image.gIntCurCh, 0));
+        in.version = ch < image.gAryAmpVersion.size() ? plat::vbVal(image.gAryAmpVersion[ch]) : 0;
+        in.calculationFunction = image.gTypParamImage.lngCalculationFunction;
+        in.holdAllowed = mon::fnkHoldGrpEnabled(image);
         in.graphOption = gIntGraphOption;
         const mon::GrpModeMenuState state = mon::grpModeMenuState(in);
         if (!state.menuVisible) {

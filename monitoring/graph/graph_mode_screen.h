@@ -70,7 +70,7 @@ public:
     void enableMainMenus(bool enabled) override;
     void clearCaptionAndComment() override;
     void hideGraphWindow(ctl::Form* window) override;
-    void setGrpModeMenu() override;
+    void setGrpModeMenu(const lnk::SystemImage& image) override;
     void logScaleLabels(const QString& offset, const QString& perDivision) override;
     ctl::Form* wavePanel() override;
 
@@ -92,5 +92,6 @@ void registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
 
 // The GraphOption menu of mainWindow (shown, enabled, checked; none without a main
 // window) and the channel legend of the active window, by the current channel's model (as
-// header shows it) and firmware and gIntGraphOption.
-void subSetGrpModeMenu(mon::ChannelHeaderService& header, ctl::MdiMainForm* mainWindow);
+// header shows it), the firmware, the channel count and the hold settings in image, and
+// gIntGraphOption.
+void subSetGrpModeMenu(mon::ChannelHeaderService& header, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow);

@@ -6,7 +6,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmGrpOption::FrmGrpOption(mon::GraphModel& model, std::function<void()> applyToWindows)
-    : ctl::Form(QStringLiteral("frmGrpOption")), model_(model), applyToWindows_(std::move(applyToWindows))
+FrmGrpOption::FrmGrpOption(mon::GraphModel& model, const lnk::SystemImage& image, std::function<void()> applyToWindows)
+    : ctl::Form(QStringLiteral("frmGrpOption")), model_(model), image_(image), applyToWindows_(std::move(applyToWindows))
 {
     setCaption(QStringLiteral("Graph Option"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -135,13 +135,13 @@ void FrmGrpOption::buildGrid()
         mon::optionGridCell(i, columns_, row, column);
         spdOutSelect->setCheckCell(column, row, ch + plat::vbStr(static_cast<int64_t>(i + 1)));
         // Outputs beyond the connected channels stay in the grid, grey and locked.
-        const bool usable = i < static_cast<int>(gDblChCount);
+        const bool usable = i < static_cast<int>(image_.gDblChCount);
         spdOutSelect->setLocked(column, row, !usable);
         spdOutSelect->setBackColor(column, row, usable ? ctl::kVbWindowBackground : ctl::kVbButtonFace);
     }
     cmbOutNo->clear();
     // The outputs of the connected channels, never beyond those laid out.
-    const int listed = std::min(outputCount_, static_cast<int>(gDblChCount));
+    const int listed = std::min(outputCount_, static_cast<int>(image_.gDblChCount));
     for (int i = 1; i <= listed; ++i)
         cmbOutNo->addItem(ch + plat::vbStr(static_cast<int64_t>(i)));
 }
@@ -188,7 +188,7 @@ void FrmGrpOption::takeCurrentSettings()
 
 void FrmGrpOption::offerParticleSize()
 {
-    const bool offered = mon::particleSizeOffered(choice());
+    const bool offered = mon::particleSizeOffered(choice(), image_);
     fraParticleType->setEnabled(offered);
     for (int i = 0; i < 3; ++i)
         optParticleType(i)->setEnabled(offered);
@@ -208,15 +208,15 @@ void FrmGrpOption::closeDialog(bool fromSet)
         }
     }
     if (mon::optionChoiceValid(c))
-        mon::applyOptionChoice(model_, c);
+        mon::applyOptionChoice(model_, c, image_);
     if (applyToWindows_)
         applyToWindows_();
     unload();
 }
 
-void mon::showGraphOption(mon::GraphModel& model, std::function<void()> applyToWindows)
+void mon::showGraphOption(mon::GraphModel& model, const lnk::SystemImage& image, std::function<void()> applyToWindows)
 {
-    FrmGrpOption dialog(model, std::move(applyToWindows));
+    FrmGrpOption dialog(model, image, std::move(applyToWindows));
     // Counts as an open dialog while it is shown, whichever way it closes.
     const core::OpenDialogHold open;
     dialog.showModal();

@@ -20,8 +20,9 @@ class Sheet;
 class FrmGrpOption : public ctl::Form {
 public:
     // Set and Close store the choice in model (which must outlive the dialog) and have
-    // applyToWindows apply it to the windows before the dialog goes.
-    FrmGrpOption(mon::GraphModel& model, std::function<void()> applyToWindows);
+    // applyToWindows apply it to the windows before the dialog goes. The outputs offered
+    // are those of the channels connected by image (which must outlive the dialog too).
+    FrmGrpOption(mon::GraphModel& model, const lnk::SystemImage& image, std::function<void()> applyToWindows);
 
     ctl::Frame* frmDrawPattern = nullptr;
     ctl::Frame* fraParticleType = nullptr;
@@ -50,6 +51,7 @@ private:
     void closeDialog(bool fromSet);
 
     mon::GraphModel& model_;
+    const lnk::SystemImage& image_;
     int outputCount_ = 0;
     int columns_ = 1;
     mon::OptionChoice atLoad_;
@@ -58,5 +60,5 @@ private:
 
 // Shows the dialog modally (the Click of cmdGraphOption), counted as an open dialog.
 namespace mon {
-void showGraphOption(mon::GraphModel& model, std::function<void()> applyToWindows);
+void showGraphOption(mon::GraphModel& model, const lnk::SystemImage& image, std::function<void()> applyToWindows);
 } // namespace mon

@@ -2,7 +2,7 @@
 
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/type_columns.h"
 
@@ -53,9 +53,9 @@ bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice)
            || choice.comboIndex != now.comboIndex || choice.ticked != now.ticked;
 }
 
-bool particleSizeOffered(const OptionChoice& choice)
+bool particleSizeOffered(const OptionChoice& choice, const lnk::SystemImage& image)
 {
-    const auto counts = [](int output) { return output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1)); };
+    const auto counts = [&image](int output) { return output >= 0 && kParticleSizes.of(image.ampTypeOf(output + 1)); };
     if (choice.pattern == 0 && choice.drawTarget == 0)
         return counts(choice.comboIndex);
     for (size_t i = 0; i < choice.ticked.size(); ++i)
@@ -64,11 +64,11 @@ bool particleSizeOffered(const OptionChoice& choice)
     return false;
 }
 
-void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice)
+void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice, const lnk::SystemImage& image)
 {
     model.settings.gIntGrpDraw = choice.pattern;
     // Outputs without particle sizes show their first value.
-    model.settings.gIntParticleType = particleSizeOffered(choice) ? choice.particleType : 0;
+    model.settings.gIntParticleType = particleSizeOffered(choice, image) ? choice.particleType : 0;
     gIntGrpType = choice.chartKind;
     model.settings.gIntDrawTarget = choice.drawTarget;
     model.settings.gAryTargetOut.fill(-1);
@@ -93,9 +93,9 @@ void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice)
     }
 }
 
-HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount)
+HeldChoice holdChoiceToConnected(mon::GraphModel& model, const lnk::SystemImage& image)
 {
-    const int count = std::max(0, channelCount);
+    const int count = std::max(0, static_cast<int>(image.gDblChCount));
     const bool allConnected = std::all_of(model.settings.gAryTargetOut.begin(), model.settings.gAryTargetOut.end(),
                                           [count](int out) { return out < count; });
     if (allConnected)
@@ -106,7 +106,7 @@ HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount)
                             : std::find(choice.ticked.begin(), choice.ticked.end(), true) != choice.ticked.end();
     if (!any)
         return HeldChoice::NoneConnected;
-    applyOptionChoice(model, choice);
+    applyOptionChoice(model, choice, image);
     return HeldChoice::Held;
 }
 

@@ -6,6 +6,10 @@
 #include <vector>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace mon {
 
 // The dialog's choice.
@@ -31,18 +35,20 @@ OptionChoice currentOptionChoice(mon::GraphModel& model, int outputCount);
 bool optionChoiceChanged(mon::GraphModel& model, const OptionChoice& choice);
 // Writes a valid choice into the model's settings and the wave count (draw pattern,
 // particle size, chart kind, target, view type, wave and window counts, the outputs in
-// ascending order).
-void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice);
+// ascending order). The particle size stays only where an output chosen counts particles
+// by the channels' types in image.
+void applyOptionChoice(mon::GraphModel& model, const OptionChoice& choice, const lnk::SystemImage& image);
 
 // True when an output the choice draws counts particles, so that a particle size can be
-// chosen for it (an output's amplifier type is that of channel output + 1).
-bool particleSizeOffered(const OptionChoice& choice);
+// chosen for it (an output's amplifier type is that of channel output + 1 in image).
+bool particleSizeOffered(const OptionChoice& choice, const lnk::SystemImage& image);
 
-// The outputs of channels that are not connected (stored by a run on a larger system) leave
-// the choice in force, so that no window waits for values that never come. NoneConnected:
-// no chosen output is connected, and the choice is left as it is.
+// The outputs of channels that are not connected (stored by a run on a larger system; the
+// channels connected are image.gDblChCount) leave the choice in force, so that no window
+// waits for values that never come. NoneConnected: no chosen output is connected, and the
+// choice is left as it is.
 enum class HeldChoice { Unchanged, Held, NoneConnected };
-HeldChoice holdChoiceToConnected(mon::GraphModel& model, int channelCount);
+HeldChoice holdChoiceToConnected(mon::GraphModel& model, const lnk::SystemImage& image);
 
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
 void restoreLiveSettings(mon::GraphModel& model);

@@ -4,7 +4,7 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/check_box.h"
@@ -61,8 +61,8 @@ QPixmap runPicture(int kind)
 
 } // namespace
 
-FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), model_(model)
+FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), model_(model), image_(image)
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -135,7 +135,7 @@ FrmGrpSensor::FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
 void FrmGrpSensor::showRunState(bool running)
 {
     cmdStart->setCaption(fncFenwickLoadResString(running ? 1719 : 1718));
-    if (gLngOnline == 0)
+    if (image_.gLngOnline == 0)
         return;
     showRunPicture(running);
 }
@@ -235,7 +235,7 @@ FrmGrpSetting::FrmGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindo
 void FrmGrpSensor::applyOfflineLook()
 {
     showRunState(model_.run.sensorPanel.running);
-    if (gLngOnline != 0) {
+    if (image_.gLngOnline != 0) {
         imgStart(2)->setVisible(false);
         return;
     }
@@ -277,9 +277,9 @@ FrmGrpSetting* mon::grpSetting()
     return setting().data();
 }
 
-FrmGrpSensor* mon::createGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)
+FrmGrpSensor* mon::createGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow)
 {
-    return sensor() ? sensor().data() : new FrmGrpSensor(model, mainWindow);
+    return sensor() ? sensor().data() : new FrmGrpSensor(model, image, mainWindow);
 }
 
 FrmGrpSetting* mon::createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow)

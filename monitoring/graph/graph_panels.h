@@ -2,6 +2,7 @@
 // The graph screen's docked panels: frmGrpSensor (Start/Stop, time base, Graph Option)
 // and frmGrpSetting (the vertical scale of the active window). Both stay loaded once
 // made; the graph screen that makes them binds their events.
+#include "monitoring/shared/graph/graph_model.h"
 #include "monitoring/shared/vertical_scale_controls.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -20,9 +21,15 @@ class TabStrip;
 class UpDownButton;
 }
 
+namespace lnk {
+struct SystemImage;
+}
+
 class FrmGrpSensor : public ctl::Form {
 public:
-    FrmGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
+    // model and image (the amplifier system's state: offline the panel starts no run)
+    // outlive the panel.
+    FrmGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -50,6 +57,7 @@ public:
 
 private:
     mon::GraphModel& model_;
+    const lnk::SystemImage& image_;
 };
 
 class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
@@ -96,7 +104,7 @@ FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
 // Made on first use; the graph screen binds their events (GraphScreen::sensorPanel and
 // settingPanel).
-FrmGrpSensor* createGrpSensor(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
+FrmGrpSensor* createGrpSensor(mon::GraphModel& model, const lnk::SystemImage& image, ctl::MdiMainForm* mainWindow);
 FrmGrpSetting* createGrpSetting(mon::GraphModel& model, ctl::MdiMainForm* mainWindow);
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
 void showGraphSidePanels();

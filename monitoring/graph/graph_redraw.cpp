@@ -3,6 +3,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
 #include "link/reply_decoding.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_display_windows.h"
@@ -40,7 +41,8 @@ void drawBlocksOn(qcom::IGraph* control, const std::array<int, 5>& shown, const 
     control->Draw(arrays[0], arrays[1], arrays[2], arrays[3], arrays[4]);
 }
 
-void refreshChart(clsChart2D* chart, const std::array<int, 5>& shown, const DrawBlocks& blocks, int channel)
+void refreshChart(clsChart2D* chart, const std::array<int, 5>& shown, const DrawBlocks& blocks, int channel,
+                  const std::vector<int16_t>& channelTypes)
 {
     if (!chart)
         return;
@@ -49,7 +51,7 @@ void refreshChart(clsChart2D* chart, const std::array<int, 5>& shown, const Draw
         const typDrawBlock& block = blocks[static_cast<size_t>(shown[i])];
         parts[i] = {&block.dblDrawMax, &block.dblDrawMin};
     }
-    chart->subChartRefresh(parts, channel);
+    chart->subChartRefresh(parts, channel, channelTypes);
 }
 
 } // namespace
@@ -117,11 +119,11 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
             act1->put_pintHoldGraphFlag(model.run.gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
         if (model.settings.gIntGrpDraw != 0) {
             const int wave = n + 1 >= 1 && n + 1 <= kWaveRingCount ? n + 1 : 1;
-            refreshChart(chart, shown, drawBlocks(model, wave), n + 1);
+            refreshChart(chart, shown, drawBlocks(model, wave), n + 1, view.image().gAryAmpType);
         } else {
             const int waves = std::min(gIntWaveNumber, kWaveRingCount);
             for (int wave = 1; wave <= waves; ++wave)
-                refreshChart(chart, shown, drawBlocks(model, wave), wave);
+                refreshChart(chart, shown, drawBlocks(model, wave), wave, view.image().gAryAmpType);
         }
         drawBlocksOn(act2, shown, buffers.gAryDrawBlock1);
     }
@@ -130,7 +132,8 @@ void redrawWindow(mon::GraphModel& model, GraphWindowView& view, int point)
         // The live wave drawn over a loaded one is the window's last trace: the chart
         // shows it beside the loaded wave, in that trace's colour.
         if (model.run.sensorPanel.piDrawFlag == 1 && n == 0)
-            refreshChart(chart, shownSub, buffers.gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount));
+            refreshChart(chart, shownSub, buffers.gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount),
+                         view.image().gAryAmpType);
         drawBlocksOn(act1, shownSub, buffers.gAryDrawBlockSub);
         if (buffers.gLngBlockCount == 0)
             view.drawJudgeBars(shownSub, buffers.gAryDrawBlockSub);

@@ -11,6 +11,10 @@
 
 class clsChart2D;
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace qcom {
 class IGraph;
 class Variant;
@@ -27,6 +31,9 @@ public:
     virtual clsChart2D* chart() = 0;
     virtual qcom::IGraph* actGrp1() = 0;
     virtual qcom::IGraph* actGrp2() = 0;
+    // The amplifier system's state the window shows (the colour chart reads the channels'
+    // types from it).
+    virtual const lnk::SystemImage& image() const = 0;
     // The judgement strip of the loaded wave's shown blocks.
     virtual void drawJudgeBars(const std::array<int, 5>& /*shown*/, const DrawBlocks& /*blocks*/) {}
     // The window's time axis (labels and cursors).

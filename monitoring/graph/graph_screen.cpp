@@ -6,8 +6,9 @@
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/live_reads.h"
+#include "link/settings_access.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_display.h"
@@ -55,9 +56,9 @@ namespace mon {
 
 void GraphScreenHost::enableBankPanel(int) {}
 
-int GraphScreenHost::bankOutputCount()
+int GraphScreenHost::bankOutputCount(const lnk::SystemImage& image)
 {
-    return static_cast<int>(gDblChCount);
+    return static_cast<int>(image.gDblChCount);
 }
 
 void GraphScreenHost::lockOtherScreens(bool) {}
@@ -70,7 +71,7 @@ void GraphScreenHost::hideGraphWindow(ctl::Form* window)
         window->hide();
 }
 
-void GraphScreenHost::setGrpModeMenu() {}
+void GraphScreenHost::setGrpModeMenu(const lnk::SystemImage&) {}
 void GraphScreenHost::logScaleLabels(const QString&, const QString&) {}
 void GraphScreenHost::raiseSidePanels() {}
 
@@ -121,7 +122,7 @@ GraphScreen::GraphScreen(GraphModel& model, GraphScreenHost& host, MonitoringSer
       reads_(reads),
       windowsInUse_(std::make_unique<WindowsInUse>(model)),
       acquisition_(std::make_unique<GraphAcquisition>(model, reads, *windowsInUse_)),
-      viewFields_(std::make_unique<GraphViewFields>(model))
+      viewFields_(std::make_unique<GraphViewFields>(model, access.image()))
 {
 }
 
@@ -153,7 +154,7 @@ GraphAcquisition& GraphScreen::acquisition()
 
 FrmGrpA* GraphScreen::window(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
 {
-    FrmGrpA* w = createGrpWindow(model_, n, mainWindow, graphFailures);
+    FrmGrpA* w = createGrpWindow(model_, reads_.image(), n, mainWindow, graphFailures);
     if (w)
         bind(*w);
     return w;
@@ -161,7 +162,7 @@ FrmGrpA* GraphScreen::window(int n, ctl::MdiMainForm* mainWindow, shell::GraphCo
 
 FrmGrpSensor* GraphScreen::sensorPanel(ctl::MdiMainForm* mainWindow)
 {
-    FrmGrpSensor* panel = createGrpSensor(model_, mainWindow);
+    FrmGrpSensor* panel = createGrpSensor(model_, reads_.image(), mainWindow);
     bind(*panel);
     return panel;
 }
@@ -261,7 +262,7 @@ void GraphScreen::graphOptionClicked()
     });
     core::guarded([this, &hold] {
         restoreLiveSettings(model_);
-        mon::showGraphOption(model_, [this] { SetOptionData(); });
+        mon::showGraphOption(model_, reads_.image(), [this] { SetOptionData(); });
         if (FrmGrpSensor* panel = mon::grpSensor(); panel && panel->mdiParent()) {
             QList<QMdiSubWindow*> shown;
             for (int j = 0; j < kGrpWindowCount; ++j)
@@ -301,7 +302,7 @@ void GraphScreen::timeBaseStep(int direction)
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(model_.axes.timeBaseLabel);
         }
-        mon::setCursorGrid(model_);
+        mon::setCursorGrid(model_, reads_.image());
     });
 }
 
@@ -352,7 +353,7 @@ void GraphScreen::stepScaleY(int direction)
 void GraphScreen::stepCentre(int direction)
 {
     core::guarded([this, direction] {
-        offsetStep(model_, shell::activeGraphNumber, direction);
+        offsetStep(model_, reads_.image(), shell::activeGraphNumber, direction);
         grpYscaleSet();
         copyStartScale(model_, shell::activeGraphNumber);
     });
@@ -361,7 +362,7 @@ void GraphScreen::stepCentre(int direction)
 void GraphScreen::centreInputClicked()
 {
     // What the centre input stores reaches the graph and the logging screen.
-    core::guarded([this] { mon::showCentreInput(services_.graph(), services_.logging()); });
+    core::guarded([this] { mon::showCentreInput(services_.graph(), services_.logging(), reads_.image()); });
 }
 
 void GraphScreen::measureScaleClicked()
@@ -442,7 +443,7 @@ void GraphScreen::reapplyDisplay()
                 act->put_L_OnOff(qcom::VARIANT_FALSE);
             }
             const size_t n = static_cast<size_t>(i);
-            if (model_.settings.gAryTargetOut[n] != -1 && gLngOnline != 0) {
+            if (model_.settings.gAryTargetOut[n] != -1 && reads_.image().gLngOnline != 0) {
                 if (act) {
                     act->put_L_OnOff(qcom::VARIANT_TRUE);
                     act->put_H_OnOff(qcom::VARIANT_TRUE);
@@ -459,9 +460,10 @@ void GraphScreen::reapplyDisplay()
         }
         shell::activeGraphNumber = active;
         refreshCursorLabels();
-        model_.axes.gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
-        model_.axes.gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
-        model_.axes.gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
+        const typParamImage& params = reads_.image().gTypParamImage;
+        model_.axes.gAryMarkerValue[1] = params.dblSelfTriggerLevel;
+        model_.axes.gAryMarkerValue[5] = params.lngDelayTime;
+        model_.axes.gAryMarkerValue[6] = params.lngDelaySampleTime;
     });
 }
 
@@ -477,7 +479,7 @@ void GraphScreen::subGrpAfter()
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
                 core::shownNumber(model_.run.gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
-        mon::setCursorGrid(model_);
+        mon::setCursorGrid(model_, reads_.image());
         mon::setWaveGrid(model_);
         refreshCursorLabels();
     });
@@ -504,7 +506,7 @@ void GraphScreen::subDispWaveSetting()
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const int wave = markerWave(model_.settings.gIntDrawMode, n, model_.run.sensorPanel.iCurentWave);
-        fillMarkerValues(model_, wave, n);
+        fillMarkerValues(model_, reads_.image(), wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
             setting->lblValue(3)->setCaption(core::shownNumber(model_.axes.gAryMarkerValue[3]));
@@ -547,12 +549,12 @@ void GraphScreen::SetOptionData()
         }
         gIntGrpWindowCount = model_.settings.gIntDisplayNumber;
         mon::followWindowOutputs(model_, access_);
-        subSetTraceSlots(model_);
+        subSetTraceSlots(model_, reads_.image());
         subReSetGrpDisplay(-1);
         model_.run.sensorPanel.piDrawFlag = 0;
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->subSetWaveCnt();
-        mon::setCursorGrid(model_);
+        mon::setCursorGrid(model_, reads_.image());
         mon::setWaveGrid(model_);
     });
 }

@@ -23,6 +23,7 @@ struct ViewFieldTable;
 namespace lnk {
 class GraphReads;
 class RangeAreas;
+struct SystemImage;
 }
 namespace shell {
 class GraphControlFailureReport;
@@ -43,8 +44,8 @@ public:
     // Bank panel controls enabled (non-zero) or disabled.
     virtual void enableBankPanel(int flag);
     // Outputs of the current bank a run can follow (the Start refuses none). Without a
-    // bank panel every channel of the unit counts as an output.
-    virtual int bankOutputCount();
+    // bank panel every channel of the unit (image.gDblChCount) counts as an output.
+    virtual int bankOutputCount(const lnk::SystemImage& image);
     // The toolbar, the other screens' controls and the main menus File, Option, Help
     // locked while a run goes on.
     virtual void lockOtherScreens(bool locked);
@@ -54,8 +55,9 @@ public:
     // A graph window closed by the user: hidden by the main window, its place kept.
     // Without a main window it is only hidden.
     virtual void hideGraphWindow(ctl::Form* window);
-    // The graph mode menu of the main window (subSetGrpModeMenu).
-    virtual void setGrpModeMenu();
+    // The graph mode menu of the main window (subSetGrpModeMenu) by the current channel
+    // of image.
+    virtual void setGrpModeMenu(const lnk::SystemImage& image);
     // The logging screen's scale labels (centre value and per-division text).
     virtual void logScaleLabels(const QString& offset, const QString& perDivision);
     // The side panels brought to the front in order.

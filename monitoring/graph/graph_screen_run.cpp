@@ -7,9 +7,8 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
-#include "link/link_state.h"
 #include "link/graph_reads.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_options_model.h"
@@ -40,10 +39,10 @@ void GraphScreen::startStopClicked()
 {
     core::guarded([this] {
         // Offline there is nothing to read: the grey picture starts no run.
-        if (gLngOnline == 0 && !model_.run.sensorPanel.running)
+        if (reads_.image().gLngOnline == 0 && !model_.run.sensorPanel.running)
             return;
         const int first = model_.run.gIntLiveSettingsSaved == -1 ? model_.run.gArySavedTargetOut[0] : model_.settings.gAryTargetOut[0];
-        if (host_.bankOutputCount() <= 0 || first == -1) {
+        if (host_.bankOutputCount(reads_.image()) <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
             return;
         }
@@ -52,7 +51,7 @@ void GraphScreen::startStopClicked()
             SetOptionData();
         }
         if (!model_.run.sensorPanel.running) {
-            switch (mon::holdChoiceToConnected(model_, static_cast<int>(gDblChCount))) {
+            switch (mon::holdChoiceToConnected(model_, reads_.image())) {
             case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
             case mon::HeldChoice::Held: SetOptionData(); break;
             case mon::HeldChoice::Unchanged: break;
@@ -145,11 +144,11 @@ void GraphScreen::subGrpStart()
         FrmGrpSensor* panel = mon::grpSensor();
         model_.run.sensorPanel.lngYobiDatStart = 0;
         model_.run.sensorPanel.lngYobiDatEnd = 0;
-        host_.setGrpModeMenu();
+        host_.setGrpModeMenu(reads_.image());
         if (model_.run.sensorPanel.running) {
             model_.run.sensorPanel.Now_Getting_Data = 0;
             --model_.buffers().gLngPlotBlockCount;
-            gIntGrpCommState = 0;
+            reads_.image().gIntGrpCommState = 0;
             model_.run.sensorPanel.running = false;
             ++model_.run.sensorPanel.runsEnded;
             if (panel)
@@ -172,7 +171,7 @@ void GraphScreen::subGrpStart()
         }
 
         model_.run.sensorPanel.Now_Getting_Data = -1;
-        gIntGrpCommState = 1;
+        reads_.image().gIntGrpCommState = 1;
         model_.run.sensorPanel.piFileVersion = 2;
         resetForStart(model_);
         if (panel)
@@ -241,7 +240,7 @@ void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
         if (sensor) {
             sensor->lblWidth->setEnabled(!arm);
             sensor->updWidth->setEnabled(!arm);
-            sensor->cmdGraphOption->setEnabled(!arm && gLngOnline != 0);
+            sensor->cmdGraphOption->setEnabled(!arm && reads_.image().gLngOnline != 0);
             sensor->tmrgrpDataCWF.setEnabled(arm);
             if (arm)
                 sensor->tmrgrpDataCWF.setInterval(1);

@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_trace_slots.h"
 
 #include "frame/config/view_file_globals.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
 #include "monitoring/shared/graph/graph_model.h"
@@ -68,15 +68,15 @@ void switchAllTraceSlotsOff(mon::GraphModel& model)
                 switchTraceSlot(model, window, control, slot, false);
 }
 
-void subSetTraceSlots(mon::GraphModel& model)
+void subSetTraceSlots(mon::GraphModel& model, const lnk::SystemImage& image)
 {
     for (int i = 0; i < std::min(model.settings.gIntDisplayNumber, kGrpWindowCount); ++i)
         for (int slot = 0; slot < kGrpWaveSlots; ++slot)
             switchTraceSlot(model, i, TracePlot, slot, false);
     // The plot follows the wave's own output, the judgement strip the first wave's.
-    auto assign = [&model](int window, int slot, int output) {
-        assignTraceSlot(model, window, TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
-        assignTraceSlot(model, window, TraceStrip, slot, fnkJudgeUnitOfOutput(model.settings.gAryTargetOut[0]), gIntUnitNo);
+    auto assign = [&model, &image](int window, int slot, int output) {
+        assignTraceSlot(model, window, TracePlot, slot, fnkJudgeUnitOfOutput(output), image.gIntUnitNo);
+        assignTraceSlot(model, window, TraceStrip, slot, fnkJudgeUnitOfOutput(model.settings.gAryTargetOut[0]), image.gIntUnitNo);
         switchTraceSlot(model, window, TracePlot, slot, true);
         switchTraceSlot(model, window, TraceStrip, slot, true);
     };

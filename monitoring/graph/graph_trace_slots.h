@@ -8,6 +8,10 @@
 #include <array>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace mon {
 
 enum TraceControl : int { TracePlot = 0, TraceStrip = 1 };   // ActGrp1, ActGrp2
@@ -23,7 +27,7 @@ void assignTraceSlot(mon::GraphModel& model, int window, TraceControl control, i
 void switchAllTraceSlotsOff(mon::GraphModel& model);
 // The slots of the windows in use as the draw mode lays the waves out: every plot slot
 // off, then each wave's plot slot on its own output and its strip slot on the first
-// wave's (all waves in window 0, or one wave per window).
-void subSetTraceSlots(mon::GraphModel& model);
+// wave's (all waves in window 0, or one wave per window), on the unit number of image.
+void subSetTraceSlots(mon::GraphModel& model, const lnk::SystemImage& image);
 
 } // namespace mon

@@ -4,7 +4,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window_scales.h"
 
@@ -61,24 +61,27 @@ cfg::ViewField liveSetting(mon::GraphModel& model, cfg::ViewField field, const T
 // image never read (a read that failed, the start before any) keeps the one stored.
 class DisplayRangeText final : public cfg::ViewFieldWithOwnText {
 public:
-    DisplayRangeText(std::shared_ptr<const cfg::ViewFieldValue> value, double typParamImage::*range)
-        : ViewFieldWithOwnText(std::move(value)), range_(range)
+    DisplayRangeText(std::shared_ptr<const cfg::ViewFieldValue> value, const lnk::SystemImage& image,
+                     double typParamImage::*range)
+        : ViewFieldWithOwnText(std::move(value)), image_(image), range_(range)
     {
     }
     QString text() const override
     {
-        if (!lnk::displayRangeKnown)
+        if (!image_.displayRangeKnown)
             return ownText();
-        return cfg::viewNumberText(gTypParamImage.*range_ * gTypParamImage.dblPointFactor);
+        const typParamImage& params = image_.gTypParamImage;
+        return cfg::viewNumberText(params.*range_ * params.dblPointFactor);
     }
 
 private:
+    const lnk::SystemImage& image_;
     double typParamImage::*range_;
 };
 
-cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
+cfg::ViewField displayRange(cfg::ViewField field, const lnk::SystemImage& image, double typParamImage::*range)
 {
-    field.value = std::make_shared<DisplayRangeText>(field.value, range);
+    field.value = std::make_shared<DisplayRangeText>(field.value, image, range);
     return field;
 }
 
@@ -172,12 +175,12 @@ private:
     GraphModel& model_;
 };
 
-mon::GraphViewFields::GraphViewFields(GraphModel& model) : rules_(std::make_unique<Rules>(model))
+mon::GraphViewFields::GraphViewFields(GraphModel& model, const lnk::SystemImage& image) : rules_(std::make_unique<Rules>(model))
 {
     GraphSettings& s = model.settings;
     cfg::ViewFieldTable& t = table_;
-    const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", s.gDblDpMin, 0), &typParamImage::dblRangeMin);
-    const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", s.gDblDpMax, -1), &typParamImage::dblRangeMax);
+    const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", s.gDblDpMin, 0), image, &typParamImage::dblRangeMin);
+    const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", s.gDblDpMax, -1), image, &typParamImage::dblRangeMax);
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", s.gAryOffSet),

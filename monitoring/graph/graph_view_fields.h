@@ -5,14 +5,19 @@
 
 #include <memory>
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace mon {
 
 // The view file's table of a graph model's settings, with the rules that derive values
-// from them. The model must outlive it; the table is registered with the view file while
-// both live.
+// from them; the display range it writes is that of the parameter image of image while
+// image knows it. The model and image must outlive it; the table is registered with the
+// view file while both live.
 class GraphViewFields {
 public:
-    explicit GraphViewFields(GraphModel& model);
+    GraphViewFields(GraphModel& model, const lnk::SystemImage& image);
     ~GraphViewFields();
     GraphViewFields(const GraphViewFields&) = delete;
     GraphViewFields& operator=(const GraphViewFields&) = delete;

@@ -12,7 +12,7 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_chart_widget.h"
 #include "monitoring/graph/graph_display.h"
@@ -100,9 +100,9 @@ QString outputRowText(int output)
 
 } // namespace
 
-FrmGrpA::FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindow,
+FrmGrpA::FrmGrpA(mon::GraphModel& model, const lnk::SystemImage& image, int formNo, ctl::MdiMainForm* mainWindow,
                  shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), model_(model)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), model_(model), image_(image)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -189,7 +189,7 @@ FrmGrpA::FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindo
             runFormTexts();
             if (gIntWaveNumber == 0)
                 gIntWaveNumber = 1;
-            if (gLngOnline == 0 && actGrp1())
+            if (image_.gLngOnline == 0 && actGrp1())
                 actGrp1()->put_pdblKeisu(10000);
             gClsGraph.setPrpChartObj(&Chart2D1->model());
             gClsGraph.setPrpBackColor(0xC0FFFF);
@@ -459,7 +459,7 @@ int FrmGrpA::fnkWaveClr(int flag)
             control->Cls(qcom::VARIANT_TRUE);
             control->SetDispOnOff(2, qcom::VARIANT_FALSE);
         }
-        mon::setCursorGrid(model_);
+        mon::setCursorGrid(model_, image_);
         return -1;
     } catch (const std::exception& error) {
         subReportError(error);
@@ -514,8 +514,8 @@ void FrmGrpA::onScrollChange()
 
 void FrmGrpA::runFormTexts()
 {
-    subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(Form_No));
-    if (gLngOnline != 0)
+    subSetFormTexts(QStringLiteral("frmGrp_A"), image_, static_cast<int16_t>(Form_No));
+    if (image_.gLngOnline != 0)
         return;
     // Offline the markers and the run button are hidden and the thresholds not drawn. The
     // marker lines and the hysteresis shapes (shpHiss) are the graph control's own lines
@@ -539,7 +539,7 @@ void FrmGrpA::runFormTexts()
 
 void FrmGrpA::placeMarker(int k, double value)
 {
-    if (gLngOnline == 0)
+    if (image_.gLngOnline == 0)
         return;
     if (qcom::IGraph* act = actGrp1()) {
         act->put_pdblKeisu(model_.run.gAryWaveFactor[0]);
@@ -567,10 +567,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(mon::GraphModel& model, int n, ctl::MdiMainForm* mainWindow,
+FrmGrpA* mon::createGrpWindow(mon::GraphModel& model, const lnk::SystemImage& image, int n, ctl::MdiMainForm* mainWindow,
                               shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(model, n, mainWindow, graphFailures);
+    return new FrmGrpA(model, image, n, mainWindow, graphFailures);
 }

@@ -32,8 +32,9 @@ class ScrollBar;
 
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
-    // graphFailures, when given, is told why a graph control could not be made.
-    FrmGrpA(mon::GraphModel& model, int formNo, ctl::MdiMainForm* mainWindow,
+    // graphFailures, when given, is told why a graph control could not be made; image is
+    // the amplifier system's state the window shows (it outlives the window).
+    FrmGrpA(mon::GraphModel& model, const lnk::SystemImage& image, int formNo, ctl::MdiMainForm* mainWindow,
             shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
@@ -75,6 +76,7 @@ public:
     clsChart2D* chart() override { return &gClsGraph; }
     qcom::IGraph* actGrp1() override { return act1_.graph.get(); }
     qcom::IGraph* actGrp2() override { return act2_.graph.get(); }
+    const lnk::SystemImage& image() const override { return image_; }
     void refreshTimeAxis() override { subDispTimeAxis(); }
     // subDrawJudgeBars
     void drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks) override;
@@ -121,6 +123,7 @@ private:
     void onScrollChange();
     // The graph's model the window shows (it outlives the window).
     mon::GraphModel& model_;
+    const lnk::SystemImage& image_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -136,7 +139,7 @@ FrmGrpA* activeGrpWindow();
 // Makes graph window n (once) as a child of the main window; graphFailures, when given, is
 // told why its graph control could not be made. The graph screen binds its events
 // (GraphScreen::window).
-FrmGrpA* createGrpWindow(mon::GraphModel& model, int n, ctl::MdiMainForm* mainWindow,
+FrmGrpA* createGrpWindow(mon::GraphModel& model, const lnk::SystemImage& image, int n, ctl::MdiMainForm* mainWindow,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 
 // f on each graph window made, and on each of the windows in use (gIntGrpWindowCount).

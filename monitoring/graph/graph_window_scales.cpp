@@ -5,9 +5,8 @@
 #include "frame/shell/main_window_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/reply_decoding.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/range_areas.h"
+#include "link/system_image.h"
 #include "frame/config/app_config.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_window.h"
@@ -60,36 +59,38 @@ namespace {
 
 // Another channel's settings are not held: its amplifier holds its range. Without a
 // current channel (nothing detected) the image holds the only settings.
-bool anotherChannel(int channel)
+bool anotherChannel(const lnk::SystemImage& image, int channel)
 {
-    return channel >= 1 && gIntCurCh >= 1 && channel != gIntCurCh && channel < static_cast<int>(gAryAmpType.size());
+    return channel >= 1 && image.gIntCurCh >= 1 && channel != image.gIntCurCh
+           && channel < static_cast<int>(image.gAryAmpType.size());
 }
 
 typParamImage rangeOfChannel(lnk::RangeAreas& access, int channel, bool read)
 {
-    if (!anotherChannel(channel))
-        return gTypParamImage;
-    typParamImage image = gTypParamImage;
-    if (read && gLngOnline != 0 && readChannelRange(access, channel, image))
-        return image;
+    const lnk::SystemImage& image = access.image();
+    if (!anotherChannel(image, channel))
+        return image.gTypParamImage;
+    typParamImage settings = image.gTypParamImage;
+    if (read && image.gLngOnline != 0 && readChannelRange(access, channel, settings))
+        return settings;
     // Without an answer, the default settings of its type.
-    for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
-        v.applyTo(image);
-    return image;
+    for (const lnk::ImageValue& v : lnk::ampTypeRow(image.gAryAmpType[static_cast<size_t>(channel)]).defaults)
+        v.applyTo(settings);
+    return settings;
 }
 
 } // namespace
 
-bool rangeReadFromItsAmplifier(int output)
+bool rangeReadFromItsAmplifier(const lnk::SystemImage& image, int output)
 {
-    return gLngOnline != 0 && anotherChannel(output + 1);
+    return image.gLngOnline != 0 && anotherChannel(image, output + 1);
 }
 
 typParamImage rangeSourceOf(lnk::RangeAreas& access, int output, bool readOtherChannel)
 {
     typParamImage image = rangeOfChannel(access, output + 1, readOtherChannel);
     // Particle counts are whole numbers, whatever decimal code the settings hold.
-    if (output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1))) {
+    if (output >= 0 && kParticleSizes.of(access.image().ampTypeOf(output + 1))) {
         image.lngPoint = 4;
         image.dblPointFactor = 1;
     }
@@ -106,7 +107,7 @@ void defaultScaleOfWindow(mon::GraphModel& model, lnk::RangeAreas& access, int n
     model.axes.rangeAwaited[w] = false;
     // What the user set is the window's own: only the rest follows the output.
     if (!model.axes.unitSetByUser[w])
-        unitOfWindowOutput(model, n);
+        unitOfWindowOutput(model, access.image(), n);
     if (model.axes.scaleSetByUser[w])
         return;
     const typParamImage source = given ? *given : rangeSourceOf(access, output);
@@ -132,12 +133,12 @@ void showWindowScaleY(mon::GraphModel& model, std::size_t w)
         }
 }
 
-void unitOfWindowOutput(mon::GraphModel& model, int n)
+void unitOfWindowOutput(mon::GraphModel& model, const lnk::SystemImage& image, int n)
 {
     const int output = windowOutput(model, n);
     if (output < 0)
         return;
-    const int entry = kUnitEntry.of(lnk::ampTypeOf(output + 1));
+    const int entry = kUnitEntry.of(image.ampTypeOf(output + 1));
     if (entry >= gTypAppConfig.strUnit.size())
         return;
     gAryGraphUnit[static_cast<size_t>(n)] = entry;

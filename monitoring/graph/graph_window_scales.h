@@ -12,6 +12,7 @@ struct typParamImage;
 
 namespace lnk {
 class RangeAreas;
+struct SystemImage;
 }
 namespace mon {
 
@@ -30,15 +31,15 @@ int windowOutput(mon::GraphModel& model, int n);
 // output's type stands for it.
 typParamImage rangeSourceOf(lnk::RangeAreas& access, int output, bool readOtherChannel = true);
 // Whether an output's display range is read from its own amplifier (online, another
-// channel than the current one).
-bool rangeReadFromItsAmplifier(int output);
+// channel than the current one of image).
+bool rangeReadFromItsAmplifier(const lnk::SystemImage& image, int output);
 // Window n's default scale (index and centre, then top and bottom) from its output's
 // display range, and the unit its output's values are in; both now belong to that
 // output. source: the settings of its output's range when the caller has them already
 // (rangeSourceOf of the window's output), else they are taken here (through access).
 void defaultScaleOfWindow(mon::GraphModel& model, lnk::RangeAreas& access, int n, const typParamImage* source = nullptr);
-// Window n's unit: the one its output's values are in.
-void unitOfWindowOutput(mon::GraphModel& model, int n);
+// Window n's unit: the one its output's values are in (by its type in image).
+void unitOfWindowOutput(mon::GraphModel& model, const lnk::SystemImage& image, int n);
 // The scales of every window now belong to the outputs the windows show.
 void scalesKeptForOutputs(mon::GraphModel& model);
 // Every window in use whose output is not the one its scale belongs to, or whose range

@@ -42,9 +42,9 @@ void mon::RegistryLogNeighbours::raiseDigitalDisplay()
     services_->digital().raiseWhileShown();
 }
 
-bool mon::RegistryLogNeighbours::enterCentreValue()
+bool mon::RegistryLogNeighbours::enterCentreValue(const lnk::SystemImage& image)
 {
-    mon::showCentreInput(services_->graph(), services_->logging(), QStringLiteral("lbl_LoggingOffset"));
+    mon::showCentreInput(services_->graph(), services_->logging(), image, QStringLiteral("lbl_LoggingOffset"));
     return true;
 }
 

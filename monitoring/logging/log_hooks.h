@@ -7,6 +7,9 @@
 // registry.
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
 namespace mon {
 class GraphService;
 }
@@ -30,8 +33,9 @@ public:
     // Shows the output selection modally; true when it was closed with OK.
     virtual bool selectOutputs() = 0;
     // The numeric entry of the active graph window's centre value (prepared by the
-    // logging screen); true when a value was stored.
-    virtual bool enterCentreValue() = 0;
+    // logging screen), within the value limits of the parameter image of image; true when
+    // a value was stored.
+    virtual bool enterCentreValue(const lnk::SystemImage& image) = 0;
     // One step of the active graph window's vertical scale or centre value
     // (direction 0 up, 1 down), as the graph acquisition panel steps them.
     virtual void stepScaleY(int direction) = 0;
@@ -61,7 +65,7 @@ public:
     void setDigitalPolling(bool on) override;
     void raiseDigitalDisplay() override;
     bool selectOutputs() override;
-    bool enterCentreValue() override;
+    bool enterCentreValue(const lnk::SystemImage& image) override;
     void stepScaleY(int direction) override;
     void stepCentre(int direction) override;
     void showGraphScaleY() override;

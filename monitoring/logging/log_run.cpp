@@ -3,7 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/program_end.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -72,7 +72,7 @@ Run::~Run() = default;
 
 Result Run::run()
 {
-    gIntSilentRetry = -1;
+    reads_.image().gIntSilentRetry = -1;
     const int closer = core::registerCloser(QStringLiteral("logging run"), [this] { finishFiles(); });
     try {
         setUp();
@@ -83,13 +83,13 @@ Result Run::run()
         // every row written so far stays in the files.
         finishFiles();
         core::unregisterCloser(closer);
-        gIntSilentRetry = 0;
+        reads_.image().gIntSilentRetry = 0;
         throw;
     }
     result_.programEnded = core::programEnding();
     finishFiles();
     core::unregisterCloser(closer);
-    gIntSilentRetry = 0;
+    reads_.image().gIntSilentRetry = 0;
     return result_;
 }
 
@@ -297,7 +297,7 @@ void Run::tick(int64_t index)
             v.v3 = static_cast<int64_t>(r.ofKind(3).device);
         }
         v.wind = QStringLiteral("-");
-        if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
+        if (lnk::ampTypeRow(reads_.image().ampTypeOf(channel)).airParticle && s_.isWind == -1) {
             const lnk::Answer windAnswer = reads_.readWind(channel);
             const lnk::ByteArray& windReply = windAnswer.reply;
             if (ended())

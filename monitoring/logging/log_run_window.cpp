@@ -15,8 +15,7 @@
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/logging_reads.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -278,20 +277,20 @@ void FrmLogGrp::LoggingRunStartNew()
     s.endTimeSec = gLngLogEndTime;
     s.timeMode = timeMode_;
     s.samplingSec = std::max(1L, logvalues::secondsOfText(sampling_));
-    s.point = gTypParamImage.lngPoint;
+    s.point = reads.image().gTypParamImage.lngPoint;
     s.mainFile = mainFile.isEmpty() ? logfiles::mainFileName(logfiles::tempFolder(plat::programDir())) : mainFile;
     s.logFolder = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
-    s.header.intensityMode = plat::vbStr(int64_t{gTypParamImage.lngIntensityMode});
+    s.header.intensityMode = plat::vbStr(int64_t{reads.image().gTypParamImage.lngIntensityMode});
     s.header.offset = lblScaleY.item(2)->text();
     s.header.widthScale = plat::vbStr(int64_t{graph_->settings.gLngScaleX});
     s.header.heightScale = heightScaleText;
     s.header.heightTop = lblScaleY.item(0)->text();
     s.header.heightBot = lblScaleY.item(4)->text();
-    s.header.fig = plat::vbStr(int64_t{gTypParamImage.lngPoint});
+    s.header.fig = plat::vbStr(int64_t{reads.image().gTypParamImage.lngPoint});
     // The unit chosen at Start, not the one the view file keeps (stored only when the
     // screen closes); the list's last entry is its "none".
     const QStringList& units = gTypAppConfig.strUnit;
-    if (gTypParamImage.lngIntensityMode == 0 && unitIndex >= 0 && unitIndex < units.size() - 1)
+    if (reads.image().gTypParamImage.lngIntensityMode == 0 && unitIndex >= 0 && unitIndex < units.size() - 1)
         s.header.unit = units[unitIndex];
 
     RunHooks h(*this, reads);
@@ -304,7 +303,7 @@ void FrmLogGrp::LoggingRunStartNew()
         result = run_->run();
     } catch (const std::exception& error) {
         run_.reset();
-        gIntSilentRetry = 0;
+        reads.image().gIntSilentRetry = 0;
         subReportError(error);
         unload();
         return;

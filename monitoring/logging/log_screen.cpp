@@ -15,8 +15,8 @@
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/live_reads.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -171,7 +171,7 @@ void FrmLog::bindEvents()
             for (long id : {1970L, 1971L, 1972L})
                 cmbParticleType->addItem(fncFenwickLoadResString(id));
             cmbParticleType->setListIndex(0);
-            if (gLngOnline == 0)
+            if (reads_.image().gLngOnline == 0)
                 cmdRun->setEnabled(false);
             tempFolder = logfiles::tempFolder(plat::programDir());
             sLogFileName = logfiles::mainFileName(tempFolder);
@@ -185,7 +185,7 @@ void FrmLog::bindEvents()
             mon::GraphService& graph = screenNeighbours_.graph();
             const int index = graph.model().settings.gAryScaleY[mon::activeGraphWindow()];
             if (index < 0 || index > kScaleYIndexMax) {
-                graph.setDefaultScaleY();
+                graph.setDefaultScaleY(reads_.image());
                 screenNeighbours_.showGraphScaleY();
             }
             showScaleY();
@@ -203,7 +203,7 @@ void FrmLog::bindEvents()
                 if (windowState() == ctl::kVbNormal)
                     subActivateScreen(4);
             }
-            cmdSelectOut->setEnabled(gLngOnline != 0);
+            cmdSelectOut->setEnabled(reads_.image().gLngOnline != 0);
         } catch (const std::exception& error) {
             subReportError(error);
         }
@@ -253,7 +253,7 @@ void FrmLog::bindEvents()
     };
     cmd_Offset->onClick = [this] {
         try {
-            if (screenNeighbours_.enterCentreValue())
+            if (screenNeighbours_.enterCentreValue(reads_.image()))
                 showScaleY();
         } catch (const std::exception& error) {
             subReportError(error);
@@ -286,7 +286,7 @@ void FrmLog::unitOfTrendChannel()
     const int output = logscreen::outputOfGraphEntry(cmbGrpCH->text(), fnkLoadAppString(2));
     if (output < 0)
         return;
-    const int entry = mon::kUnitEntry.of(lnk::ampTypeOf(output + 1));
+    const int entry = mon::kUnitEntry.of(reads_.image().ampTypeOf(output + 1));
     if (entry < CmbUnit->listCount() && CmbUnit->listIndex() != entry)
         CmbUnit->setListIndex(entry);
 }
@@ -312,7 +312,7 @@ void FrmLog::SetDefaultSelectedOut()
 {
     FrmLogGrp* run = mon::logRunWindow();
     if (run->SelectOutList.isEmpty())
-        run->SelectOutList = logscreen::defaultSelectedOut(gDblChCount, gLngOnline != 0, gStrDelimit);
+        run->SelectOutList = logscreen::defaultSelectedOut(reads_.image().gDblChCount, reads_.image().gLngOnline != 0, gStrDelimit);
 }
 
 void FrmLog::cmbBufferDiff_AddItem()
@@ -343,7 +343,7 @@ void FrmLog::cmbGrpCH_AddItem()
     cmbGrpCH->clear();
     // The trend can show only an output that a run logs: one of a connected channel.
     const QString offered = logscreen::keepConnectedOutputs(
-        mon::logRunWindow()->SelectOutList, mon::offeredOutputCount(mon::outSelectRowCount()), gStrDelimit);
+        mon::logRunWindow()->SelectOutList, mon::offeredOutputCount(mon::outSelectRowCount(), reads_.image()), gStrDelimit);
     for (const QString& entry : logscreen::graphChannelEntries(offered, gStrDelimit, fnkLoadAppString(2)))
         cmbGrpCH->addItem(entry);
     if (cmbGrpCH->listCount() == 0)
@@ -413,7 +413,7 @@ void FrmLog::subSetLogingKeyEnable(int bEnable)
             continue;
         option->setEnabled(enable || index == chosen);
     }
-    cmdRun->setEnabled(enable && gLngOnline != 0);
+    cmdRun->setEnabled(enable && reads_.image().gLngOnline != 0);
     cmdSave->setEnabled(gLngLogRowCount >= 0 && enable);
     fraDetail->setEnabled(enable);
     fraLimit->setEnabled(enable);
@@ -449,7 +449,7 @@ void FrmLog::cmdRun_Click()
         }
         if (!moved.isEmpty())
             fnkMessageBoxText(moved, vbInformation);
-        run->SelectOutList = logscreen::keepConnectedOutputs(run->SelectOutList, gDblChCount, gStrDelimit);
+        run->SelectOutList = logscreen::keepConnectedOutputs(run->SelectOutList, reads_.image().gDblChCount, gStrDelimit);
         if (run->SelectOutList.isEmpty()) {
             QString text = fnkLoadAppString(9904);
             fnkMessageBoxText(text, vbInformation);

@@ -2,7 +2,6 @@
 
 #include "frame/core/globals_text.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
 #include "platform/vb_number.h"
 
 namespace {
@@ -156,7 +155,8 @@ void clsWriteLog::WriteHeader(const Header& h)
             }
             if (h.blnWind == -1)
                 names += d + QStringLiteral("Wind") + suffix;
-            if (!loggingLayout_ && lnk::ampTypeRowOf(n).airParticle)
+            const int16_t type = n < static_cast<int>(h.ampTypes.size()) ? h.ampTypes[static_cast<size_t>(n)] : int16_t{0};
+            if (!loggingLayout_ && lnk::ampTypeRow(type).airParticle)
                 names += d + QStringLiteral("Warning") + suffix + d + QStringLiteral("Attention") + suffix;
         }
         if (h.blnWindACU == -1) {

@@ -50,6 +50,9 @@ public:
         int blnWind = 0;
         std::array<int, 3> blnMeas{0, 0, 0};
         int blnWindACU = 0;
+        // Amplifier type per channel (element 0: the offline amplifier): outside the
+        // logging layout an air-particle output has its Warning and Attention columns.
+        std::vector<int16_t> ampTypes;
     };
     // Writes the header block and flushes it to the file at once.
     void WriteHeader(const Header& header);

@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+namespace lnk {
+struct SystemImage;
+}
 namespace ctl {
 class Form;
 }
@@ -74,10 +77,10 @@ public:
     virtual void dropLiveWaves() {}
     // A run of another screen took over: the graph no longer counts itself getting data.
     virtual void forgetGettingData() {}
-    // The active window's vertical scale: its default chosen for the current channel, or
-    // its top and bottom from its centre and step (the step returned; 0 without a graph).
-    // The graph control is left to showScaleY.
-    virtual void setDefaultScaleY() {}
+    // The active window's vertical scale: its default chosen for the current channel (of
+    // image), or its top and bottom from its centre and step (the step returned; 0
+    // without a graph). The graph control is left to showScaleY.
+    virtual void setDefaultScaleY(const lnk::SystemImage& /*image*/) {}
     virtual double calcScaleYTopBot() { return 0; }
     // A centre the user typed for window w: it keeps it against the output's range.
     virtual void setCentreByUser(std::size_t /*window*/, double /*centre*/) {}

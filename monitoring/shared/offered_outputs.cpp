@@ -1,8 +1,7 @@
 #include "monitoring/shared/offered_outputs.h"
 
 #include "frame/config/app_config.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 
 #include <algorithm>
 
@@ -14,9 +13,9 @@ int mon::offeredOutputCount(int configuredOutputs, bool online, double connected
     return std::min(configured, std::max(0, static_cast<int>(connectedChannels)));
 }
 
-int mon::offeredOutputCount(int configuredOutputs)
+int mon::offeredOutputCount(int configuredOutputs, const lnk::SystemImage& image)
 {
-    return offeredOutputCount(configuredOutputs, gLngOnline != 0, gDblChCount);
+    return offeredOutputCount(configuredOutputs, image.gLngOnline != 0, image.gDblChCount);
 }
 
 int mon::outSelectRowCount()

@@ -35,7 +35,7 @@ struct LoadedOutputs {
     std::vector<int> outputs;      // loaded outputs (unit numbers) in order
     std::vector<int> savedList;    // GRP VIEW COUNT: output numbers without the judge base
     int judgeBase = 0;             // first unit of the judge category
-    int unitNo = 0;                // channel of every slot (gIntUnitNo)
+    int unitNo = 0;                // channel of every slot (the unit number of the system)
     int liveOutput = -1;           // overlay: the live wave's unit number, always shown; -1 none
     // Overlay: the live wave's own unit number when its trace is drawn under another one
     // (liveOutput) to tell it from a loaded trace of the same output; -1: liveOutput.

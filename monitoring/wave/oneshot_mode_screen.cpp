@@ -5,6 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/oneshot_viewer.h"
+#include "link/settings_access.h"
 #include "platform/controls/label.h"
 
 #include <exception>
@@ -14,13 +15,14 @@ namespace {
 
 class OneShotViewerService : public mon::OneShotService {
 public:
-    OneShotViewerService(mon::MonitoringServices& services, shell::GraphControlFailureReport* graphFailures)
-        : services_(&services), graphFailures_(graphFailures)
+    OneShotViewerService(mon::MonitoringServices& services, const lnk::SystemImage& image,
+                         shell::GraphControlFailureReport* graphFailures)
+        : services_(&services), image_(&image), graphFailures_(graphFailures)
     {
     }
     void showUnit(const QString& unit) override
     {
-        if (FrmGrpApp* viewer = oneshot::viewer(services_->graph(), graphFailures_)) {
+        if (FrmGrpApp* viewer = oneshot::viewer(services_->graph(), *image_, graphFailures_)) {
             viewer->load();
             viewer->lblOffsetmm(0)->setCaption(unit);
         }
@@ -28,6 +30,7 @@ public:
 
 private:
     mon::MonitoringServices* services_;
+    const lnk::SystemImage* image_;
     shell::GraphControlFailureReport* graphFailures_;
 };
 
@@ -36,7 +39,7 @@ private:
 bool mon::OneShotModeScreen::runOverCurrentScreen()
 {
     try {
-        FrmGrpApp* viewer = oneshot::viewer(services_->graph(), graphFailures_);
+        FrmGrpApp* viewer = oneshot::viewer(services_->graph(), amp_->image(), graphFailures_);
         if (!viewer)
             return true;
         // A recorded file, no cursors offered by a caller.
@@ -58,6 +61,6 @@ void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringService
     oneShot.emplace(services, amp, graphFailures);
     registry.setModeScreen(ScreenOneShot, &*oneShot);
     static std::optional<OneShotViewerService> service;
-    service.emplace(services, graphFailures);
+    service.emplace(services, amp.image(), graphFailures);
     services.provide(*service);
 }

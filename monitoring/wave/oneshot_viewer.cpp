@@ -8,9 +8,8 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/shell/graph_control_failure.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/image_defaults.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
@@ -93,8 +92,9 @@ QString shownUnit(const QString& unit)
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown), graph_(graph)
+FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, const lnk::SystemImage& image,
+                     shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown), graph_(graph), image_(image)
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -208,13 +208,13 @@ FrmGrpApp::~FrmGrpApp() = default;
 
 void FrmGrpApp::formLoad()
 {
-    subSetFormTexts(name());
+    subSetFormTexts(name(), image_);
     if (qcom::IGraph* g = actGrp1()) {
         g->put_ForeColor(0);
         g->put_BackColor(16777215);
         g->put_LineColor(12566463);
         // Offline there are no judgement lines to show.
-        if (gLngOnline == 0) {
+        if (image_.gLngOnline == 0) {
             g->put_H_OnOff(qcom::VARIANT_FALSE);
             g->put_L_OnOff(qcom::VARIANT_FALSE);
             g->put_P_OnOff(qcom::VARIANT_FALSE);
@@ -319,9 +319,9 @@ bool FrmGrpApp::loadOneShotFile(lnk::ImageDefaults& amp, const QString& path)
     }
     const QStringList& lines = text.lines;
     oneshot::Current current;
-    current.intensityMode = gTypParamImage.lngIntensityMode;
-    current.point = gTypParamImage.lngPoint;
-    current.online = gLngOnline == 1;
+    current.intensityMode = image_.gTypParamImage.lngIntensityMode;
+    current.point = image_.gTypParamImage.lngPoint;
+    current.online = image_.gLngOnline == 1;
     current.waveFactor = graph_.model().run.gAryWaveFactor[0];
     const oneshot::ReadResult read = oneshot::parseOneShot(lines, gStrDelimit, current);
     switch (read.verdict) {
@@ -331,7 +331,7 @@ bool FrmGrpApp::loadOneShotFile(lnk::ImageDefaults& amp, const QString& path)
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
-        amp.rescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
+        amp.rescaleOnPointChange(static_cast<int16_t>(image_.ampTypeOf(image_.gIntCurCh)), image_.gTypParamImage.lngPoint, read.file.header.fig);
     file_ = read.file;
     const oneshot::Header& h = file_.header;
     centre_ = h.centre;
@@ -342,10 +342,10 @@ bool FrmGrpApp::loadOneShotFile(lnk::ImageDefaults& amp, const QString& path)
     gTypOneShotStart = h.start;
     shown_.setMainCaption(path);
     shown_.setComment(file_.comment);
-    blocks_ = oneshot::buildBlocks(file_, gIntUnitNo);
+    blocks_ = oneshot::buildBlocks(file_, image_.gIntUnitNo);
     if (qcom::IGraph* g = actGrp1(); g && file_.slotShown) {
         g->SetDispUnitNo(0, 0);
-        g->SetDispChNo(0, gIntUnitNo);
+        g->SetDispChNo(0, image_.gIntUnitNo);
         g->SetDispOnOff(0, qcom::VARIANT_TRUE);
     }
     scrollGrp->setValue(oneshot::scrollForTrigger(h.trigger));
@@ -375,7 +375,7 @@ void FrmGrpApp::grpYscaleSet()
 {
     double step = 1, factor = 1;
     fnkScaleYStepOf(scaleY_, step, factor);
-    centre_ = oneshot::snapCentre(centre_, scaleY_, gTypParamImage.dblValueMin, gTypParamImage.dblValueMax);
+    centre_ = oneshot::snapCentre(centre_, scaleY_, image_.gTypParamImage.dblValueMin, image_.gTypParamImage.dblValueMax);
     top_ = mon::fourDecimals(centre_ + 20 * step);
     bottom_ = mon::fourDecimals(centre_ - 20 * step);
     if (qcom::IGraph* g = actGrp1()) {
@@ -413,7 +413,7 @@ void FrmGrpApp::grp_Offset_UpDown(int direction)
     double step = 1, factor = 1;
     fnkScaleYStepOf(scaleY_, step, factor);
     const double next = mon::fourDecimals(direction == 0 ? centre_ + step : centre_ - step);
-    if (direction == 0 ? next <= gTypParamImage.dblValueMax : next >= gTypParamImage.dblValueMin)
+    if (direction == 0 ? next <= image_.gTypParamImage.dblValueMax : next >= image_.gTypParamImage.dblValueMin)
         centre_ = next;
     grpYscaleSet();
     for (int i = 0; i < valueCursors_; ++i)
@@ -506,23 +506,23 @@ void FrmGrpApp::offsetInput()
     // The dialog's own OK (which tells the graph and the logging screen) is replaced
     // below: neither hears of the viewer's centre.
     mon::LoggingService noLogging;
-    FrmDialog dialog(graph_, noLogging);
+    FrmDialog dialog(graph_, noLogging, image_);
     dialog.load();
     dialog.setCaption(fncFenwickLoadResString(msg::kCentrePointInput));
     const long code = fnkScaleYPointCode(scaleY_);
-    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, code)));
-    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, code)));
+    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(image_.gTypParamImage.dblValueMin, code)));
+    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(image_.gTypParamImage.dblValueMax, code)));
     dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(msg::kOneStepPrefix));
     dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(scaleY_));
-    dialog.lblOffset(2)->setCaption(gTypParamImage.lngIntensityMode != 0 ? QString() : fncFenwickLoadResString(msg::kMillimetres));
+    dialog.lblOffset(2)->setCaption(image_.gTypParamImage.lngIntensityMode != 0 ? QString() : fncFenwickLoadResString(msg::kMillimetres));
     dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
     dialog.txtValue->setText(core::shownNumber(centre_));
     dialog.txtSetTo->setText(QStringLiteral("lbl_Offset_GrpApp"));
     // The viewer's centre: checked as the graph windows' centre, stored here.
     dialog.cmbOk->onClick = [this, &dialog] {
         double value = 0;
-        const mon::CentreEntry check = mon::checkCentreEntry(dialog.txtValue->text(), centre_, gTypParamImage.dblValueMin,
-                                                             gTypParamImage.dblValueMax, scaleY_, value);
+        const mon::CentreEntry check = mon::checkCentreEntry(dialog.txtValue->text(), centre_, image_.gTypParamImage.dblValueMin,
+                                                             image_.gTypParamImage.dblValueMax, scaleY_, value);
         // A refused value: the dialog stays open with its whole text selected; a value out
         // of range or with too many decimals gives way to the centre in force.
         auto stay = [this, &dialog](bool restore) {
@@ -536,8 +536,8 @@ void FrmGrpApp::offsetInput()
         case mon::CentreEntry::Empty: fnkMessageBox(435, vbExclamation); return stay(false);
         case mon::CentreEntry::NotNumeric: fnkMessageBox(436, vbExclamation); return stay(false);
         case mon::CentreEntry::OutOfRange:
-            fnkMessageBox(439, vbExclamation, core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint)),
-                          core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint)));
+            fnkMessageBox(439, vbExclamation, core::shownText(fnkFormatByPoint(image_.gTypParamImage.dblValueMin, image_.gTypParamImage.lngPoint)),
+                          core::shownText(fnkFormatByPoint(image_.gTypParamImage.dblValueMax, image_.gTypParamImage.lngPoint)));
             return stay(true);
         case mon::CentreEntry::TooManyDecimals: fnkMessageBox(437, vbExclamation); return stay(true);
         case mon::CentreEntry::Unchanged: break;
@@ -572,7 +572,7 @@ void FrmGrpApp::dragValueCursor(int index, int y, bool release)
     if (!release)
         return;
     QApplication::beep();
-    const double factor = gTypParamImage.dblPointFactor != 0 ? gTypParamImage.dblPointFactor : 1;
+    const double factor = image_.gTypParamImage.dblPointFactor != 0 ? image_.gTypParamImage.dblPointFactor : 1;
     const double kept = static_cast<double>(static_cast<int64_t>(value * factor)) / factor;
     valueCursor_[static_cast<size_t>(index)] = mon::fourDecimals(kept);
     subDrawBorderaApp(index, valueCursor_[static_cast<size_t>(index)]);
@@ -643,16 +643,17 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
     return ctl::Form::eventFilter(watched, event);
 }
 
-FrmGrpApp* oneshot::viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures)
+FrmGrpApp* oneshot::viewer(mon::GraphService& graph, const lnk::SystemImage& image,
+                           shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
     static const mon::GraphService* madeWith = nullptr;
     // The viewer names its file in the main window's caption and comment.
     static wave::MainWindowFile shown;
-    if (form && madeWith != &graph)
+    if (form && (madeWith != &graph || &form->image() != &image))
         delete form.data();
     if (!form) {
-        form = new FrmGrpApp(shown, graph, graphFailures);
+        form = new FrmGrpApp(shown, graph, image, graphFailures);
         madeWith = &graph;
     }
     return form;

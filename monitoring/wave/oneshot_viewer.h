@@ -15,6 +15,7 @@
 
 namespace lnk {
 class ImageDefaults;
+struct SystemImage;
 }
 namespace ctl {
 class CommandButton;
@@ -51,10 +52,11 @@ class GraphService;
 
 class FrmGrpApp : public ctl::Form, public mon::VerticalScaleControls {
 public:
-    // A loaded file is named through shown; the unit is that of graph's active window.
-    // Both must outlive the viewer. graphFailures, when given, is told why the graph
-    // control could not be made.
-    FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph,
+    // A loaded file is named through shown; the unit is that of graph's active window; the
+    // value limits, the decimals and the online state are those of image. All three must
+    // outlive the viewer. graphFailures, when given, is told why the graph control could
+    // not be made.
+    FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, const lnk::SystemImage& image,
               shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpApp() override;
 
@@ -87,6 +89,8 @@ public:
     ctl::CommandButton* CmdCancel = nullptr;
 
     qcom::IGraph* actGrp1() const { return act_.graph.get(); }
+    // The amplifier system's state the viewer was made over.
+    const lnk::SystemImage& image() const { return image_; }
     QWidget* actGrp1Window() const { return act_.window; }
 
     // The viewer's scale and time base.
@@ -109,6 +113,7 @@ protected:
 private:
     wave::ShownFile& shown_;
     mon::GraphService& graph_;
+    const lnk::SystemImage& image_;
 
     void formLoad();
     void formActivate();
@@ -140,9 +145,10 @@ private:
 };
 
 namespace oneshot {
-// The viewer, made on first use (a top-level window) with graph and graphFailures, which
-// must outlive it. The program asks with one graph for the whole run; asked with another
-// (the screens of a test registered anew), the viewer of the earlier one goes and one is
-// made with the graph asked with.
-FrmGrpApp* viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures = nullptr);
+// The viewer, made on first use (a top-level window) with graph, image and graphFailures,
+// which must outlive it. The program asks with one graph and one image for the whole run;
+// asked with others (the screens of a test registered anew), the viewer of the earlier
+// ones goes and one is made with those asked with.
+FrmGrpApp* viewer(mon::GraphService& graph, const lnk::SystemImage& image,
+                  shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace oneshot

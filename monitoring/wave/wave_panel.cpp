@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_save.h"
+#include "link/settings_access.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/mdi_main_form.h"
@@ -37,7 +38,9 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
         }
     };
     onActivate = [&graph] { graph.raiseSidePanels(); };
-    cmdHakeiHozon->onClick = [&save, &shown, &graph] { core::guarded([&] { wave::saveWave(save, shown, graph); }); };
+    cmdHakeiHozon->onClick = [&save, &shown, &graph, &amp] {
+        core::guarded([&] { wave::saveWave(save, shown, graph, amp.image()); });
+    };
     cmdHakeiYobi->onClick = [&shown, &graph, &amp] {
         core::guarded([&] {
             if (wave::loadWave(amp, shown, graph))

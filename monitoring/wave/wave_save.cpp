@@ -11,9 +11,8 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/head_word.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/image_defaults.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -183,23 +182,23 @@ bool writeReported(const QString& path, const std::function<void()>& write)
     }
 }
 
-void writeTarget(const SaveTarget& target, TemporaryWatch& watch, mon::GraphService& graph)
+void writeTarget(const SaveTarget& target, TemporaryWatch& watch, mon::GraphService& graph, const lnk::SystemImage& image)
 {
     if (target.type == WaveFileType::Dat)
-        writeWaveDat(target.path, snapshotFromGraph(graph), &watch);
+        writeWaveDat(target.path, snapshotFromGraph(graph, image), &watch);
     else
-        writeUserCsv(target.path, snapshotFromGraph(graph), &watch);
+        writeUserCsv(target.path, snapshotFromGraph(graph, image), &watch);
 }
 
 } // namespace
 
-SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
+SaveSnapshot snapshotFromGraph(mon::GraphService& graph, const lnk::SystemImage& image)
 {
     const mon::GraphSettings& gs = graph.model().settings;
     SaveSnapshot s;
     s.drawMode = gs.gIntDrawMode;
     s.selectWaveData = panelState.SelectWaveData;
-    s.intensityMode = gTypParamImage.lngIntensityMode;
+    s.intensityMode = image.gTypParamImage.lngIntensityMode;
     const int windows = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
     s.startOffsets = firstOf(graph.model().run.gAryStartOffSet, windows);
     s.waveOffsets = firstOf(graph.model().run.gAryWaveOffset, gIntWaveNumber);
@@ -208,7 +207,8 @@ SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
     s.scaleTop = firstOf(gs.gAryScaleYTop, windows);
     s.scaleBottom = firstOf(gs.gAryScaleYBot, windows);
     s.holdFlag = graph.model().run.gIntHoldGraphFlag;
-    s.fig = gTypParamImage.lngPoint;
+    s.fig = image.gTypParamImage.lngPoint;
+    s.ampTypes = image.gAryAmpType;
     s.unit = graph.activeUnitText();
     s.start = fromGraphStart(graph.model().run.gTypGrpStart);
     s.particleType = gs.gIntParticleType;
@@ -242,7 +242,7 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
     return {chosen + QStringLiteral(".csv"), WaveFileType::UserCsv};
 }
 
-void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
+void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph, const lnk::SystemImage& image)
 {
     if (graph.model().buffers().gLngWaveCount < 1) {
         fnkMessageBox(msg::kNoWaveformToSave, vbExclamation);
@@ -262,7 +262,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
         steps.refreshScreens();
         bool written = false;
         const bool again = writeReported(target.path, [&] {
-            writeTarget(target, steps, graph);
+            writeTarget(target, steps, graph, image);
             written = true;
         });
         if (written) {
@@ -342,12 +342,13 @@ bool applyWaveDat(lnk::ImageDefaults& amp, const DatFile& file, const QString& p
 {
     const mon::GraphModel& model = graph.model();
     const mon::GraphSettings& gs = model.settings;
-    if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
+    const lnk::SystemImage& image = amp.image();
+    if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(image.gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
         return false;
     }
-    if (file.fig != gTypParamImage.lngPoint) {
-        if (gLngOnline == 1) {
+    if (file.fig != image.gTypParamImage.lngPoint) {
+        if (image.gLngOnline == 1) {
             fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation);
             return false;
         }
@@ -356,7 +357,7 @@ bool applyWaveDat(lnk::ImageDefaults& amp, const DatFile& file, const QString& p
                 return false;
             clearingAgreed = true;
         }
-        amp.rescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+        amp.rescaleOnPointChange(static_cast<int16_t>(image.ampTypeOf(image.gIntCurCh)), image.gTypParamImage.lngPoint, file.fig);
     }
     graph.beginWaveLoad();
     // The live data: cleared, or kept under the loaded wave drawn over it.
@@ -423,11 +424,11 @@ bool applyWaveDat(lnk::ImageDefaults& amp, const DatFile& file, const QString& p
         loaded.outputs.push_back(output + judgeBase);
     loaded.savedList = listedOutputs(file.grpViewCount, gStrDelimit);
     loaded.judgeBase = judgeBase;
-    loaded.unitNo = gIntUnitNo;
+    loaded.unitNo = image.gIntUnitNo;
     loaded.liveOutput = overlay ? liveShown : -1;
     loaded.liveOwnOutput = overlay ? liveOutput : -1;
     wave.layout = loadedWaveLayout(loaded);
-    wave.unitNo = gIntUnitNo;
+    wave.unitNo = image.gIntUnitNo;
     // The outputs the load keeps: the loaded and the live one drawn over each other, or
     // the outputs the file was saved with.
     panelState.loadedOutputs.clear();

@@ -9,6 +9,7 @@
 
 namespace lnk {
 class ImageDefaults;
+struct SystemImage;
 }
 namespace mon {
 class GraphService;
@@ -16,8 +17,9 @@ class GraphService;
 
 namespace wave {
 
-// The graph's state as a save writes it (the unit that of graph's active window).
-SaveSnapshot snapshotFromGraph(mon::GraphService& graph);
+// The graph's state as a save writes it (the unit that of graph's active window; the
+// intensity mode, the decimals and the channels' types those of image).
+SaveSnapshot snapshotFromGraph(mon::GraphService& graph, const lnk::SystemImage& image);
 
 enum class WaveFileType { UserCsv, Dat };
 struct SaveTarget {
@@ -31,7 +33,7 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
 
 // Click of Save Wave: the comment dialog, the save dialog, then the user CSV or the
 // wave .dat by the type chosen.
-void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph);
+void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph, const lnk::SystemImage& image);
 // Click of Load Wave. True when a file was loaded. A file of other decimals (offline)
 // rescales the settings of amp's current channel.
 bool loadWave(lnk::ImageDefaults& amp, ShownFile& shown, mon::GraphService& graph);

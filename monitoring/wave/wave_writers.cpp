@@ -4,7 +4,6 @@
 #include "frame/core/globals_text.h"
 #include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
-#include "link/link_state.h"
 #include "monitoring/shared/file_writer.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/log_writer.h"
@@ -70,7 +69,16 @@ clsWriteLog::Header userHeader(const SaveSnapshot& s, const QString& d)
     h.startTime = QStringLiteral("START TIME") + d + timeText(s.start, false);
     const int particle = std::clamp(s.particleType, 0, 2);
     h.blnMeas[static_cast<size_t>(particle)] = -1;
+    h.ampTypes = s.ampTypes;
     return h;
+}
+
+// Whether the amplifier on a channel counts particles (its rows carry the warning and
+// attention columns).
+bool airParticleChannel(const SaveSnapshot& s, int channel)
+{
+    const bool held = channel >= 0 && channel < static_cast<int>(s.ampTypes.size());
+    return lnk::ampTypeRow(held ? s.ampTypes[static_cast<size_t>(channel)] : 0).airParticle;
 }
 
 // The groups of the waves whose output is in the saved list.
@@ -117,7 +125,7 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s, TemporaryWatch* wa
             const WaveRing* ring = s.ring(g.wave);
             log.WriteOut(number(int64_t{g.output}));
             log.WriteData(ring ? userCell(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)],
-                                          lnk::ampTypeRowOf(g.output + 1).airParticle, d)
+                                          airParticleChannel(s, g.output + 1), d)
                                : QString());
         }
     }

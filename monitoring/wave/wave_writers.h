@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct WaveRing;
@@ -34,6 +35,7 @@ struct SaveSnapshot {
     int particleType = 0;                 // 0..2: the Data1/2/3 column
     std::array<int, 10> targetOut{};      // output of each wave, -1 none
     int judgeUnitBase = 0;                // first unit of the judge category
+    std::vector<int16_t> ampTypes;        // amplifier type per channel (element 0: offline)
     QString comment;                      // gStrComment
     bool withComment = false;             // the .dat file writes the comment (choice 1)
     RingPosition position;

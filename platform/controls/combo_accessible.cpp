@@ -1,4 +1,5 @@
 #include "platform/controls/combo_accessible.h"
+#include "platform/controls/read_only_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -51,7 +52,8 @@ void followChosenEntry(QComboBox* box)
 
 // A list as screen readers meet it: named by its label, valued by its entry (as its
 // value, as its text and as the selected item of its view).
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// Its text is read only (an editable list's field offers its own).
+class ComboAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText {
 public:
     explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) { followChosenEntry(box); }
 
@@ -60,31 +62,6 @@ public:
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    // Text, read only (an editable list's field offers its own).
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString v = value();
-        if (startOffset < 0 || endOffset < startOffset || startOffset > v.size())
-            return {};
-        return v.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(value().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
     }
 
     QString text(QAccessible::Text t) const override
@@ -163,6 +140,7 @@ private:
     {
         return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
     }
+    QString readText() const override { return value(); }
 };
 
 QAccessibleInterface* comboAccessible(const QString& key, QObject* object)

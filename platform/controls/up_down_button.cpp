@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/controls/control_util.h"
-
+#include "platform/controls/read_only_text.h"
 #include "platform/controls/spoken_label.h"
 #include "platform/vb_number.h"
 
@@ -38,7 +38,7 @@ QVariant leadingNumber(const QString& text)
 // by (its field or the field's label), else by a name its code gave it; its value is what
 // its value control shows, as text and, where that begins with a number, as a number.
 // The text cannot be edited here: the button only steps it.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyAccessibleText {
 public:
     explicit UpDownAccessible(UpDownButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) {}
 
@@ -71,34 +71,10 @@ public:
     QVariant minimumValue() const override { return {}; }
     QVariant minimumStepSize() const override { return {}; }
 
-    // Text, read only.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString v = value();
-        if (startOffset < 0 || endOffset < startOffset || startOffset > v.size())
-            return {};
-        return v.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(value().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
 private:
     UpDownButton* button() const { return static_cast<UpDownButton*>(widget()); }
     QString value() const { return button()->valueText(); }
+    QString readText() const override { return value(); }
 };
 
 QAccessibleInterface* upDownAccessible(const QString& key, QObject* object)

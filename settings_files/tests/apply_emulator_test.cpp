@@ -69,10 +69,9 @@ protected:
         config.channels[0].params[0xC00D] = 1000;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, plainLink, plainLink, plainLink});
         useLink(*link);
-        gLngOnline = 1;
+        amp().image().gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(*link, 1, QStringLiteral("38400,n,8,1")));
         sim->clearLog();
@@ -171,10 +170,10 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
     for (int type = 0; type <= 6; ++type) {
         SCOPED_TRACE(type);
         start(type);
-        gLngOnline = 0;
+        amp().image().gLngOnline = 0;
         fnkLoadDefaults(*link, static_cast<int16_t>(type));
         const ImportLines lines = golden(type);
-        EXPECT_TRUE(validateImportLines(type, lines, gTypParamImage).isEmpty());
+        EXPECT_TRUE(validateImportLines(type, lines, amp().image().gTypParamImage).isEmpty());
         OfflineContext c;
         ASSERT_TRUE(offlineApplyOf(type)(amp(), lines, c, *this, *this));
         EXPECT_TRUE(sim->commands().empty());
@@ -182,7 +181,8 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
         // except the rows the offline apply does not take over.
         CompareContext cc;
         cc.channel = 2;
-        const CompareTable rows = fillCompareRows(type, lines, gTypParamImage, cc);
+        cc.channelType = type;
+        const CompareTable rows = fillCompareRows(type, lines, amp().image().gTypParamImage, cc);
         for (size_t r = 1; r < rows.rows.size(); ++r) {
             const CompareRow& row = rows.rows[r];
             if (row.file.color == CellColor::Yellow)

@@ -80,7 +80,7 @@ typParamImage knownImage(int t)
 {
     testsupport::PlainLink link;
     fnkLoadDefaults(link.amp(), static_cast<int16_t>(t));
-    typParamImage p = gTypParamImage;
+    typParamImage p = link.amp().image().gTypParamImage;
     if (t != 6) {
         // Type 5 keeps its own decimal point (its applies divide by the default factor).
         if (t != 5) {
@@ -111,6 +111,9 @@ typParamImage knownImage(int t)
         p.dblK1 = 1.25;
         p.dblK2 = -3;
     } else {
+        // The air-particle defaults keep the decimal point the image had: one that is not
+        // zero shows the line is written from the image.
+        p.lngPoint = 3;
         p.dblHighThreshold = 1.5;
         p.dblLowThreshold = 0.5;
         p.dblHysteresis = 2.5;

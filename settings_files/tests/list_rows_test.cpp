@@ -87,6 +87,7 @@ protected:
     ListTable build(int type, int mode = 1)
     {
         ListContext c;
+        c.channelType = type;   // the list of the current channel's type
         c.clampUnitOutput1 = output1;
         c.subType = subType;
         return buildSettingList(type, mode, p, &screen, c);

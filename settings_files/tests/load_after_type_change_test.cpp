@@ -38,27 +38,26 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>(testsupport::unitOf(types));
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::servicesOf(plainLink));
         useLink(*link);
-        gLngOnline = 1;
-        gAryAmpType.assign(types.size() + 1, 0);
+        amp().image().gLngOnline = 1;
+        amp().image().gAryAmpType.assign(types.size() + 1, 0);
         for (size_t i = 0; i < types.size(); ++i)
-            gAryAmpType[i + 1] = static_cast<int16_t>(types[i]);
+            amp().image().gAryAmpType[i + 1] = static_cast<int16_t>(types[i]);
         gAryAmpSubType.assign(types.size() + 1, 0);
-        gIntCurCh = 1;
+        amp().image().gIntCurCh = 1;
         ASSERT_TRUE(fnkOpenPort(*link, 1, QStringLiteral("38400,n,8,1")));
     }
     // The change of channel as the header makes it: the channel, then its settings read.
     void changeChannel(int channel)
     {
-        gIntCurCh = static_cast<int16_t>(channel);
+        amp().image().gIntCurCh = static_cast<int16_t>(channel);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
     }
     // The type chosen in the offline channel header: its defaults over the image.
     void chooseOfflineType(int type)
     {
-        gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
+        amp().image().gAryAmpType[static_cast<size_t>(amp().image().gIntCurCh)] = static_cast<int16_t>(type);
         fnkLoadDefaults(amp(), static_cast<int16_t>(type));
     }
     struct PlainSave final : SaveDialogs {
@@ -108,7 +107,7 @@ TEST_F(LoadAfterTypeChange, AnAirParticleChannelsOwnFileLoadsAfterAChannelOfAnot
 {
     online({0, 6});
     changeChannel(1);
-    ASSERT_NE(gTypParamImage.lngLo, 0);   // the first channel's LO is in the image
+    ASSERT_NE(amp().image().gTypParamImage.lngLo, 0);   // the first channel's LO is in the image
 
     // Saved after the change from channel 1, loaded at once.
     changeChannel(2);

@@ -18,7 +18,7 @@ protected:
         return offlineApplyOf(type)(amp(), linesOf(lines), c, *this, *this);
     }
     void clearLiveGraph() override { ++liveGraphClears; }
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp().image().gTypParamImage;
     int liveGraphClears = 0;
 };
 
@@ -27,7 +27,7 @@ TEST_F(OfflineApply, MissingKeysKeepTheDefaultsOrTheCurrentValues)
     p.lngClampLevel = 1234;
     ASSERT_TRUE(apply(1, {"AVERAGE=16"}));
     fnkLoadDefaults(amp(), 1);
-    const int32_t defaultClamp = gTypParamImage.lngClampLevel;
+    const int32_t defaultClamp = amp().image().gTypParamImage.lngClampLevel;
     ASSERT_TRUE(apply(1, {"AVERAGE=16"}));
     EXPECT_EQ(p.lngClampLevel, defaultClamp);
     EXPECT_EQ(p.lngAverage, 16);
@@ -104,7 +104,7 @@ TEST_F(OfflineApply, ThresholdsWithoutLines)
     EXPECT_EQ(p.dblLowThreshold, 0);
     ASSERT_TRUE(apply(2, {"AVERAGE=1"}));
     fnkLoadDefaults(amp(), 2);
-    const double high = gTypParamImage.dblHighThreshold;
+    const double high = amp().image().gTypParamImage.dblHighThreshold;
     ASSERT_TRUE(apply(2, {"AVERAGE=1"}));
     EXPECT_EQ(p.dblHighThreshold, high);
 }

@@ -89,10 +89,10 @@ TEST_F(OnlineApply, ThresholdsGoLowFirstWhenThePresentHighLiesAboveTheNewLow)
     // Absent: both written as 0; the image is not touched.
     target.commands.clear();
     target.present[QStringLiteral("C000")] = 5;
-    gTypParamImage.dblHighThreshold = 1;
+    target.systemImage.gTypParamImage.dblHighThreshold = 1;
     const QStringList e = run(2, {"AVERAGE=1"});
     EXPECT_EQ(e.mid(e.indexOf(QStringLiteral("R C004")) + 1), QStringList({"W C004=0", "W C000=0"}));
-    EXPECT_EQ(gTypParamImage.dblHighThreshold, 1);
+    EXPECT_EQ(target.systemImage.gTypParamImage.dblHighThreshold, 1);
 }
 
 // A write that fails part way (the line lost under it) tells how many of the file's

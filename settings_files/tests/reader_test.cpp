@@ -106,15 +106,15 @@ TEST_F(Validation, AFileIsRefusedWholeForAnyValueItsFieldsCannotTake)
     };
     for (const Case& c : cases) {
         const ImportLines lines = linesOf({QStringLiteral("AMP TYPE=1"), QString::fromLatin1(c.line)});
-        EXPECT_EQ(validateImportLines(1, lines, gTypParamImage).isEmpty(), c.valid) << c.line;
+        EXPECT_EQ(validateImportLines(1, lines, amp().image().gTypParamImage).isEmpty(), c.valid) << c.line;
     }
     // The clamp level is checked as it is written: + 105 on a voltage output.
     const ImportLines voltage = linesOf({"MONITOR FOCUS OUTPUT1=105", "CLAMP LEVEL= 65500"});
-    EXPECT_FALSE(validateImportLines(1, voltage, gTypParamImage).isEmpty());
+    EXPECT_FALSE(validateImportLines(1, voltage, amp().image().gTypParamImage).isEmpty());
     // The span as it is written: value x span factor + 32768.
-    gTypParamImage.dblSpanFactor = 10;
-    EXPECT_TRUE(validateImportLines(3, linesOf({"SPAN=1.5"}), gTypParamImage).isEmpty());
-    EXPECT_FALSE(validateImportLines(3, linesOf({"SPAN=5000"}), gTypParamImage).isEmpty());
+    amp().image().gTypParamImage.dblSpanFactor = 10;
+    EXPECT_TRUE(validateImportLines(3, linesOf({"SPAN=1.5"}), amp().image().gTypParamImage).isEmpty());
+    EXPECT_FALSE(validateImportLines(3, linesOf({"SPAN=5000"}), amp().image().gTypParamImage).isEmpty());
 }
 
 // The refusal names the line in the language of the run: in a Japanese run no English
@@ -125,7 +125,7 @@ TEST_F(Validation, TheRefusedLineIsNamedInTheLanguageOfTheRun)
     for (const bool english : {true, false}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        const QString text = validateImportLines(1, linesOf({"AMP TYPE=1", "AVERAGE=abc"}), gTypParamImage);
+        const QString text = validateImportLines(1, linesOf({"AMP TYPE=1", "AVERAGE=abc"}), amp().image().gTypParamImage);
         ASSERT_TRUE(text.endsWith(QStringLiteral("AVERAGE=abc"))) << text.toStdString();
         const QString label = text.chopped(11);
         EXPECT_TRUE(label.contains(QLatin1Char('2'))) << text.toStdString();

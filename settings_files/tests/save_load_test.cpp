@@ -120,10 +120,9 @@ protected:
         config.faults = faults;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, linkRecorder, plainLink, plainLink});
         useLink(*link);
-        gLngOnline = 1;
+        amp().image().gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(*link, 1, QStringLiteral("38400,n,8,1")));
     }
@@ -147,8 +146,8 @@ protected:
         void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         void appEnd() override { ++t_.appEnds; }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { lnk::linkAppEnd(*t_.link); }
-        void closeProgramTold() override { closeProgram(); }
+        void closeProgram(lnk::SystemImage&) override { lnk::linkAppEnd(*t_.link); }
+        void closeProgramTold(lnk::SystemImage& state) override { closeProgram(state); }
         SaveLoad& t_;
     } linkRecorder{*this};
     testsupport::PlainLinkServices plainLink;
@@ -401,7 +400,7 @@ TEST_F(SaveLoad, OfflineOkAppliesToTheImageAndRecordsNothing)
     setImportLines(sftest::linesOf({"AVERAGE=8"}));
     ScriptedApply ui;
     EXPECT_EQ(applyLoadedFile(1, QStringLiteral("/x.txt"), ui, services()), ApplyOutcome::AppliedOffline);
-    EXPECT_EQ(gTypParamImage.lngAverage, 8);
+    EXPECT_EQ(amp().image().gTypParamImage.lngAverage, 8);
     EXPECT_TRUE(recorded.isEmpty());
     EXPECT_TRUE(captions.isEmpty());
 }
@@ -428,7 +427,7 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
     EXPECT_EQ(progress, (QList<int>{50, 55, 60, 65, 70, 78, 83, 88, 93, 100}));
     EXPECT_EQ(recorded, QStringList{QStringLiteral("/x.txt")});
     EXPECT_EQ(captions, QStringList{QStringLiteral("/x.txt")});
-    EXPECT_EQ(gTypParamImage.lngAverage, 8);   // read back from the amplifier
+    EXPECT_EQ(amp().image().gTypParamImage.lngAverage, 8);   // read back from the amplifier
 
     sim->addFault(ampsim::FaultRule("0202C042", ampsim::FaultKind::Response, "230F"));
     recorded.clear();
@@ -456,14 +455,14 @@ TEST_F(SaveLoad, AWrittenFileCutAtEveryByteIsRefusedByNameOrLoadedWhole)
         for (const FileKey* key : fileLayout(t))
             if (key->field.f64 && key->special == Special::None && key->factor == Factor::None) {
                 ++n;   // below 1, negative, and the largest a value of the line takes
-                gTypParamImage.*(key->field.f64) = (n % 2 ? -1 : 1) * (n % 5 ? 0.0625 * n : 65535);
+                amp().image().gTypParamImage.*(key->field.f64) = (n % 2 ? -1 : 1) * (n % 5 ? 0.0625 * n : 65535);
             }
         FileExtras extras;
         extras.ampTypeCode = t;
         extras.zeroResetLevel = -32768;
         extras.withComment = true;
         extras.commentBlock = QStringLiteral("#first\r\n#");
-        const QByteArray whole = composeSettingsFile(t, gTypParamImage, extras);
+        const QByteArray whole = composeSettingsFile(t, amp().image().gTypParamImage, extras);
 
         ScriptedLoad d;
         d.path = [&] { return path; };

@@ -9,8 +9,8 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/amp_catalogue.h"
+#include "link/system_image.h"
 #include "platform/message_box.h"
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_services.h"
@@ -78,8 +78,8 @@ protected:
         sfile::resetImportState();
         core::resetCommentBlock();
         lnk::resetLinkLibrary();
-        gLngOnline = 0;
-        gDblChCount = 1;
+        amp().image().gLngOnline = 0;
+        amp().image().gDblChCount = 1;
         gLngEnglish = 1;
         useType(0, 1);
     }
@@ -87,15 +87,15 @@ protected:
     {
         core::resetLanguageLibrary();
         sfile::resetImportState();
-        lnk::resetLinkEnds();
+        lnk::resetLinkEnds(plain_.amp().image());
         plat::setMessageBoxService(nullptr);
     }
     // The current channel `channel` (and the offline element 0) of amplifier type t.
     void useType(int t, int channel)
     {
-        gAryAmpType.assign(static_cast<size_t>(channel) + 1, static_cast<int16_t>(t));
+        amp().image().gAryAmpType.assign(static_cast<size_t>(channel) + 1, static_cast<int16_t>(t));
         gAryAmpSubType.assign(static_cast<size_t>(channel) + 1, 0);
-        gIntCurCh = static_cast<int16_t>(channel);
+        amp().image().gIntCurCh = static_cast<int16_t>(channel);
     }
 
     long messageBox(long id, long, const QString& insert) override

@@ -56,7 +56,7 @@ TEST_F(ValueTexts, HoldTriggerAndDisplayLockDependOnTypeAndLanguage)
     EXPECT_EQ(displayLockText(1, true), T(569));
     EXPECT_EQ(displayLockText(1, false), T(204));
     useType(4, 1);
-    EXPECT_EQ(fnkHoldText(6), T(900));
+    EXPECT_EQ(fnkHoldText(amp().image(), 6), T(900));
 }
 
 // Every hold and trigger code on every type, as the value-text table gives them (0: the
@@ -121,8 +121,9 @@ TEST_P(ValueTextMeanings, EveryCodeOfAnOptionGroupIsNamedByItsMeaning)
     for (const meanings::OptionMeaning& m : meanings::optionMeanings()) {
         if (m.value == ValueText::None)
             continue;
+        // The hold and trigger meanings are those of a type-0 channel.
         const QString text = m.value == ValueText::Subdisplay ? subdisplayText(m.type, m.index)
-                                                               : codeText(m.routine, m.index);
+                                                               : codeText(m.routine, m.index, 0);
         EXPECT_TRUE(meanings::holdsAll(text, GetParam() ? m.english : m.japanese))
             << m.group << " code " << m.index << " (" << m.meaning << ") reads \"" << text.toStdString() << "\"";
     }

@@ -36,10 +36,11 @@ TEST_F(WindowPictures, WrittenOnRequest)
         for (int t = 0; t <= 6; ++t) {
             useType(t, 2);
             fnkLoadDefaults(amp(), static_cast<int16_t>(t));
-            typParamImage image = gTypParamImage;
+            typParamImage image = amp().image().gTypParamImage;
             image.lngAverage = 16;
             CompareContext context;
             context.channel = 2;
+            context.channelType = t;
             const ImportLines lines = sftest::linesOf({"AVERAGE=64", "HOLD=1", "TIMER FUNCTION=1", "TIMER DATA=12"});
             FrmSetteiImp window(t, services());
             window.fill(fillCompareRows(t, lines, image, context), QStringLiteral("settings.txt"));
@@ -48,7 +49,8 @@ TEST_F(WindowPictures, WrittenOnRequest)
             FrmIchiran list(t);
             list.load();
             ListContext lc;
-            list.fill(buildSettingList(t, 0, gTypParamImage, nullptr, lc));
+            lc.channelType = t;
+            list.fill(buildSettingList(t, 0, amp().image().gTypParamImage, nullptr, lc));
             list.grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, list.name(), lang));
             list.unload();
         }

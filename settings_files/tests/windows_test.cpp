@@ -155,7 +155,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
 {
     useType(1, 0);
     fnkLoadDefaults(amp(), 1);
-    gTypParamImage.lngAverage = 32;
+    amp().image().gTypParamImage.lngAverage = 32;
     const QString path = dir.filePath(QStringLiteral("s.txt"));
     dialogs.answerFile(path);
     whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
@@ -167,7 +167,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
     // it asks about replacing a file.
     EXPECT_EQ(dialogs.requests().front().defaultSuffix, QStringLiteral("txt"));
 
-    gTypParamImage.lngAverage = 4;
+    amp().image().gTypParamImage.lngAverage = 4;
     dialogs.answerFile(path);
     whenShown<FrmSetteiImp>([](FrmSetteiImp& f) {
         EXPECT_EQ(f.name(), QStringLiteral("frmSetteiImp2"));
@@ -179,7 +179,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
         f.cmdOk->click();
     });
     runImportSettings(1, services());
-    EXPECT_EQ(gTypParamImage.lngAverage, 32);
+    EXPECT_EQ(amp().image().gTypParamImage.lngAverage, 32);
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
 
@@ -225,7 +225,7 @@ TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
     screenRefreshes = 0;
     whenShown<FrmSetteiImp>([](FrmSetteiImp& w) { w.cmdModoru->click(); });
     runImportSettings(6, services());
-    EXPECT_NE(gTypParamImage.lngAverage, 9);
+    EXPECT_NE(amp().image().gTypParamImage.lngAverage, 9);
     EXPECT_EQ(screenRefreshes, 1);
     EXPECT_EQ(gIntOpenDialogs, 0);
 
@@ -443,11 +443,11 @@ TEST_P(SettingsFileWindowsDecimal, TheListAndTheComparisonShowTheChosenCharacter
     gStrDecimal = QString(decimal);
     useType(1, 0);
     fnkLoadDefaults(amp(), 1);
-    gTypParamImage.lngPoint = 2;
-    gTypParamImage.dblPointFactor = 100;
-    gTypParamImage.dblHighThreshold = 12.5;
-    gTypParamImage.dblLowThreshold = -0.25;
-    gTypParamImage.dblHysteresis = 0.05;
+    amp().image().gTypParamImage.lngPoint = 2;
+    amp().image().gTypParamImage.dblPointFactor = 100;
+    amp().image().gTypParamImage.dblHighThreshold = 12.5;
+    amp().image().gTypParamImage.dblLowThreshold = -0.25;
+    amp().image().gTypParamImage.dblHysteresis = 0.05;
     const QString high = QString(QStringLiteral("12.5")).replace(QLatin1Char('.'), decimal);
     const QString low = QString(QStringLiteral("-0.25")).replace(QLatin1Char('.'), decimal);
     const auto shows = [](const QStringList& texts, const QString& number) {

@@ -10,7 +10,7 @@
 #include "frame/shell/shell_reset.h"
 #include "link/bank_transfer.h"
 #include "test_support/app_config_fixture.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -47,10 +47,9 @@ protected:
     {
         ASSERT_TRUE(settingstest::loadEnglish());
         plat::setMessageBoxService(&boxes);
-        lnk::resetLinkState();
-        gLngOnline = 0;
+        plainLink.amp().image() = lnk::SystemImage{};   // offline, one channel
         cfgtest::buildSmallModel();
-        fnkCopyBankConfigSets(-1);
+        fnkCopyBankConfigSets(plainLink.amp().image(), -1);
     }
     void TearDown() override
     {
@@ -257,7 +256,6 @@ TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
     hooks.hourglass(false);
     EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
 
-    lnk::resetBankTransferGlobals();
     shell::resetShellLibrary();
 }
 

@@ -34,17 +34,15 @@ protected:
         gTypAppConfig.typSysDef[5].strChoice[0] = QStringLiteral("Panel");
         gTypAppConfig.typSysDef[5].strChoice[1] = QStringLiteral("Terminal");
         gTypAppConfig.lngProcTime = 1234;
-        fnkCopyBankConfigSets(-1);
+        fnkCopyBankConfigSets(amplifier().image(), -1);
         bank::resetBankRoutineGlobals();
-        lnk::resetBankTransferGlobals();
-        gLngOnline = 0;
+        amplifier().image().gLngOnline = 0;
         previousDir = qgetenv("QEL_PROGRAM_DIR");
         qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
     }
     void TearDown() override
     {
         qputenv("QEL_PROGRAM_DIR", previousDir);
-        lnk::resetBankTransferGlobals();
         UnitFixture::TearDown();
     }
 
@@ -266,10 +264,10 @@ TEST_F(BankPanelTest, AFailedImportTransferRestoresSetZero)
     auto c = startSystem();
     boxAnswer = [](long, const QString&, const QString&) { return long{7}; };
     gTypAppConfig.lngAmpCount = 1;
-    gLngOnline = 0;
+    amplifier().image().gLngOnline = 0;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
     panel.exportTo(amplifier(), path);
-    gLngOnline = 1;
+    amplifier().image().gLngOnline = 1;
     gTypAppConfig.strGroupName = QStringLiteral("Before");
     gTypBank[1].strName = QStringLiteral("Kept");
     panel.importFrom(amplifier(), path);   // answering No to the write
@@ -281,10 +279,10 @@ TEST_F(BankPanelTest, ImportRefusesAnotherChannelCount)
 {
     auto c = startSystem();
     gTypAppConfig.lngAmpCount = 1;
-    gLngOnline = 0;
+    amplifier().image().gLngOnline = 0;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
     panel.exportTo(amplifier(), path);
-    gLngOnline = 1;
+    amplifier().image().gLngOnline = 1;
     gTypAppConfig.lngAmpCount = 2;
     gTypAppConfig.strGroupName = QStringLiteral("Before");
     sim->clearLog();
@@ -347,7 +345,7 @@ TEST_F(BankPanelTest, CopyBankConfigSetsCopiesSetZeroIntoOneAndTwo)
 {
     gTypAppConfig.strGroupName = QStringLiteral("Fresh");
     gTypBank[1].typUnit[8].lngPair[0][1] = 42;
-    EXPECT_TRUE(fnkCopyBankConfigSets(-1));
+    EXPECT_TRUE(fnkCopyBankConfigSets(amplifier().image(), -1));
     EXPECT_EQ(gTypAppConfigCopy.strGroupName, QStringLiteral("Fresh"));
     EXPECT_EQ(gTypBankBackup[1].typUnit[8].lngPair[0][1], 42);
     EXPECT_EQ(fnkCompareConfig01(), 0);

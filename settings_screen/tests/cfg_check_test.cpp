@@ -37,14 +37,14 @@ TEST_F(CfgFixture, FieldChecks)
     for (const CheckCase& c : cases) {
         open(c.type);
         // Open what the field needs.
-        gTypParamImage.lngHold = 1;
-        gTypParamImage.lngDifferentialFunction = 1;
-        gTypParamImage.lngTimerFunction = 1;
-        gTypParamImage.lngResetFunction = 1;
-        gTypParamImage.lngClampLevel = 4;
-        gTypParamImage.lngTrigger = 1;
-        gTypParamImage.lngDelayHold = 1;
-        gTypParamImage.intSensorType = 0;
+        image().gTypParamImage.lngHold = 1;
+        image().gTypParamImage.lngDifferentialFunction = 1;
+        image().gTypParamImage.lngTimerFunction = 1;
+        image().gTypParamImage.lngResetFunction = 1;
+        image().gTypParamImage.lngClampLevel = 4;
+        image().gTypParamImage.lngTrigger = 1;
+        image().gTypParamImage.lngDelayHold = 1;
+        image().gTypParamImage.intSensorType = 0;
         layoutAll();
         type(c.box, c.text);
         const auto f = settingsPage(c.page).check();
@@ -64,8 +64,8 @@ TEST_F(CfgFixture, FieldChecks)
 TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 12;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 12;
     settingsPage(1).layout();
     type("txtTime", "99999");
     const auto f = settingsPage(1).check();
@@ -74,8 +74,8 @@ TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
     EXPECT_EQ(text("txtTime"), "12");
     // The clamp level is not restored.
     open(1);
-    gTypParamImage.lngResetFunction = 1;
-    gTypParamImage.lngClampLevel = 4;
+    image().gTypParamImage.lngResetFunction = 1;
+    image().gTypParamImage.lngClampLevel = 4;
     settingsPage(1).layout();
     type("txtSetNum", "40");
     ASSERT_TRUE(settingsPage(1).check());
@@ -96,7 +96,7 @@ TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
     };
     for (const Case& c : cases) {
         open(c.type);
-        gTypParamImage.lngAverage = c.average;
+        image().gTypParamImage.lngAverage = c.average;
         layoutAll();
         model->combo().text = QString::fromLatin1(c.typed);
         const auto f = settingsPage(0).check();
@@ -164,7 +164,7 @@ TEST_F(CfgFixture, PageZeroButtonsTellWhatTheAmplifierAnswered)
 TEST_F(CfgFixture, HiddenOrDisabledFieldsAreNotChecked)
 {
     open(0);
-    gTypParamImage.lngDifferentialFunction = 0;   // txtBibun disabled
+    image().gTypParamImage.lngDifferentialFunction = 0;   // txtBibun disabled
     settingsPage(0).layout();
     type("txtBibun", "junk");
     EXPECT_FALSE(settingsPage(0).check());
@@ -197,15 +197,15 @@ TEST_F(CfgFixture, HysteresisLimitByType)
 TEST_F(CfgFixture, HysteresisCheckLeavesTheDecimalCodeOfTheImage)
 {
     open(4);
-    gTypParamImage.lngPoint = 0;
-    gTypParamImage.dblHighThreshold = 50;
-    gTypParamImage.dblLowThreshold = 0;
+    image().gTypParamImage.lngPoint = 0;
+    image().gTypParamImage.dblHighThreshold = 50;
+    image().gTypParamImage.dblLowThreshold = 0;
     settingsPage(1).layout();
     type("txtHisu", "0.123");
     const auto f = settingsPage(1).check();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->messageId, 437);   // two decimals on this type
-    EXPECT_EQ(gTypParamImage.lngPoint, 0);
+    EXPECT_EQ(image().gTypParamImage.lngPoint, 0);
     type("txtHisu", "60");
     // One check: a failed one puts the image's value back into the field, so a second
     // check would pass.
@@ -217,12 +217,12 @@ TEST_F(CfgFixture, HysteresisCheckLeavesTheDecimalCodeOfTheImage)
 TEST_F(CfgFixture, DirectionLevelsOfTypeFour)
 {
     open(4);
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 1;
-    gTypParamImage.lngTriggerDirection = 2;
-    gTypParamImage.dblSelfTriggerLevelHigh = 100;
-    gTypParamImage.dblSelfTriggerLevelLow = 10;
-    gTypParamImage.lngPoint = 2;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 1;
+    image().gTypParamImage.lngTriggerDirection = 2;
+    image().gTypParamImage.dblSelfTriggerLevelHigh = 100;
+    image().gTypParamImage.dblSelfTriggerLevelLow = 10;
+    image().gTypParamImage.lngPoint = 2;
     settingsPage(2).layout();
     type("txtDirTriga_Low", "150");   // above the image's high level
     auto f = settingsPage(2).check();
@@ -242,18 +242,18 @@ TEST_F(CfgFixture, DirectionLevelsOfTypeFour)
 TEST_F(CfgFixture, ThicknessTakesTheTypedDecimalCode)
 {
     open(1);
-    gDblChCount = 2;
-    gIntCurCh = 2;
-    gAryAmpType.assign(3, 1);
-    gTypParamImage.lngCalculationFunction = 3;
-    gTypParamImage.lngThickPoint = 1;
-    gTypParamImage.dblThickFactor = 1000;
+    image().gDblChCount = 2;
+    image().gIntCurCh = 2;
+    image().gAryAmpType.assign(3, 1);
+    image().gTypParamImage.lngCalculationFunction = 3;
+    image().gTypParamImage.lngThickPoint = 1;
+    image().gTypParamImage.dblThickFactor = 1000;
     settingsPage(0).layout();
     ASSERT_TRUE(model->t("txtEnzanThick").enabled);
     type("txtEnzanThick", "123.45");
     EXPECT_FALSE(settingsPage(0).check());
-    EXPECT_EQ(gTypParamImage.lngThickPoint, 2);
-    EXPECT_EQ(gTypParamImage.dblThickFactor, 100);
+    EXPECT_EQ(image().gTypParamImage.lngThickPoint, 2);
+    EXPECT_EQ(image().gTypParamImage.dblThickFactor, 100);
     type("txtEnzanThick", "12.34");   // four digits: not the five-digit form
     const auto fourDigits = settingsPage(0).check();
     ASSERT_TRUE(fourDigits);

@@ -98,7 +98,7 @@ TEST_P(CfgCoveredControls, NoControlOfAnyPageOfAnyTypeLiesUnderAnother)
     for (const Case& c : cases) {
         open(c.type, online);
         if (c.intensityMode >= 0) {
-            gTypParamImage.lngIntensityMode = c.intensityMode;
+            image().gTypParamImage.lngIntensityMode = c.intensityMode;
             window->cfg_SetteiAll();
         }
         int shown = window->selectedPage();

@@ -76,7 +76,7 @@ TEST_F(EngineTest, OkWithoutChangeAsksNothingAndSendsNothing)
     engine->ok(1);
     EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_TRUE(link.isEmpty());
-    EXPECT_EQ(gIntApplyRunning, 0);
+    EXPECT_EQ(image().gIntApplyRunning, 0);
 }
 
 TEST_F(EngineTest, OkYesWritesReadsBackAndBlinks)
@@ -85,11 +85,11 @@ TEST_F(EngineTest, OkYesWritesReadsBackAndBlinks)
     type("txtHisu", "0.5");
     engine->ok(1);
     EXPECT_EQ(host.messages, (QStringList{"303 tab1", "301"}));
-    EXPECT_EQ(link, (QStringList{"C009=" + CfgModel::numText(0.5 * gTypParamImage.dblPointFactor), "block", "group1", "97"}));
+    EXPECT_EQ(link, (QStringList{"C009=" + CfgModel::numText(0.5 * image().gTypParamImage.dblPointFactor), "block", "group1", "97"}));
     EXPECT_EQ(host.refreshed, QList<int>{1});
     EXPECT_EQ(host.blinks, 1);
     EXPECT_FALSE(host.mainLocked);
-    EXPECT_EQ(gIntApplyRunning, 0);
+    EXPECT_EQ(image().gIntApplyRunning, 0);
 }
 
 TEST_F(EngineTest, RefusedWriteShowsFailureAndStillSends97)
@@ -113,7 +113,7 @@ TEST_F(EngineTest, OkNoKeepsTheEditsSwitchNoDropsThem)
     EXPECT_EQ(text("txtHisu"), "0.5");
     engine->setCurrentPage(1);
     engine->switchPage(2);
-    EXPECT_EQ(text("txtHisu"), CfgModel::numText(gTypParamImage.dblHysteresis));
+    EXPECT_EQ(text("txtHisu"), CfgModel::numText(image().gTypParamImage.dblHysteresis));
     EXPECT_EQ(engine->currentPage(), 2);
     EXPECT_EQ(host.shownPage, 2);
     EXPECT_FALSE(host.switchLocked);
@@ -138,7 +138,7 @@ TEST_F(EngineTest, ReadBackOfEachPageReadsItsOwnGroupWithItsEndFlag)
 TEST_F(EngineTest, InvalidFieldKeepsThePage)
 {
     start(1);
-    gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.lngTimerFunction = 1;
     settingsPage(1).layout();
     engine->setCurrentPage(1);
     type("txtTime", "x");
@@ -156,7 +156,7 @@ TEST_F(EngineTest, OfflineSwitchStoresWithoutReadingBack)
     type("txtHisu", "0.75");
     engine->setCurrentPage(1);
     engine->switchPage(0);
-    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.75);
+    EXPECT_EQ(image().gTypParamImage.dblHysteresis, 0.75);
     EXPECT_EQ(link, QStringList{"97"});
     // No amplifier: the question and the answer name the offline settings.
     EXPECT_EQ(host.messages, (QStringList{QStringLiteral("%1 tab1").arg(msg::kPageChangedStoreOffline),
@@ -167,7 +167,7 @@ TEST_F(EngineTest, OfflineSwitchStoresWithoutReadingBack)
 TEST_F(EngineTest, SensingModeChangeReadsEverySetting)
 {
     start(0);
-    pick("optHantei", 1 - gTypParamImage.lngIntensityMode);
+    pick("optHantei", 1 - image().gTypParamImage.lngIntensityMode);
     engine->ok(0);
     EXPECT_TRUE(link.contains("all"));
     EXPECT_FALSE(link.contains("group0"));

@@ -6,8 +6,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/cfg_pages.h"
 #include "settings_screen/tests/fake_page_host.h"
@@ -33,8 +32,8 @@ class CfgFixture : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        gLngOnline = 1;
-        gTypParamImage = typParamImage{};
+        plainLink.amp().image().gLngOnline = 1;
+        plainLink.amp().image().gTypParamImage = typParamImage{};
         core::resetInterfaceState();
     }
 
@@ -43,13 +42,15 @@ protected:
     void open(int type, bool online = true)
     {
         gStrDecimal = QStringLiteral(".");
-        gLngOnline = online ? 1 : 0;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        lnk::SystemImage& loaded = plainLink.amp().image();
+        loaded.gLngOnline = online ? 1 : 0;
+        loaded.gAryAmpType.assign(2, static_cast<int16_t>(type));
         gAryAmpSubType.assign(2, 0);
-        gIntCurCh = 1;
-        gTypParamImage = typParamImage{};
+        loaded.gIntCurCh = 1;
+        loaded.gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
-        gDblChCount = 1;
+        loaded.gDblChCount = 1;
+        access.systemImage = loaded;   // the model's amplifier holds what was loaded
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
         model = std::make_unique<CfgModel>(access, &host);
@@ -60,6 +61,9 @@ protected:
         model->fillAverageChoices();
         layoutAll();
     }
+
+    // The state of the amplifier the model reaches.
+    lnk::SystemImage& image() { return access.systemImage; }
 
     void layoutAll()
     {

@@ -8,9 +8,9 @@ using namespace cfgtest;
 TEST_F(CfgFixture, SpinStopsAtItsLimitAndMarksTheRow)
 {
     open(1);
-    gTypParamImage.lngDifferentialFunction = 1;
-    gTypParamImage.lngCutters = 5;
-    gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngDifferentialFunction = 1;
+    image().gTypParamImage.lngCutters = 5;
+    image().gTypParamImage.lngHold = 1;
     settingsPage(0).layout();
     type("txtCutters", "8");
     spinStep(*model, 12, 0);
@@ -32,10 +32,10 @@ TEST_F(CfgFixture, SpinStopsAtItsLimitAndMarksTheRow)
 TEST_F(CfgFixture, SpinStepsByTheLastShownDecimal)
 {
     open(1);
-    gTypParamImage.lngPoint = 2;
-    gTypParamImage.dblPointFactor = 100;
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 1;
+    image().gTypParamImage.lngPoint = 2;
+    image().gTypParamImage.dblPointFactor = 100;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 1;
     settingsPage(2).layout();
     type("txtTriga", "1.5");
     spinStep(*model, 8, 0);
@@ -45,21 +45,21 @@ TEST_F(CfgFixture, SpinStepsByTheLastShownDecimal)
 TEST_F(CfgFixture, ClampLevelLimitsFollowTheOutput)
 {
     open(1);
-    gTypParamImage.dblMonitorFocusOutput1 = 105;
-    EXPECT_EQ(spinLimit(7, 0, 1, gTypParamImage), 5);
-    EXPECT_EQ(spinLimit(7, 1, 1, gTypParamImage), -5);
-    gTypParamImage.dblMonitorFocusOutput1 = 20;
-    EXPECT_EQ(spinLimit(7, 0, 1, gTypParamImage), 21);
-    gTypParamImage.dblHighThreshold = 1000;
-    gTypParamImage.dblLowThreshold = 0;
-    EXPECT_EQ(spinLimit(1, 0, 5, gTypParamImage), 599.99);   // the same limit as the check
+    image().gTypParamImage.dblMonitorFocusOutput1 = 105;
+    EXPECT_EQ(spinLimit(7, 0, 1, image().gTypParamImage), 5);
+    EXPECT_EQ(spinLimit(7, 1, 1, image().gTypParamImage), -5);
+    image().gTypParamImage.dblMonitorFocusOutput1 = 20;
+    EXPECT_EQ(spinLimit(7, 0, 1, image().gTypParamImage), 21);
+    image().gTypParamImage.dblHighThreshold = 1000;
+    image().gTypParamImage.dblLowThreshold = 0;
+    EXPECT_EQ(spinLimit(1, 0, 5, image().gTypParamImage), 599.99);   // the same limit as the check
 }
 
 TEST_F(CfgFixture, HeldButtonRepeatsAfterOneSecond)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 10;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 10;
     settingsPage(1).layout();
     spinPress(*model, 3, 2, 10, 5000);   // upper half
     EXPECT_EQ(text("txtTime"), "11");
@@ -80,8 +80,8 @@ TEST_F(CfgFixture, HeldButtonRepeatsAfterOneSecond)
 TEST_F(CfgFixture, HeldButtonWaitsItsSecondAtAnyUptime)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 10;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 10;
     // A fresh start, just past 2^31 ms (24.9 days) and 40 days of uptime.
     for (int64_t pressed : {int64_t{5000}, int64_t{2147483648} + 100, int64_t{40} * 24 * 3600 * 1000}) {
         settingsPage(1).layout();
@@ -97,11 +97,11 @@ TEST_F(CfgFixture, HeldButtonWaitsItsSecondAtAnyUptime)
 TEST_F(CfgFixture, LeavingABoxComparesOrRestores)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 10;
-    gTypParamImage.lngDifferentialFunction = 1;
-    gTypParamImage.lngCutters = 3;
-    gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 10;
+    image().gTypParamImage.lngDifferentialFunction = 1;
+    image().gTypParamImage.lngCutters = 3;
+    image().gTypParamImage.lngHold = 1;
     layoutAll();
     type("txtTime", "abc");
     model->textLostFocus("txtTime");
@@ -117,16 +117,16 @@ TEST_F(CfgFixture, LeavingABoxComparesOrRestores)
     type("txtHisu", "zz");
     rows.clear();
     model->textLostFocus("txtHisu");
-    EXPECT_EQ(text("txtHisu"), CfgModel::numText(gTypParamImage.dblHysteresis));
+    EXPECT_EQ(text("txtHisu"), CfgModel::numText(image().gTypParamImage.dblHysteresis));
     EXPECT_TRUE(rows.empty());
 }
 
 TEST_F(CfgFixture, ValidatePatterns)
 {
     open(1);
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 1;
-    gTypParamImage.dblSelfTriggerLevel = 2;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 1;
+    image().gTypParamImage.dblSelfTriggerLevel = 2;
     settingsPage(2).layout();
     rows.clear();
     type("txtTriga", "3");
@@ -148,7 +148,7 @@ TEST_F(CfgFixture, MeasuringTimeBoxOnlyComparesOnLeaving)
     EXPECT_TRUE(model->textSelectsOnFocus("txtTime"));
     type("txtMeasTime", "");
     model->textLostFocus("txtMeasTime");
-    EXPECT_EQ(rows[0], gTypParamImage.intMeasTime != 0);   // empty reads as 0
+    EXPECT_EQ(rows[0], image().gTypParamImage.intMeasTime != 0);   // empty reads as 0
     EXPECT_EQ(text("txtMeasTime"), "");
 }
 

@@ -66,20 +66,20 @@ TEST_F(CfgFixture, AverageChoicesByType)
     for (int t = 0; t <= 6; ++t) {
         open(t);
         EXPECT_EQ(model->combo().items.size(), expected[t]) << t;
-        EXPECT_EQ(model->combo().text, CfgModel::numText(gTypParamImage.lngAverage));
+        EXPECT_EQ(model->combo().text, CfgModel::numText(image().gTypParamImage.lngAverage));
     }
 }
 
 TEST_F(CfgFixture, AverageWithoutAListEntryOnlySetsTheText)
 {
     open(0);
-    gTypParamImage.lngAverage = 4096;
+    image().gTypParamImage.lngAverage = 4096;
     settingsPage(0).layout();
     EXPECT_EQ(model->combo().listIndex, -1);
     EXPECT_EQ(model->combo().text, "4096");
-    gTypParamImage.lngAverage = 256;
+    image().gTypParamImage.lngAverage = 256;
     open(6);
-    gTypParamImage.lngAverage = 256;   // beyond the seven choices of this type
+    image().gTypParamImage.lngAverage = 256;   // beyond the seven choices of this type
     settingsPage(0).layout();
     EXPECT_EQ(model->combo().listIndex, -1);
 }
@@ -87,8 +87,8 @@ TEST_F(CfgFixture, AverageWithoutAListEntryOnlySetsTheText)
 TEST_F(CfgFixture, IntensityModeTwoChoosesMeasureAndRange)
 {
     open(0);
-    gTypParamImage.lngIntensityMode = 2;
-    gTypParamImage.lngMeasure = 5;
+    image().gTypParamImage.lngIntensityMode = 2;
+    image().gTypParamImage.lngMeasure = 5;
     settingsPage(0).layout();
     EXPECT_TRUE(model->o("optMeasure").isSelected(1));
     EXPECT_TRUE(model->o("optmm").isSelected(2));
@@ -103,7 +103,7 @@ TEST_F(CfgFixture, IntensityModeTwoChoosesMeasureAndRange)
 TEST_F(CfgFixture, DifferentiationClickFillsAndMarks)
 {
     open(0);
-    gTypParamImage.lngDifferentialCount = 12;
+    image().gTypParamImage.lngDifferentialCount = 12;
     pick("optBibun", 1);
     EXPECT_EQ(text("txtBibun"), "12");
     EXPECT_TRUE(enabled("updBibun"));
@@ -119,9 +119,9 @@ TEST_F(CfgFixture, DifferentiationClickFillsAndMarks)
 TEST_F(CfgFixture, TypeTwoComparisonChoiceTakesTheCutters)
 {
     open(2);
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngCutters = 3;
-    gTypParamImage.lngDifferentialFunction = 2;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngCutters = 3;
+    image().gTypParamImage.lngDifferentialFunction = 2;
     settingsPage(0).layout();
     EXPECT_TRUE(model->o("optBibun2").isSelected(0));
     EXPECT_TRUE(model->o("optHikaku").isSelected(2));
@@ -133,9 +133,9 @@ TEST_F(CfgFixture, TypeTwoComparisonChoiceTakesTheCutters)
 TEST_F(CfgFixture, ClampLevelShowsMaxOrTheValueWithItsUnit)
 {
     open(1);
-    gTypParamImage.lngResetFunction = 1;
-    gTypParamImage.lngClampLevel = 55555;
-    gTypParamImage.dblMonitorFocusOutput1 = 105;
+    image().gTypParamImage.lngResetFunction = 1;
+    image().gTypParamImage.lngClampLevel = 55555;
+    image().gTypParamImage.dblMonitorFocusOutput1 = 105;
     settingsPage(1).layout();
     EXPECT_TRUE(model->o("optSetNum").isSelected(1));
     EXPECT_EQ(text("txtSetNum"), "");
@@ -153,8 +153,8 @@ TEST_F(CfgFixture, JudgePageArrangementDoesNotDependOnThePreviousChannel)
     const Case cases[] = {{3, 4}, {6, 4}, {0, 4}, {3, 6}};
     for (const Case& c : cases) {
         open(c.before);
-        gAryAmpType.assign(2, static_cast<int16_t>(c.type));
-        gTypParamImage = typParamImage{};
+        image().gAryAmpType.assign(2, static_cast<int16_t>(c.type));
+        image().gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.type));
         settingsPage(1).layout();
         const CtlState& hysteresis = model->c("Frame4");
@@ -224,14 +224,14 @@ TEST_F(CfgFixture, EveryPageLaysOutAChannelAsAFreshWindowDoes)
     };
     for (const Case& c : cases) {
         open(c.before);
-        c.beforeImage(gTypParamImage);
+        c.beforeImage(image().gTypParamImage);
         for (int page = 0; page <= 9; ++page)
             settingsPage(page).layout();
-        gAryAmpType.assign(2, static_cast<int16_t>(c.type));
-        gTypParamImage = typParamImage{};
+        image().gAryAmpType.assign(2, static_cast<int16_t>(c.type));
+        image().gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.type));
-        gTypParamImage.lngHold = 0;
-        gTypParamImage.lngResetFunction = 0;
+        image().gTypParamImage.lngHold = 0;
+        image().gTypParamImage.lngResetFunction = 0;
         model->arrangeFrames();
         for (int page = 0; page <= 9; ++page)
             settingsPage(page).layout();
@@ -291,9 +291,9 @@ TEST_F(CfgFixture, HoldOptionsAndTriggerFramesByType)
 TEST_F(CfgFixture, HoldOffDisablesTriggerAndDelay)
 {
     open(1);
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 1;
-    gTypParamImage.dblSelfTriggerLevel = 2.5;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 1;
+    image().gTypParamImage.dblSelfTriggerLevel = 2.5;
     settingsPage(2).layout();
     EXPECT_EQ(text("txtTriga"), "2.5");
     pick("optHold", 0);
@@ -306,7 +306,7 @@ TEST_F(CfgFixture, HoldOffDisablesTriggerAndDelay)
 TEST_F(CfgFixture, ValueWithoutAButtonSelectsNone)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 9;
+    image().gTypParamImage.lngTimerFunction = 9;
     settingsPage(1).layout();
     EXPECT_EQ(model->o("optTimersel").selected(), -1);
     EXPECT_FALSE(settingsPage(1).changed());

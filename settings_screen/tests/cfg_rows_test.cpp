@@ -13,12 +13,12 @@ TEST_F(CfgFixture, RowsPerTypeAndPageAllUnchangedAfterTheLayout)
         for (int page = 0; page <= 2; ++page) {
             open(t);
             if (t != 6) {   // the air-particle amplifier has no hold
-                gTypParamImage.lngHold = 1;
-                gTypParamImage.lngTrigger = 1;
-                gTypParamImage.lngDelayHold = 1;
+                image().gTypParamImage.lngHold = 1;
+                image().gTypParamImage.lngTrigger = 1;
+                image().gTypParamImage.lngDelayHold = 1;
             }
-            gTypParamImage.lngResetFunction = 1;
-            gTypParamImage.lngTimerFunction = 1;
+            image().gTypParamImage.lngResetFunction = 1;
+            image().gTypParamImage.lngTimerFunction = 1;
             layoutAll();
             const auto rows = settingsPage(page).rows();
             EXPECT_EQ(static_cast<int>(rows.size()), counts[page][t]) << "type " << t << " page " << page;
@@ -33,7 +33,7 @@ TEST_F(CfgFixture, RowsPerTypeAndPageAllUnchangedAfterTheLayout)
 TEST_F(CfgFixture, OptionRowNamesTheChosenButton)
 {
     open(3);
-    gTypParamImage.lngScaleTurnOver = 1;
+    image().gTypParamImage.lngScaleTurnOver = 1;
     settingsPage(0).layout();
     auto rows = settingsPage(0).rows();
     EXPECT_EQ(rows[0].name, "t709");
@@ -55,15 +55,15 @@ TEST_F(CfgFixture, NonNumericTextMarksItsRowAndTheRebuildGoesOn)
 TEST_F(CfgFixture, ClampRowShowsMaxOrTheLevelWithItsUnit)
 {
     open(2);
-    gTypParamImage.lngResetFunction = 1;
-    gTypParamImage.lngClampLevel = 55555;
+    image().gTypParamImage.lngResetFunction = 1;
+    image().gTypParamImage.lngClampLevel = 55555;
     settingsPage(1).layout();
     EXPECT_EQ(settingsPage(1).rows()[4].value, "optSetNum(1)");
-    gTypParamImage.lngClampLevel = 4;
-    gTypParamImage.dblMonitorFocusOutput1 = 20;
+    image().gTypParamImage.lngClampLevel = 4;
+    image().gTypParamImage.dblMonitorFocusOutput1 = 20;
     settingsPage(1).layout();
     EXPECT_EQ(settingsPage(1).rows()[4].value, "4mA");
-    gTypParamImage.lngResetFunction = 0;
+    image().gTypParamImage.lngResetFunction = 0;
     settingsPage(1).layout();
     EXPECT_EQ(settingsPage(1).rows()[4].value, "");
     EXPECT_TRUE(settingsPage(1).rows()[4].unchanged);
@@ -72,8 +72,8 @@ TEST_F(CfgFixture, ClampRowShowsMaxOrTheLevelWithItsUnit)
 TEST_F(CfgFixture, MeasureModeRowInIntensityModeTwo)
 {
     open(2);
-    gTypParamImage.lngIntensityMode = 2;
-    gTypParamImage.lngMeasure = 3;
+    image().gTypParamImage.lngIntensityMode = 2;
+    image().gTypParamImage.lngMeasure = 3;
     settingsPage(0).layout();
     const auto rows = settingsPage(0).rows();
     EXPECT_EQ(rows[0].name, "t751");
@@ -83,11 +83,11 @@ TEST_F(CfgFixture, MeasureModeRowInIntensityModeTwo)
 TEST_F(CfgFixture, TextTestSeesAnotherFormNumberTestDoesNot)
 {
     open(1);
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 1;
-    gTypParamImage.dblSelfTriggerLevel = 1.5;
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 2;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 1;
+    image().gTypParamImage.dblSelfTriggerLevel = 1.5;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 2;
     layoutAll();
     type("txtTriga", "1.50");   // text test: another form counts
     EXPECT_TRUE(settingsPage(2).changed());
@@ -110,13 +110,13 @@ TEST_F(CfgFixture, AverageFreeTextIsNeitherAChangeNorWritten)
 TEST_F(CfgFixture, ThicknessInItsShownFormIsNoChange)
 {
     open(2);
-    gDblChCount = 2;
-    gAryAmpType.assign(3, 2);
-    gIntCurCh = 2;
-    gTypParamImage.lngCalculationFunction = 3;
-    gTypParamImage.dblCalculationThick = 1.5;
-    gTypParamImage.lngThickPoint = 1;
-    gTypParamImage.dblThickFactor = 1000;
+    image().gDblChCount = 2;
+    image().gAryAmpType.assign(3, 2);
+    image().gIntCurCh = 2;
+    image().gTypParamImage.lngCalculationFunction = 3;
+    image().gTypParamImage.dblCalculationThick = 1.5;
+    image().gTypParamImage.lngThickPoint = 1;
+    image().gTypParamImage.dblThickFactor = 1000;
     settingsPage(0).layout();
     EXPECT_EQ(text("txtEnzanThick"), "01.500");
     EXPECT_FALSE(settingsPage(0).changed());
@@ -127,13 +127,13 @@ TEST_F(CfgFixture, ThicknessInItsShownFormIsNoChange)
 TEST_F(CfgFixture, WritePlansSendTheAlwaysSentValues)
 {
     open(1);
-    gTypParamImage.lngTimerFunction = 1;
-    gTypParamImage.dblTimerData = 5;
-    gTypParamImage.lngDifferentialFunction = 1;
-    gTypParamImage.lngCutters = 2;
-    gTypParamImage.lngHold = 1;
-    gTypParamImage.lngTrigger = 0;
-    gTypParamImage.lngDelayHold = 0;
+    image().gTypParamImage.lngTimerFunction = 1;
+    image().gTypParamImage.dblTimerData = 5;
+    image().gTypParamImage.lngDifferentialFunction = 1;
+    image().gTypParamImage.lngCutters = 2;
+    image().gTypParamImage.lngHold = 1;
+    image().gTypParamImage.lngTrigger = 0;
+    image().gTypParamImage.lngDelayHold = 0;
     layoutAll();
     EXPECT_EQ(plan(0), (QStringList{"8005=1", "C046=2"}));
     EXPECT_EQ(plan(1), QStringList{"C043=5"});
@@ -143,7 +143,7 @@ TEST_F(CfgFixture, WritePlansSendTheAlwaysSentValues)
 TEST_F(CfgFixture, SensingModeChangeReadsEverythingBack)
 {
     open(0);
-    gTypParamImage.lngIntensityMode = 0;
+    image().gTypParamImage.lngIntensityMode = 0;
     settingsPage(0).layout();
     EXPECT_EQ(settingsPage(0).write().readBack, ReadBack::PageGroup);
     pick("optHantei", 1);
@@ -168,20 +168,20 @@ TEST_F(CfgFixture, SubDisplayIndexFollowsTheIntensityMode)
 TEST_F(CfgFixture, OfflineStoreOfPageZero)
 {
     open(2, false);
-    gTypParamImage.lngIntensityMode = 2;
-    gTypParamImage.lngMeasure = 0;
-    gTypParamImage.lngCalculationFunction = 1;
+    image().gTypParamImage.lngIntensityMode = 2;
+    image().gTypParamImage.lngMeasure = 0;
+    image().gTypParamImage.lngCalculationFunction = 1;
     settingsPage(0).layout();
     pick("optMeasure", 1);
     pick("optmm", 3);
     settingsPage(0).store();
-    EXPECT_EQ(gTypParamImage.lngIntensityMode, 2);   // kept in mode 2
-    EXPECT_EQ(gTypParamImage.lngMeasure, 7);
-    EXPECT_EQ(gTypParamImage.lngCalculationFunction, 1);   // no choice shown offline: kept
+    EXPECT_EQ(image().gTypParamImage.lngIntensityMode, 2);   // kept in mode 2
+    EXPECT_EQ(image().gTypParamImage.lngMeasure, 7);
+    EXPECT_EQ(image().gTypParamImage.lngCalculationFunction, 1);   // no choice shown offline: kept
     open(3, false);
-    gTypParamImage.lngIntensityMode = 1;
+    image().gTypParamImage.lngIntensityMode = 1;
     settingsPage(0).store();
-    EXPECT_EQ(gTypParamImage.lngIntensityMode, 1);   // type without sensing mode: kept
+    EXPECT_EQ(image().gTypParamImage.lngIntensityMode, 1);   // type without sensing mode: kept
 }
 
 TEST_F(CfgFixture, OfflineStoreOfPagesOneAndTwo)
@@ -193,17 +193,17 @@ TEST_F(CfgFixture, OfflineStoreOfPagesOneAndTwo)
     pick("optHisokutei", 1);
     pick("optSetNum", 1);
     settingsPage(1).store();
-    EXPECT_EQ(gTypParamImage.lngTimerFunction, 3);
-    EXPECT_EQ(gTypParamImage.dblTimerData, 40);
-    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.25);
-    EXPECT_EQ(gTypParamImage.lngClampLevel, 55555);
-    gTypParamImage.lngDifferentialFunction = 1;
-    gTypParamImage.lngHold = 1;
+    EXPECT_EQ(image().gTypParamImage.lngTimerFunction, 3);
+    EXPECT_EQ(image().gTypParamImage.dblTimerData, 40);
+    EXPECT_EQ(image().gTypParamImage.dblHysteresis, 0.25);
+    EXPECT_EQ(image().gTypParamImage.lngClampLevel, 55555);
+    image().gTypParamImage.lngDifferentialFunction = 1;
+    image().gTypParamImage.lngHold = 1;
     settingsPage(2).layout();
     pick("optHold", 0);
     settingsPage(2).store();
-    EXPECT_EQ(gTypParamImage.lngHold, 0);
-    EXPECT_EQ(gTypParamImage.lngDifferentialFunction, 0);
+    EXPECT_EQ(image().gTypParamImage.lngHold, 0);
+    EXPECT_EQ(image().gTypParamImage.lngDifferentialFunction, 0);
 }
 
 TEST(SettingsFileTexts, OnOffAndMeasureMode)

@@ -46,7 +46,7 @@ protected:
         resetLinkGlobals();
         start(type, 1, 1);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(amp());
         teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
@@ -98,7 +98,7 @@ protected:
 TEST_F(CfgWindowOnline, AnApplyEndedInTheLinksBoxIsToldOnce)
 {
     open(1);
-    window->model().combo().text = gTypParamImage.lngAverage == 64 ? QStringLiteral("128") : QStringLiteral("64");
+    window->model().combo().text = amp().image().gTypParamImage.lngAverage == 64 ? QStringLiteral("128") : QStringLiteral("64");
     sim->addFault(ampsim::FaultRule("0202C042", ampsim::FaultKind::Response, "2204"));
     boxes.answer(plat::MbYes);
     window->engine().ok(0);
@@ -122,7 +122,7 @@ TEST_F(CfgWindowOnline, TheAverageBoxChecksAndWritesWhatItShows)
         ctl::ComboBox* box = window->cmbResponce;
         ASSERT_NE(box->lineEdit(), nullptr);
         const QString own = box->text();
-        ASSERT_EQ(own, QString::number(gTypParamImage.lngAverage));
+        ASSERT_EQ(own, QString::number(amp().image().gTypParamImage.lngAverage));
         // The user's typing reaches the box that has the focus in the active window.
         window->show();
         window->activateWindow();
@@ -193,7 +193,7 @@ TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)
 TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefreshesAfterIt)
 {
     open(1);
-    gTypParamImage.dblMonitorFocusOutput1 = -1;
+    amp().image().gTypParamImage.dblMonitorFocusOutput1 = -1;
     auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
     auto* scaling = qobject_cast<ctl::CommandButton*>(find("cmdScaling"));
     ASSERT_TRUE(monitor && scaling && monitor->onClick && scaling->onClick);
@@ -201,7 +201,7 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     const QStringList block = commandsOf([this] { fnkReadBlockType1(amp(), 0); });
     ASSERT_FALSE(focusGroup.isEmpty());
     ASSERT_FALSE(block.isEmpty());
-    gTypParamImage.dblMonitorFocusOutput1 = -1;
+    amp().image().gTypParamImage.dblMonitorFocusOutput1 = -1;
     QStringList sentBeforeWindow;
     wizards.opened = [&](const QString& name) {
         log << QStringLiteral("open ") + name;
@@ -212,7 +212,7 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     EXPECT_EQ(sentBeforeWindow, focusGroup + QStringList{QStringLiteral("300539010000")} + block);
     EXPECT_EQ(log, QStringList{"open frmMonitor"});
     EXPECT_EQ(all, sentBeforeWindow + QStringList{QStringLiteral("300597000000")});
-    EXPECT_NE(gTypParamImage.dblMonitorFocusOutput1, -1);   // read from the amplifier
+    EXPECT_NE(amp().image().gTypParamImage.dblMonitorFocusOutput1, -1);   // read from the amplifier
 
     log.clear();
     sensor->paintAllUnchanged();
@@ -256,7 +256,7 @@ TEST_F(CfgWindowOnline, AutomaticHysteresisReadsTheTypesParameterAndTellsItDone)
         if (c.intensity)
             expected << commandsOf([&] { fnkReadParam(amp(), QStringLiteral("C00A"), 1, intensity, FormatSigned); });
         EXPECT_EQ(all, expected) << c.type;
-        const typParamImage& im = gTypParamImage;
+        const typParamImage& im = amp().image().gTypParamImage;
         EXPECT_DOUBLE_EQ(im.dblHysteresis, device / (c.divisor > 0 ? c.divisor : im.dblPointFactor)) << c.type;
         if (c.intensity) {
             EXPECT_DOUBLE_EQ(im.dblIntensityHysteresis, intensity / im.dblPointFactor);
@@ -274,7 +274,7 @@ TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheA
 {
     open(4);
     const QStringList block = commandsOf([this] { fnkReadBlockType4(amp(), 0); });
-    gTypParamImage.dblHighThreshold = -123;
+    amp().image().gTypParamImage.dblHighThreshold = -123;
     boxes.answer(vbYes);
     const QStringList all = commandsOf([&] { window->runInitialize(cfgscr::InitializeKind::ActiveBank); });
     ASSERT_FALSE(all.isEmpty());
@@ -283,7 +283,7 @@ TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheA
     // The type block once before the pages, then once more before each of the nine pages.
     EXPECT_EQ(all.mid(1, block.size()), block);
     EXPECT_GE(all.count(block.first()), 10);
-    EXPECT_NE(gTypParamImage.dblHighThreshold, -123);   // read again
+    EXPECT_NE(amp().image().gTypParamImage.dblHighThreshold, -123);   // read again
     EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
 }
 

@@ -26,8 +26,8 @@ protected:
     {
         window.reset();
         sensor.reset();
-        gTypParamImage = typParamImage{};
-        gLngOnline = 1;
+        image().gTypParamImage = typParamImage{};
+        image().gLngOnline = 1;
         ASSERT_TRUE(startup_test::loadLanguage(false));
     }
 
@@ -36,20 +36,23 @@ protected:
         window.reset();
         sensor.reset();
         gStrDecimal = QStringLiteral(".");
-        gLngOnline = online ? 1 : 0;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        image().gLngOnline = online ? 1 : 0;
+        image().gAryAmpType.assign(2, static_cast<int16_t>(type));
         gAryAmpSubType.assign(2, static_cast<int16_t>(subType));
-        gIntCurCh = 1;
-        gDblChCount = 1;
-        gTypParamImage = typParamImage{};
+        image().gIntCurCh = 1;
+        image().gDblChCount = 1;
+        image().gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(plainLink.amp());
         cfgscr::buildTeachPanel(*sensor, teach, plainLink.amp());
         window = std::make_unique<FrmCfg>(plainLink.amp(), nullptr, sensor.get(), services);
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
     }
+
+    // The state of the amplifier the window was made with.
+    lnk::SystemImage& image() { return plainLink.amp().image(); }
 
     // A control of the window by its control name ("Frame29", "optSubDig4(5)").
     QWidget* find(const char* name) const

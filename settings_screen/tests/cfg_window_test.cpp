@@ -80,8 +80,8 @@ TEST_P(CfgWindowTest, WidgetsFollowThePageLayout)
 TEST_P(CfgWindowTest, UserClickRunsTheCascadeAndMarksTheList)
 {
     open(0);
-    gTypParamImage.lngDifferentialFunction = 0;
-    gTypParamImage.lngDifferentialCount = 9;
+    image().gTypParamImage.lngDifferentialFunction = 0;
+    image().gTypParamImage.lngDifferentialCount = 9;
     window->cfg_Settei(0);
     window->cfg_Sensor_Hyoji(0);
     ASSERT_EQ(sensor->rowCount(), 4);
@@ -97,8 +97,8 @@ TEST_P(CfgWindowTest, UserClickRunsTheCascadeAndMarksTheList)
 TEST_P(CfgWindowTest, ListOfLaterPagesShowsTheWindowsCaptions)
 {
     open(4);
-    gTypParamImage.lngDistanceMeasurement = 1;
-    gTypParamImage.dblSensorDistance = 2.5;
+    image().gTypParamImage.lngDistanceMeasurement = 1;
+    image().gTypParamImage.dblSensorDistance = 2.5;
     window->cfg_Settei(8);
     window->cfg_Sensor_Hyoji(8);
     ASSERT_EQ(sensor->rowCount(), 7);
@@ -167,7 +167,7 @@ TEST_P(CfgWindowTest, OfflineOkSaysTheChangesGoIntoTheOfflineSettings)
     EXPECT_EQ(done.icon, plat::MbIcon::Information);
     EXPECT_TRUE(done.text.contains(offline)) << done.text.toStdString();
     EXPECT_NE(done.text, fncFenwickLoadResString(301));
-    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.75);
+    EXPECT_EQ(image().gTypParamImage.dblHysteresis, 0.75);
 }
 
 TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
@@ -230,7 +230,7 @@ TEST_P(CfgWindowTest, DifferingConfigurationSetsAreAnInformationAtActivation)
 TEST_P(CfgWindowTest, APageThatRefusesToBeLeftKeepsItsTab)
 {
     open(0, false);
-    gTypParamImage.lngDifferentialFunction = 1;
+    image().gTypParamImage.lngDifferentialFunction = 1;
     window->cfg_Settei(0);
     window->show();
     window->activateWindow();
@@ -268,8 +268,8 @@ TEST_P(CfgWindowTest, LoadedAgainTheStripNamesThePageShown)
         ASSERT_EQ(window->selectedPage(), c.page);
         ASSERT_TRUE(ctl::ownVisible(window->control(QStringLiteral("fraSettei(%1)").arg(c.page))));
         window->unload();
-        gAryAmpType.assign(2, static_cast<int16_t>(c.after));
-        gTypParamImage = typParamImage{};
+        image().gAryAmpType.assign(2, static_cast<int16_t>(c.after));
+        image().gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(c.after));
         window->load();
         window->subSetInitializeItemData();
@@ -322,16 +322,17 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
     subResetSettingFileGlobals();
     struct Files final : SettingsFileActions {
         QStringList& steps;
-        explicit Files(QStringList& s) : steps(s) {}
+        lnk::SystemImage& image;   // the amplifier the import loads into
+        Files(QStringList& s, lnk::SystemImage& i) : steps(s), image(i) {}
         void exportSettings(int) override {}
         void importSettings(int t) override
         {
             steps << QStringLiteral("import%1").arg(t);
-            gTypParamImage.dblHysteresis = 0.25;
+            image.gTypParamImage.dblHysteresis = 0.25;
             gStrSettingFileName = QStringLiteral("/tmp/x.txt");
         }
         void settingList(int, int) override {}
-    } files(steps);
+    } files(steps, image());
     struct Caption final : cfgscr::SettingsScreenOutside {
         QStringList& steps;
         explicit Caption(QStringList& s) : steps(s) {}

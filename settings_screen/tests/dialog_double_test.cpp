@@ -1,7 +1,7 @@
 // The two-value dialog: field checks, the order of the values, writes of changed values.
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/vb_error.h"
 #include "settings_screen/dialog_double.h"
 #include "test_support/plain_link.h"
@@ -106,16 +106,14 @@ void fillJudgeRow3()
 class JudgeRowFixture : public ::testing::Test {
 protected:
     void SetUp() override { fillJudgeRow3(); }
-    void TearDown() override
-    {
-        cfg::resetConfigModel();
-        gLngOnline = 0;
-    }
+    void TearDown() override { cfg::resetConfigModel(); }
+
+    lnk::SystemImage image;   // unit number 0
 };
 
 TEST_F(JudgeRowFixture, ShowsTheRowsTargetsWithinTheItemsBounds)
 {
-    const DialogDouble d = DialogDouble::ofJudgeRow(3);
+    const DialogDouble d = DialogDouble::ofJudgeRow(image, 3);
     EXPECT_EQ(d.row, 3);
     EXPECT_DOUBLE_EQ(d.limits.divisor, 10);
     EXPECT_DOUBLE_EQ(d.limits.upper, 99.9);
@@ -124,15 +122,15 @@ TEST_F(JudgeRowFixture, ShowsTheRowsTargetsWithinTheItemsBounds)
     EXPECT_EQ(d.text[1], QStringLiteral("10"));
     // Without the item there is nothing to bound the values by.
     gTypCfgTable[0].typCategory[CatJudge].typItem[1].lngId = 97;
-    EXPECT_THROW(DialogDouble::ofJudgeRow(3), plat::VbError);
+    EXPECT_THROW(DialogDouble::ofJudgeRow(image, 3), plat::VbError);
 }
 
 TEST_F(JudgeRowFixture, OfflineOkStoresChangedTargetsInBothSets)
 {
-    gLngOnline = 0;
-    DialogDouble d = DialogDouble::ofJudgeRow(3);
-    d.text = {QStringLiteral("60.5"), QStringLiteral("10")};
     testsupport::PlainLink link;   // offline: nothing reaches it
+    link.amp().image().gLngOnline = 0;
+    DialogDouble d = DialogDouble::ofJudgeRow(link.amp().image(), 3);
+    d.text = {QStringLiteral("60.5"), QStringLiteral("10")};
     EXPECT_FALSE(d.ok([&](int pair, double value) { return DialogDouble::writeJudgeValue(link.amp(), d.row, pair, value); }));
     for (const CfgTables* tables : {&gTypCfgTable, &gTypCfgTableCopy}) {
         const typBankUnit& row = (*tables)[0].typCategory[CatJudge].typRow[3];
@@ -152,7 +150,7 @@ TEST_F(JudgeRowFixture, TargetsShowAndTakeTheChosenDecimalCharacter)
         SCOPED_TRACE(decimal);
         gStrDecimal = QString::fromLatin1(decimal);
         const auto shown = [&](QString pointText) { return pointText.replace(QLatin1Char('.'), gStrDecimal); };
-        DialogDouble d = DialogDouble::ofJudgeRow(3);
+        DialogDouble d = DialogDouble::ofJudgeRow(image, 3);
         EXPECT_EQ(d.text[0], shown("50.5"));
         EXPECT_EQ(d.text[1], shown("-0.5"));
         std::vector<std::pair<int, double>> sent;

@@ -173,8 +173,9 @@ protected:
     {
         ampsim::SystemConfig config = ampsim::defaultConfig();
         config.channels = {ampsim::defaultChannel(0), ampsim::defaultChannel(6)};
-        gDblChCount = 2;
-        return startCase(config, 1);
+        start(config, 1);
+        amp().image().gDblChCount = 2;
+        return Case(*this);
     }
 };
 
@@ -183,9 +184,9 @@ TEST_F(IfuUnitTest, TickingChannelsAndOkWritesTheAreaAndTheWindControl)
     auto c = startUnit();
     ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
-    EXPECT_TRUE(ifu::IfuEditor::apsLocked(1));
-    EXPECT_FALSE(ifu::IfuEditor::apsLocked(2));
-    EXPECT_TRUE(ifu::IfuEditor::apsLocked(3));
+    EXPECT_TRUE(e.apsLocked(1));
+    EXPECT_FALSE(e.apsLocked(2));
+    EXPECT_TRUE(e.apsLocked(3));
     EXPECT_EQ(e.apsState(1), ifu::StateFace);
 
     ASSERT_TRUE(e.changeArea(2));
@@ -475,7 +476,7 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     EXPECT_FALSE(e.canWriteArea());
     EXPECT_FALSE(e.canWriteAll());
 
@@ -513,7 +514,7 @@ TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
     sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
     ifu::IfuEditor e(amp());
     EXPECT_FALSE(e.load());
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     // The reads stop at the first area that fails: areas 5 to 9 are missing.
     const QString missing =
         settingstest::messageText(msg::kIfuAreasMissing).replace(QLatin1Char('@'), QStringLiteral("5, 6, 7, 8, 9"));
@@ -525,14 +526,14 @@ TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
         EXPECT_EQ(normalCloses, closesBefore + 1);   // the quit question follows
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown()[0].text, missing);
-        lnk::closeDeclined();
+        lnk::closeDeclined(amp().image());
     }
 
     boxes.clear();
     lnk::linkCloseProgram(amp(), false);
     EXPECT_FALSE(e.readMissingAreas());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
 }
 
 // Load and Save need the whole set: after a transient read fault they read the areas the
@@ -546,13 +547,13 @@ TEST_F(IfuUnitTest, LoadAndSaveReadTheAreasTheUnitDidNotGiveFirst)
     sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
     ifu::IfuEditor e(amp());
     EXPECT_FALSE(e.load());
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     ASSERT_FALSE(e.canWriteAll());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ifu.txt"));
     boxes.clear();
     EXPECT_FALSE(e.readMissingAreas());
-    lnk::closeDeclined();
+    lnk::closeDeclined(amp().image());
     EXPECT_FALSE(e.areaKnown(5));
     EXPECT_FALSE(QFile::exists(file));
 

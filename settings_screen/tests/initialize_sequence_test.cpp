@@ -1,9 +1,6 @@
 // The initialize page's sequence: the operation by kind, the read-backs and layouts in
 // order with their progress, the early ends, the two-channel calculation mode.
 #include "frame/config/app_config.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
-#include "link/settings_access.h"
 #include "settings_screen/initialize_sequence.h"
 #include "link/system_image.h"
 #include "test_support/refusing_settings.h"
@@ -22,6 +19,16 @@ using namespace cfgscr;
 // with a failure ending the program, the after-change operation has no messages.
 struct Recorder : InitializeSteps, testsupport::RefusingSettings {
 public:
+    // Online, on channel 2 of a unit whose second amplifier is of type 4.
+    Recorder()
+    {
+        systemImage.gLngOnline = 1;
+        systemImage.gAryAmpType = {0, 1, 4};
+        systemImage.gIntCurCh = 2;
+    }
+    lnk::SystemImage& image() override { return systemImage; }
+    lnk::SystemImage systemImage;
+
     QStringList log;
     QList<int> progressShown;
     QString response = QStringLiteral("0000");
@@ -30,7 +37,7 @@ public:
 
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
-        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(channel, systemImage.gIntCurCh);
         EXPECT_EQ(info, QStringLiteral("0000"));
         EXPECT_EQ(noDialog, 0);
         log << QStringLiteral("op") + op;
@@ -38,7 +45,7 @@ public:
     }
     bool readTypeBlock(int type, int16_t endFlag) override
     {
-        EXPECT_EQ(type, lnk::ampTypeOf(gIntCurCh));
+        EXPECT_EQ(type, systemImage.ampTypeOf(systemImage.gIntCurCh));
         EXPECT_EQ(endFlag, -1);
         log << QStringLiteral("block");
         if (duringBlockRead)
@@ -71,23 +78,12 @@ public:
     }
 };
 
-// Online, on channel 2 of a unit whose second amplifier is of type 4.
 class InitializeSequence : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        gLngOnline = 1;
-        gAryAmpType = {0, 1, 4};
-        gIntCurCh = 2;
-    }
     void TearDown() override
     {
         for (typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
             set->lngCalcNeighbor = 0;
-        gDblChCount = 0;
-        gLngOnline = 0;
-        gAryAmpType.clear();
-        gIntCurCh = 0;
     }
 };
 
@@ -96,10 +92,10 @@ TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
     struct Case { InitializeKind kind; double channels; const char* op; bool calc; };
     for (const Case& c : std::vector<Case>{{InitializeKind::AllSettings, 1, "op3A", false},
                                            {InitializeKind::ActiveBank, 2, "op56", true}}) {
-        gDblChCount = c.channels;
         for (typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
             set->lngCalcNeighbor = 1;
         Recorder r;
+        r.systemImage.gDblChCount = c.channels;
         EXPECT_TRUE(runInitializeSequence(c.kind, r, r));
         // A two-channel unit calculates with its neighbour in no configuration set after it.
         for (const typAppConfig* set : {&gTypAppConfig, &gTypAppConfigCopy, &gTypAppConfigBackup})
@@ -145,8 +141,8 @@ TEST_F(InitializeSequence, EndsEarlyWithoutLayoutOrAfterChange)
 // put there.
 TEST_F(InitializeSequence, OfflineTheTypeBlockIsNotRead)
 {
-    gLngOnline = 0;
     Recorder r;
+    r.systemImage.gLngOnline = 0;
     EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, r, r));
     ASSERT_GE(r.log.size(), 2);
     EXPECT_EQ(r.log[0], QStringLiteral("op3A"));

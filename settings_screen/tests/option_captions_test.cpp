@@ -66,7 +66,7 @@ TEST_P(OptionCaptionsTest, TheCurrentSettingsListNamesTheSubDisplayAsItsButtonDo
         if (m.value != meanings::ValueText::Subdisplay)
             continue;
         open(m.type);
-        gTypParamImage.lngSubdisplayFunction = m.index;
+        image().gTypParamImage.lngSubdisplayFunction = m.index;
         window->cfg_Settei(5);
         window->cfg_Sensor_Hyoji(5);
         const QString value = sensor->grdSettei->textMatrix(0, 1);

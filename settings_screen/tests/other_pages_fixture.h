@@ -17,8 +17,8 @@ class OtherPagesFixture : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        gLngOnline = 1;
-        gTypParamImage = typParamImage{};
+        plainLink.amp().image().gLngOnline = 1;
+        plainLink.amp().image().gTypParamImage = typParamImage{};
         core::resetInterfaceState();
     }
 
@@ -27,15 +27,17 @@ protected:
     void open(int type, const ImageSetup& setup = {}, int channels = 1, int channel = 1, int subType = 0)
     {
         gStrDecimal = QStringLiteral(".");
-        gLngOnline = 1;
-        gAryAmpType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(type));
+        lnk::SystemImage& loaded = plainLink.amp().image();
+        loaded.gLngOnline = 1;
+        loaded.gAryAmpType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(type));
         gAryAmpSubType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(subType));
-        gIntCurCh = static_cast<int16_t>(channel);
-        gDblChCount = channels;
-        gTypParamImage = typParamImage{};
+        loaded.gIntCurCh = static_cast<int16_t>(channel);
+        loaded.gDblChCount = channels;
+        loaded.gTypParamImage = typParamImage{};
         fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
+        access.systemImage = loaded;   // the model's amplifier holds what was loaded
         if (setup)
-            setup(gTypParamImage);
+            setup(image().gTypParamImage);
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
         model = std::make_unique<CfgModel>(access, &host);
@@ -50,6 +52,9 @@ protected:
             model->page(number).layout();
         rows.clear();
     }
+
+    // The state of the amplifier the model reaches.
+    lnk::SystemImage& image() { return access.systemImage; }
 
     void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
     QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }

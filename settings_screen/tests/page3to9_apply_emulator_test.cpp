@@ -194,7 +194,7 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
     for (int page = 3; page <= 9; ++page)
         model.page(page).layout();
     // An untouched page of the types that write on every apply writes only those.
-    const typParamImage before = gTypParamImage;
+    const typParamImage before = amp().image().gTypParamImage;
     c.edit(model, before);
     const WritePlan plan = model.page(c.page).write();
     sim->clearLog();
@@ -247,8 +247,8 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     const int& afterChange = link.afterChange;
     CfgModel model(link);
     model.page(9).layout();
-    const int shown = gTypParamImage.lngBankNumber;
-    gTypParamImage.lngBankNumberShown = shown;
+    const int shown = amp().image().gTypParamImage.lngBankNumber;
+    amp().image().gTypParamImage.lngBankNumberShown = shown;
     EXPECT_EQ(model.bankList().listIndex, shown);
     EXPECT_TRUE(model.bankList().enabled);
     const int other = (shown + 1) % 4;
@@ -265,8 +265,8 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     model.bankList().setListIndex(other);
     model.bankPicked(true);
     EXPECT_EQ(paramWrites(sim->commands()), QStringList{w("C013", other)});
-    EXPECT_EQ(gTypParamImage.lngBankNumber, other);
-    EXPECT_EQ(gTypParamImage.lngBankNumberShown, other);
+    EXPECT_EQ(amp().image().gTypParamImage.lngBankNumber, other);
+    EXPECT_EQ(amp().image().gTypParamImage.lngBankNumberShown, other);
     EXPECT_EQ(afterChange, 1);
 
     // A refused write: the list goes back to the bank the image holds.
@@ -274,7 +274,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     model.bankList().setListIndex(shown);
     model.bankPicked(true);
     EXPECT_EQ(model.bankList().listIndex, other);
-    EXPECT_EQ(gTypParamImage.lngBankNumber, other);
+    EXPECT_EQ(amp().image().gTypParamImage.lngBankNumber, other);
     EXPECT_EQ(afterChange, 1);
 }
 

@@ -122,7 +122,7 @@ TEST_F(OtherPagesFixture, PagesWithoutFieldsPassAndChecksLeaveTheImageAlone)
     open(4, [](typParamImage& im) { im.dblWarningFactor = 0; });
     type("txtWamingLv", "70000");
     EXPECT_TRUE(model->page(6).check());
-    EXPECT_EQ(gTypParamImage.dblWarningFactor, 0);
+    EXPECT_EQ(image().gTypParamImage.dblWarningFactor, 0);
 }
 
 TEST_F(OtherPagesFixture, FreshLayoutIsUnchangedOnEveryPageAndType)

@@ -39,7 +39,7 @@ protected:
         start(type, channels, 1);
         gStrDecimal = QStringLiteral(".");
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        sensor = std::make_unique<FrmCfgSensor>();
+        sensor = std::make_unique<FrmCfgSensor>(amp());
         teach.emplace(nullptr, nullptr);
         cfgscr::buildTeachPanel(*sensor, *teach, amp());
         window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get());
@@ -68,8 +68,8 @@ protected:
 TEST_F(OtherPagesConfirm, OkAsksForAnOffsetTypedInAnotherFormAndWritesIt)
 {
     open(3);
-    const double offset = gTypParamImage.dblZeroResetOffset;
-    const double factor = gTypParamImage.dblPointFactor;
+    const double offset = amp().image().gTypParamImage.dblZeroResetOffset;
+    const double factor = amp().image().gTypParamImage.dblPointFactor;
     // Unchanged: no question, no traffic.
     window->engine().ok(6);
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -84,7 +84,7 @@ TEST_F(OtherPagesConfirm, OkAsksForAnOffsetTypedInAnotherFormAndWritesIt)
     EXPECT_EQ(paramWrites(sim->commands()),
               QStringList{QStringLiteral("C022=%1").arg(static_cast<long>(offset * factor))});
     // The read-back laid the page out again from the image.
-    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
+    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(amp().image().gTypParamImage.dblZeroResetOffset));
     EXPECT_FALSE(window->engine().pages()[6].changed());
 }
 
@@ -128,7 +128,7 @@ TEST_F(OtherPagesConfirm, ScalingRatioRefusedWithItsOwnMessage)
     window->engine().ok(3);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxIs(0, 530));
-    EXPECT_EQ(shownText("txtScaling(1)"), CfgModel::numText(gTypParamImage.dblScalingDisplay1));
+    EXPECT_EQ(shownText("txtScaling(1)"), CfgModel::numText(amp().image().gTypParamImage.dblScalingDisplay1));
     EXPECT_TRUE(paramWrites(sim->commands()).isEmpty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(OtherPagesConfirm, SwitchAnsweredNoDropsTheEdits)
 {
     open(4);
     window->engine().setCurrentPage(5);
-    const long digits = gTypParamImage.lngDisplayFiguresLimit;
+    const long digits = amp().image().gTypParamImage.lngDisplayFiguresLimit;
     pages().o(QStringLiteral("optKeta")).select(digits == 2 ? 3 : 2);
     boxes.answer(vbNo);
     window->engine().switchPage(6);
@@ -157,10 +157,11 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     lnk::LinkServices services = lnk::servicesOf(recorder);
     services.levels = &levels;
     lnk::Amplifier withLevels(port, services);
+    withLevels.image() = amp().image();   // the same amplifier system, online
     put("txtZerori", QStringLiteral("junk"));
     window->syncControls();
     ASSERT_TRUE(fnkReadAllSettings(withLevels));
-    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
+    EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(withLevels.image().gTypParamImage.dblZeroResetOffset));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
 TEST_F(OtherPagesText, LeavingABoxRestoresAnUnusableText)
 {
     open(4);
-    gTypParamImage.dblWarningLevel = 7.5;
+    image().gTypParamImage.dblWarningLevel = 7.5;
     window->cfg_Settei(6);
     ctl::TextBox* level = box("txtWamingLv");
     ASSERT_NE(level, nullptr);

@@ -107,13 +107,13 @@ TEST_P(OtherPagesWindow, ScalingBankAndInitializeByType)
     auto* bank = qobject_cast<ctl::ComboBox*>(find("cmbBankSel"));
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->listCount(), 4);
-    EXPECT_EQ(bank->listIndex(), gTypParamImage.lngBankNumber);
+    EXPECT_EQ(bank->listIndex(), image().gTypParamImage.lngBankNumber);
     open(6);
     EXPECT_TRUE(shown("fraScaling"));
     EXPECT_FALSE(shown("Frame6"));
     auto* measured = qobject_cast<ctl::TextBox*>(find("txtScaling(0)"));
     ASSERT_NE(measured, nullptr);
-    EXPECT_EQ(measured->text(), CfgModel::numText(gTypParamImage.dblScalingMeasured1));
+    EXPECT_EQ(measured->text(), CfgModel::numText(image().gTypParamImage.dblScalingMeasured1));
 }
 
 TEST_P(OtherPagesWindow, OfflineTheAmplifierButtonsStayGreyOnEveryPageAndLayout)
@@ -139,18 +139,18 @@ TEST_P(OtherPagesWindow, OfflineTheAmplifierButtonsStayGreyOnEveryPageAndLayout)
 TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
 {
     open(1, false);
-    gTypParamImage.dblHighThreshold = 12.5;
-    gTypParamImage.dblLowThreshold = 3.25;
-    gTypParamImage.dblRangeMax = 999.9;
-    gTypParamImage.lngPoint = 1;
-    gTypParamImage.dblMonitorFocusOutput1 = 105;
-    const typParamImage before = gTypParamImage;
-    auto unchanged = [&before](const char* what) {
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, before.dblHighThreshold) << what;
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, before.dblLowThreshold) << what;
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblRangeMax, before.dblRangeMax) << what;
-        EXPECT_EQ(gTypParamImage.lngPoint, before.lngPoint) << what;
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblMonitorFocusOutput1, before.dblMonitorFocusOutput1) << what;
+    image().gTypParamImage.dblHighThreshold = 12.5;
+    image().gTypParamImage.dblLowThreshold = 3.25;
+    image().gTypParamImage.dblRangeMax = 999.9;
+    image().gTypParamImage.lngPoint = 1;
+    image().gTypParamImage.dblMonitorFocusOutput1 = 105;
+    const typParamImage before = image().gTypParamImage;
+    auto unchanged = [this, &before](const char* what) {
+        EXPECT_DOUBLE_EQ(image().gTypParamImage.dblHighThreshold, before.dblHighThreshold) << what;
+        EXPECT_DOUBLE_EQ(image().gTypParamImage.dblLowThreshold, before.dblLowThreshold) << what;
+        EXPECT_DOUBLE_EQ(image().gTypParamImage.dblRangeMax, before.dblRangeMax) << what;
+        EXPECT_EQ(image().gTypParamImage.lngPoint, before.lngPoint) << what;
+        EXPECT_DOUBLE_EQ(image().gTypParamImage.dblMonitorFocusOutput1, before.dblMonitorFocusOutput1) << what;
     };
     // The button's own handler, as a click would run it.
     auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
@@ -178,8 +178,8 @@ TEST_P(OtherPagesWindow, OfflineOkStoresPage8)
     m.o(QStringLiteral("optDisMea")).select(0);
     m.t(QStringLiteral("txtSensorDis")).text = QStringLiteral("12.5");
     EXPECT_TRUE(window->cfgSetteiUp(8));
-    EXPECT_EQ(gTypParamImage.lngDistanceMeasurement, 0);
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblSensorDistance, 12.5);
+    EXPECT_EQ(image().gTypParamImage.lngDistanceMeasurement, 0);
+    EXPECT_DOUBLE_EQ(image().gTypParamImage.dblSensorDistance, 12.5);
 }
 
 TEST_P(OtherPagesWindow, PicturesOfPages3To9)
@@ -283,7 +283,7 @@ TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)
     ASSERT_TRUE(box && up);
     box->setText(QStringLiteral("1.5"));
     window->model().t(QStringLiteral("txtZerori")).text = box->text();
-    gTypParamImage.lngPoint = 2;
+    image().gTypParamImage.lngPoint = 2;
     up->onMouseDown(1, 0, 0, 0);   // upper half: one step at once, the repeat timer runs
     EXPECT_EQ(box->text(), QStringLiteral("1.51"));
     EXPECT_EQ(gIntSpinId, 11);

@@ -169,7 +169,7 @@ TEST_P(PageApply, WritesExactlyThePlan)
     for (int page = 0; page <= 2; ++page)
         model.page(page).layout();
     ASSERT_FALSE(model.page(c.page).changed()) << "type " << c.type << " page " << c.page;
-    const typParamImage before = gTypParamImage;
+    const typParamImage before = amp().image().gTypParamImage;
     c.edit(model, before);
     EXPECT_FALSE(model.page(c.page).check()) << "type " << c.type << " page " << c.page;
     EXPECT_TRUE(model.page(c.page).changed());
@@ -220,7 +220,7 @@ TEST_F(TypeFiveNonMeasurement, IsShownAndSetAsTheAmplifierHoldsIt)
         config.channels[0].params[0x800A] = held;
         const auto scope = startCase(config, 1);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        EXPECT_EQ(gTypParamImage.lngResetFunction, held);
+        EXPECT_EQ(amp().image().gTypParamImage.lngResetFunction, held);
         FakePageHost host;
         CfgModel model(amp(), &host);
         model.fillAverageChoices();
@@ -239,7 +239,7 @@ TEST_F(TypeFiveNonMeasurement, IsShownAndSetAsTheAmplifierHoldsIt)
         EXPECT_TRUE(runOnCurrentChannel(amp(), model.page(1).write()).completed);
         EXPECT_TRUE(paramWrites(sim->commands()).contains(w("800A", chosen))) << paramWrites(sim->commands()).join(QLatin1Char(' ')).toStdString();
         ASSERT_TRUE(fnkReadTimerGroup(amp()));
-        EXPECT_EQ(gTypParamImage.lngResetFunction, chosen);
+        EXPECT_EQ(amp().image().gTypParamImage.lngResetFunction, chosen);
         model.page(1).layout();
         EXPECT_TRUE(model.o(QStringLiteral("optHisokutei")).isSelected(chosen));
         EXPECT_FALSE(model.page(1).changed());

@@ -167,11 +167,11 @@ TEST_F(PageRoad, RefusedWriteOfAnOtherPageEndsTheApplyWithoutReadBack)
 TEST_F(PageRoad, OfflineStoreOfAnOtherPageFillsTheImageAndWritesNothing)
 {
     start(6, [](typParamImage& im) { im.intHighPowerTime = 30; });
-    gLngOnline = 0;
+    image().gLngOnline = 0;
     put(*model, "txtHPowerTime", "45");
     link.clear();
     EXPECT_TRUE(engine->cfgSetteiUp(8));
-    EXPECT_EQ(gTypParamImage.intHighPowerTime, 45);
+    EXPECT_EQ(image().gTypParamImage.intHighPowerTime, 45);
     EXPECT_EQ(link, QStringList{"97"});
 }
 
@@ -185,7 +185,7 @@ TEST_F(PageRoad, BankPickWritesThroughTheEnginesLink)
     link.clear();
     engine->pickBank(true);
     EXPECT_EQ(link, (QStringList{"C013=2", "97"}));
-    EXPECT_EQ(gTypParamImage.lngBankNumber, 2);
+    EXPECT_EQ(image().gTypParamImage.lngBankNumber, 2);
     model->bankList().setListIndex(3);
     link.clear();
     engine->pickBank(false);

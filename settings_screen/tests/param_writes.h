@@ -5,7 +5,7 @@
 // current channel; and the edits the cases make on a page model.
 #include "link/amplifier.h"
 #include "link/command_builders.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "test_support/param_write_token.h"
 #include "settings_screen/write_plan.h"
 
@@ -40,7 +40,7 @@ inline constexpr auto w = paramWrite;
 inline cfgscr::PlanOutcome runOnCurrentChannel(lnk::Amplifier& amp, const cfgscr::WritePlan& plan)
 {
     return cfgscr::runWritePlan(plan, [&amp](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(amp, code, gIntCurCh, value, byteFlag);
+        return fnkWriteParam(amp, code, amp.image().gIntCurCh, value, byteFlag);
     });
 }
 

@@ -7,7 +7,6 @@
 // channel, information "0000" with its messages, the after-change operation without
 // them; the end flag of each group read is kept in groupFlags.
 #include "link/link_codes.h"
-#include "link/link_state.h"
 #include "link/settings_access.h"
 #include "test_support/refusing_settings.h"
 #include "settings_screen/cfg_model.h"
@@ -30,7 +29,7 @@ struct RecordingLink : testsupport::RefusingSettings {
 
     QString readParam(const QString& code, int channel, double& value, int format) override
     {
-        EXPECT_EQ(channel, gIntCurCh) << code.toStdString();
+        EXPECT_EQ(channel, systemImage.gIntCurCh) << code.toStdString();
         EXPECT_EQ(format, FormatSigned) << code.toStdString();
         calls << QStringLiteral("read") + code;
         value = 0;
@@ -38,14 +37,14 @@ struct RecordingLink : testsupport::RefusingSettings {
     }
     QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {
-        EXPECT_EQ(channel, gIntCurCh) << code.toStdString();
+        EXPECT_EQ(channel, systemImage.gIntCurCh) << code.toStdString();
         const QString form = markBytes && byteFlag ? QStringLiteral("b") : QString();
         calls << code + form + QLatin1Char('=') + cfgscr::CfgModel::numText(value);
         return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
     }
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
-        EXPECT_EQ(channel, gIntCurCh) << op.toStdString();
+        EXPECT_EQ(channel, systemImage.gIntCurCh) << op.toStdString();
         EXPECT_EQ(info, QStringLiteral("0000")) << op.toStdString();
         EXPECT_EQ(noDialog, 0) << op.toStdString();
         return operation ? operation(op) : QString();
@@ -57,13 +56,13 @@ struct RecordingLink : testsupport::RefusingSettings {
     }
     bool probeChannel(int channel) override
     {
-        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(channel, systemImage.gIntCurCh);
         calls << QStringLiteral("probe");
         return probeAnswers;
     }
     bool readTypeBlock(int type, int16_t endFlag) override
     {
-        EXPECT_EQ(type, lnk::ampTypeOf(gIntCurCh));
+        EXPECT_EQ(type, systemImage.ampTypeOf(systemImage.gIntCurCh));
         EXPECT_EQ(endFlag, 0);
         calls << QStringLiteral("block");
         return true;

@@ -95,8 +95,8 @@ TEST_F(RegisteredAmplifier, WindowsMadeAfterASecondRegistrationReachItsAmplifier
     testsupport::PlainLink first;   // registered first; its line is never opened
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels = {ampsim::defaultChannel(0), ampsim::defaultChannel(6)};
-    gDblChCount = 2;
     auto c = startCase(config, 1);
+    amp().image().gDblChCount = 2;
     struct NoLinks : CfgScreenLinks {
         void openWizard(const QString&) override {}
         void setGraphCursors(double, double) override {}

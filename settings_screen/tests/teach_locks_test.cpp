@@ -18,8 +18,8 @@ protected:
     void registerScreens() override
     {
         MainWindowFixture::registerScreens();
-        panel = shell::screenRegistry().registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& m, int) {
-            return new FrmCfgSensor(&m.mainForm());
+        panel = shell::screenRegistry().registerWindow(QStringLiteral("frmCfgSensor"), [this](shell::MainWindowAccess& m, int) {
+            return new FrmCfgSensor(amp(), &m.mainForm());
         });
     }
     shell::WindowHandle panel;

@@ -3,9 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_codes.h"
-#include "link/link_state.h"
 #include "link/settings_access.h"
-#include "link/param_image.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "settings_screen/tests/settings_test_support.h"
@@ -25,29 +23,23 @@ using namespace cfgscr;
 // channel as the panel sends them.
 class TeachFixture : public ::testing::Test, public TeachHost, public testsupport::RefusingSettings {
 protected:
-    void TearDown() override
-    {
-        gTypParamImage = typParamImage{};
-        gLngOnline = 0;
-    }
-
     // An amplifier of the type on channel 1 with thresholds HIGH 10, LOW 2, hysteresis 1,
     // two decimals.
     void open(int type)
     {
         gStrDecimal = QStringLiteral(".");
-        gLngOnline = 1;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        systemImage.gLngOnline = 1;
+        systemImage.gAryAmpType.assign(2, static_cast<int16_t>(type));
         gAryAmpSubType.assign(2, 0);
-        gIntCurCh = 1;
-        gTypParamImage = typParamImage{};
-        gTypParamImage.lngPoint = 2;
-        gTypParamImage.dblPointFactor = 100;
-        gTypParamImage.lngDirectPoint = 2;
-        gTypParamImage.dblDirectFactor = 100;
-        gTypParamImage.dblHighThreshold = 10;
-        gTypParamImage.dblLowThreshold = 2;
-        gTypParamImage.dblHysteresis = 1;
+        systemImage.gIntCurCh = 1;
+        systemImage.gTypParamImage = typParamImage{};
+        systemImage.gTypParamImage.lngPoint = 2;
+        systemImage.gTypParamImage.dblPointFactor = 100;
+        systemImage.gTypParamImage.lngDirectPoint = 2;
+        systemImage.gTypParamImage.dblDirectFactor = 100;
+        systemImage.gTypParamImage.dblHighThreshold = 10;
+        systemImage.gTypParamImage.dblLowThreshold = 2;
+        systemImage.gTypParamImage.dblHysteresis = 1;
         panel = std::make_unique<TeachPanel>(*this, *this);
         panel->tabShown();
     }
@@ -56,7 +48,7 @@ protected:
     void stopPolling() override { log << QStringLiteral("stop"); }
     QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
-        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(channel, systemImage.gIntCurCh);
         EXPECT_EQ(info, QStringLiteral("0000"));
         EXPECT_EQ(noDialog, 0);   // the operation's messages are shown
         log << QStringLiteral("op") + op;
@@ -64,7 +56,7 @@ protected:
     }
     QString readParam(const QString& code, int channel, double& value, int format) override
     {
-        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(channel, systemImage.gIntCurCh);
         EXPECT_EQ(format, FormatSigned);
         log << QStringLiteral("read") + code;
         value = code == QLatin1String("C000") ? 1500 : 300;
@@ -72,7 +64,7 @@ protected:
     }
     QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {
-        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(channel, systemImage.gIntCurCh);
         EXPECT_EQ(byteFlag, 0);   // the word form
         log << code + QLatin1Char('=') + QString::number(value);
         return answers.count(code) ? answers[code] : QStringLiteral("0000");
@@ -235,7 +227,7 @@ TEST_F(TeachFixture, AutomaticReadsBothThresholdsOnTypes1To5)
     EXPECT_EQ(log.filter(QStringLiteral("read")), (QStringList{"readC000", "readC004"}));
     EXPECT_TRUE(log.contains(QStringLiteral("msg1620")));
     EXPECT_TRUE(panel->targetsEnabled());
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, 3);
+    EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblLowThreshold, 3);
     // The LOW target's direct input follows the read-back.
     EXPECT_EQ(panel->valueText, QStringLiteral("3.00"));
 }
@@ -245,7 +237,7 @@ TEST_F(TeachFixture, AutomaticOfferedByHold)
     struct Case { int type; int hold; bool offered; };
     for (const Case& c : std::vector<Case>{{0, 4, false}, {0, 3, true}, {2, 3, false}, {6, 3, true}}) {
         open(c.type);
-        gTypParamImage.lngHold = c.hold;
+        systemImage.gTypParamImage.lngHold = c.hold;
         EXPECT_EQ(panel->modeEnabled(TeachMode::Automatic), c.offered) << c.type << " hold " << c.hold;
         EXPECT_TRUE(panel->modeEnabled(TeachMode::TwoPoint));
     }
@@ -259,7 +251,7 @@ TEST_F(TeachFixture, ResetOnEnteringTheScreen)
     for (const Case& c : std::vector<Case>{{0, 4, true, true}, {1, 0, false, true}, {3, 0, false, false},
                                            {3, 3, false, true}, {5, 3, false, true}, {6, 0, true, true}}) {
         open(c.type);
-        gTypParamImage.lngHold = c.hold;
+        systemImage.gTypParamImage.lngHold = c.hold;
         panel->selectMode(TeachMode::TwoPoint);
         panel->teach();   // waiting for the second point
         panel->reset();
@@ -335,9 +327,9 @@ TEST_F(TeachFixture, DirectInputChecks)
     };
     for (const Case& c : cases) {
         open(c.type);
-        gTypParamImage.lngIntensityMode = c.intensityMode;
-        gTypParamImage.lngDirectPoint = c.directPoint;
-        gTypParamImage.dblHysteresis = c.hysteresis;
+        systemImage.gTypParamImage.lngIntensityMode = c.intensityMode;
+        systemImage.gTypParamImage.lngDirectPoint = c.directPoint;
+        systemImage.gTypParamImage.dblHysteresis = c.hysteresis;
         panel->selectTarget(c.target);
         EXPECT_EQ(panel->checkInput(c.target, QString::fromLatin1(c.text)), c.message)
             << "type " << c.type << " target " << int(c.target) << " '" << c.text << "'";
@@ -406,11 +398,11 @@ TEST_F(TeachFixture, ToleranceLowerLimitIsHalfTheHysteresisAtTheCodesDecimals)
     };
     for (const Case& c : cases) {
         open(1);
-        gTypParamImage.lngPoint = c.point;
-        gTypParamImage.dblPointFactor = c.factor;
-        gTypParamImage.lngDirectPoint = c.point;
-        gTypParamImage.dblDirectFactor = c.factor;
-        gTypParamImage.dblHysteresis = c.hysteresis;
+        systemImage.gTypParamImage.lngPoint = c.point;
+        systemImage.gTypParamImage.dblPointFactor = c.factor;
+        systemImage.gTypParamImage.lngDirectPoint = c.point;
+        systemImage.gTypParamImage.dblDirectFactor = c.factor;
+        systemImage.gTypParamImage.dblHysteresis = c.hysteresis;
         panel->selectTarget(ThresholdTarget::Tolerance);
         EXPECT_EQ(panel->lowerLimit, QString::fromLatin1(c.lower)) << "code " << c.point;
         EXPECT_EQ(panel->checkInput(ThresholdTarget::Tolerance, QString::fromLatin1(c.refused)), 442) << "code " << c.point;
@@ -421,15 +413,15 @@ TEST_F(TeachFixture, ToleranceLowerLimitIsHalfTheHysteresisAtTheCodesDecimals)
 TEST_F(TeachFixture, OfflineTeachingLeavesTheThresholdsAsTheyWere)
 {
     open(1);
-    gLngOnline = 0;
+    systemImage.gLngOnline = 0;
     for (TeachMode mode : {TeachMode::Position, TeachMode::Automatic}) {
         panel->selectMode(mode);
         panel->teach();
         if (mode == TeachMode::Automatic)
             panel->teach();
         EXPECT_TRUE(log.filter(QStringLiteral("read")).isEmpty()) << int(mode);
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 10) << int(mode);
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, 2) << int(mode);
+        EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblHighThreshold, 10) << int(mode);
+        EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblLowThreshold, 2) << int(mode);
     }
 }
 
@@ -438,16 +430,16 @@ TEST_F(TeachFixture, ToleranceWriteOrderAndMessage)
     struct Case { double high; QStringList writes; };
     for (const Case& c : std::vector<Case>{{1, {"C004=-200", "C000=200"}}, {-3, {"C000=200", "C004=-200"}}}) {
         open(1);
-        gTypParamImage.dblLowThreshold = -5;
-        gTypParamImage.dblHighThreshold = c.high;
+        systemImage.gTypParamImage.dblLowThreshold = -5;
+        systemImage.gTypParamImage.dblHighThreshold = c.high;
         panel->selectTarget(ThresholdTarget::Tolerance);
         panel->valueText = QStringLiteral("2");
         log.clear();
         EXPECT_EQ(panel->directWrite(), 0);
         EXPECT_EQ(log.filter(QStringLiteral("=")), c.writes) << c.high;
         EXPECT_TRUE(log.contains(QStringLiteral("msg313")));
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 2);
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, -2);
+        EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblHighThreshold, 2);
+        EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblLowThreshold, -2);
     }
 }
 
@@ -457,7 +449,7 @@ TEST_F(TeachFixture, RefusedWriteKeepsTheImageAndShowsNo313)
     answers["C000"] = "2203";
     panel->valueText = QStringLiteral("12");
     EXPECT_EQ(panel->directWrite(), 0);
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 10);
+    EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblHighThreshold, 10);
     EXPECT_FALSE(log.contains(QStringLiteral("msg313")));
     EXPECT_TRUE(log.contains(QStringLiteral("resume")));
 }
@@ -482,13 +474,13 @@ TEST_F(TeachFixture, SpinStepsWithinTheLimits)
 TEST_F(TeachFixture, DisplacementDirectInputUsesTheMeasuredValueCode)
 {
     open(0);
-    gTypParamImage.lngPoint = 1;
-    gTypParamImage.dblPointFactor = 1000;
-    gTypParamImage.lngDirectPoint = 0;
-    gTypParamImage.dblDirectFactor = 0;
-    gTypParamImage.dblHighThreshold = 12.5;
-    gTypParamImage.dblLowThreshold = -0.25;
-    gTypParamImage.dblHysteresis = 0.125;
+    systemImage.gTypParamImage.lngPoint = 1;
+    systemImage.gTypParamImage.dblPointFactor = 1000;
+    systemImage.gTypParamImage.lngDirectPoint = 0;
+    systemImage.gTypParamImage.dblDirectFactor = 0;
+    systemImage.gTypParamImage.dblHighThreshold = 12.5;
+    systemImage.gTypParamImage.dblLowThreshold = -0.25;
+    systemImage.gTypParamImage.dblHysteresis = 0.125;
     panel->selectTarget(ThresholdTarget::High);
     EXPECT_EQ(panel->valueText, QStringLiteral("12.500"));
     EXPECT_EQ(panel->lowerLimit, QStringLiteral("-0.125"));
@@ -499,7 +491,7 @@ TEST_F(TeachFixture, DisplacementDirectInputUsesTheMeasuredValueCode)
     log.clear();
     EXPECT_EQ(panel->directWrite(), 0);
     EXPECT_EQ(log.filter(QStringLiteral("=")), QStringList{QStringLiteral("C000=-123")});
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, -0.123);
+    EXPECT_DOUBLE_EQ(systemImage.gTypParamImage.dblHighThreshold, -0.123);
     panel->spin(true);
     EXPECT_EQ(panel->valueText, QStringLiteral("-0.122"));
 }

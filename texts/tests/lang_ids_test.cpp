@@ -4,6 +4,7 @@
 #include "frame/core/message_styles.h"
 #include "test_support/startup_test_support.h"
 #include "platform/ini_profile.h"
+#include "link/system_image.h"
 #include "texts/form_texts.h"
 
 #include <QDir>
@@ -341,8 +342,9 @@ TEST_P(LanguageLibraryTest, EveryIdTheCodeAsksForHasItsText)
 
 TEST_P(LanguageLibraryTest, EveryFormTextRoutineFindsItsTexts)
 {
+    const lnk::SystemImage image;   // offline, channel 1 of type 0
     for (const QString& name : texts::formTextWindowNames())
-        subSetFormTexts(name);
+        subSetFormTexts(name, image);
     for (const plat::MessageBoxRequest& box : boxes.shown())
         ADD_FAILURE() << box.text.toStdString();
 }

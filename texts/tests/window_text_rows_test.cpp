@@ -6,7 +6,7 @@
 // windows are checked on those windows (app/tests/window_text_rows_test.cpp).
 #include "frame/core/language_library.h"
 #include "test_support/startup_test_support.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "texts/form_texts.h"
 #include "test_support/qt_print.h"
 
@@ -110,12 +110,10 @@ protected:
         ASSERT_TRUE(loadLanguage(GetParam()));
         gStrFontName = fncFenwickLoadResString(100);
         ASSERT_NE(gStrFontName, kLayoutFamily);
-        savedOnline = gLngOnline;
-        gLngOnline = 1;
+        image.gLngOnline = 1;
     }
     void TearDown() override
     {
-        gLngOnline = savedOnline;
         ASSERT_TRUE(loadLanguage(false));
     }
 
@@ -141,9 +139,9 @@ protected:
         }
         if (c.graphNumber >= 0) {
             window.setProperty("Form_No", c.graphNumber);
-            subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
+            subSetFormTexts_frmGrp_A(image, static_cast<int16_t>(c.graphNumber));
         } else {
-            subSetFormTexts(QString::fromLatin1(c.window));
+            subSetFormTexts(QString::fromLatin1(c.window), image);
         }
         EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().first().text.toStdString();
         for (const auto& [row, object] : controls) {
@@ -176,7 +174,7 @@ protected:
     }
 
     ScriptedBoxes boxes;
-    long savedOnline = 1;
+    lnk::SystemImage image;   // online, channel 1 of type 0
 };
 
 using K = Kind;

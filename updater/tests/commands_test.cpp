@@ -3,7 +3,6 @@
 // opening's messages.
 #include "link/amplifier.h"
 #include "link/command_text.h"
-#include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/testsupport/scoped_env.h"
 #include "tools/ampsim/ampsim.h"

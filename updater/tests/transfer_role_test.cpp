@@ -2,14 +2,13 @@
 // each command, no amplifier and no port behind it. What goes out (text, mode, time-out),
 // what comes back to the caller, and that the updater's opens and ends go to the role.
 #include "link/firmware_transfer.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "updater/commands.h"
 #include "updater/identification.h"
 #include "updater/tests/fake_transfer_ui.h"
 #include "updater/tests/updater_test_support.h"
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
-#include "link/system_image.h"
 
 #include <deque>
 #include <functional>

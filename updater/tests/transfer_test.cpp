@@ -1,7 +1,6 @@
 // Identification, write, verification and read-back against the emulator, with the
 // window side recorded by a fake.
 #include "link/amplifier.h"
-#include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/testsupport/scoped_env.h"
 #include "test_support/emulator_port.h"
@@ -308,7 +307,7 @@ TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
     cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(ui_.progressShows, 0);
-    EXPECT_EQ(gIntCmdRetry, 4);
+    EXPECT_EQ(amp().image().gIntCmdRetry, 4);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Failed")});
     EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550010000", "300550010000",
                                                       "300550010000", "300554010000", "300553010000"}));

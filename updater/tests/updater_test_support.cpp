@@ -3,7 +3,7 @@
 #include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "link/serial_link.h"
 #include "platform/codec.h"
 #include "updater/commands.h"
@@ -23,20 +23,22 @@ void UpdaterTest::SetUp()
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(dir_.copyDelivered({QStringLiteral("TYPE.INI")}));
     subResetUpdaterGlobals();
-    resetMessages();
     resetCommands();
     resetTransfer();
-    lnk::linkConfig = lnk::LinkConfig::updater();
-    link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_});
+    link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_},
+                  lnk::LinkConfig::updater());
+    link_->image() = lnk::SystemImage();   // the amplifier's state as at a start
+    resetMessages(link_->image());
     plat::setMessageBoxService(&boxes_);
 }
 
 void UpdaterTest::TearDown()
 {
-    if (link_)
+    if (link_) {
         subClosePort(*link_);
+        resetMessages(link_->image());
+    }
     plat::setMessageBoxService(nullptr);
-    resetMessages();
     link_.reset();
 }
 
@@ -86,7 +88,7 @@ bool UpdaterTest::identifyOn(const std::string& slavePath)
     EXPECT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     boxes_.clear();
     ends_ = 0;
-    resetMessages();
+    resetMessages(amp().image());
     subIdentifyUnit(amp());
     subClosePort(amp());
     return ends_ > 0;

@@ -50,8 +50,8 @@ protected:
         explicit CountedEnds(int& ends) : ends_(ends) {}
         void appEnd() override { ++ends_; }
         void endAtOnce() override { ++ends_; }
-        void closeProgram() override { lnk::closeDeclined(); }
-        void closeProgramTold() override { lnk::closeDeclined(); }
+        void closeProgram(lnk::SystemImage& state) override { lnk::closeDeclined(state); }
+        void closeProgramTold(lnk::SystemImage& state) override { lnk::closeDeclined(state); }
 
     private:
         int& ends_;

@@ -270,7 +270,7 @@ TEST_F(Windows, ACutTypeIniIsNamedAndEndsAtTheMainWindowsLoad)
         // Each case is a run of its own.
         ends_ = 0;
         boxes_.clear();
-        resetMessages();
+        resetMessages(amp().image());
         FrmStartUp startUp(amp(), noLanguageWindow_);
         startUp.load();
         EXPECT_EQ(ends_, 1);

@@ -20,10 +20,10 @@ protected:
     void open(AnalogPointsSession& s)
     {
         // The emulator's points at the ends of its display range.
-        ASSERT_TRUE(lnk::readBlockOfType(amp(), lnk::ampTypeOf(gIntCurCh), 0));
-        const double factor = gTypParamImage.dblPointFactor;
-        setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
-        setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));
+        ASSERT_TRUE(lnk::readBlockOfType(amp(), amp().image().ampTypeOf(amp().image().gIntCurCh), 0));
+        const double factor = amp().image().gTypParamImage.dblPointFactor;
+        setParam(amp().image().gIntCurCh, 0xC017, std::llround(amp().image().gTypParamImage.dblRangeMax * factor));
+        setParam(amp().image().gIntCurCh, 0xC01B, std::llround(amp().image().gTypParamImage.dblRangeMin * factor));
         ASSERT_TRUE(fnkReadMonitorFocusGroup(amp(), 0));
         s.window = this;
         s.open();
@@ -81,7 +81,7 @@ TEST_F(AnalogPointsEmulator, SetWritesTheFourParametersTakesThemOverAndReadsThem
         // The group was read again: the image holds the amplifier's form, the fields the
         // values written.
         EXPECT_TRUE(tokens().contains(QStringLiteral("C017")));
-        EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, out1);
+        EXPECT_EQ(amp().image().gTypParamImage.dblMonitorFocusOutput1, out1);
         EXPECT_EQ(p.output[0], QStringLiteral("5"));
         EXPECT_TRUE(p.unchanged());
         EXPECT_EQ(enables, (QList<bool>{false, true}));
@@ -107,7 +107,7 @@ TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
         SCOPED_TRACE(c.type);
         auto running = startCase(c.type, 1, 1);
         ASSERT_TRUE(fnkReadMonitorFocusGroup(amp(), 0));
-        ASSERT_TRUE(lnk::readBlockOfType(amp(), lnk::ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(amp(), amp().image().ampTypeOf(amp().image().gIntCurCh), 0));
         const int64_t point1 = param(0xC017);
         const int64_t point2 = param(0xC01B);
         AnalogPointsSession s(amp());
@@ -210,7 +210,7 @@ TEST_F(AnalogPointsEmulator, AWriteThatStopsPartWayKeepsTheImageWithTheAmplifier
     EXPECT_EQ(param(0xC01D), 4);
     // The image follows what the amplifier took; the fields keep the entries, and only
     // the rows the amplifier did not take are marked.
-    EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 18);
+    EXPECT_EQ(amp().image().gTypParamImage.dblMonitorFocusOutput1, 18);
     EXPECT_EQ(s.points.output[1], QStringLiteral("6"));
     EXPECT_FALSE(s.points.outputDiffers(0));
     EXPECT_TRUE(s.points.outputDiffers(1));
@@ -227,7 +227,7 @@ TEST_F(AnalogPointsEmulator, ARefusedTakeOverReportsTheFailure)
     s.set();
     EXPECT_TRUE(boxShows(1, 308));
     EXPECT_EQ(param(0xC019), 17);
-    EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 17);
+    EXPECT_EQ(amp().image().gTypParamImage.dblMonitorFocusOutput1, 17);
 }
 
 TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)

@@ -78,7 +78,7 @@ TEST_F(AnalogTrimEmulator, LoadReadsThePointsAndTheOutputKindForEveryType)
         EXPECT_EQ(operations(), (QStringList{"45", "44", "46"}));
         EXPECT_EQ(param(0xC02A), count);
         EXPECT_EQ(param(0xC02D), volts ? 101 : 4);
-        EXPECT_EQ(gTypParamImage.lngLinearAdjustDac1, count);
+        EXPECT_EQ(amp().image().gTypParamImage.lngLinearAdjustDac1, count);
         EXPECT_TRUE(boxes.shown().isEmpty());
         EXPECT_EQ(appEnds, 0);
     }

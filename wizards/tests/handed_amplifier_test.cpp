@@ -37,8 +37,8 @@ public:
     void reportError(const QString&) override { ++asked; }
     void appEnd() override { ++asked; }
     void endAtOnce() override { ++asked; }
-    void closeProgram() override { ++asked; }
-    void closeProgramTold() override { ++asked; }
+    void closeProgram(lnk::SystemImage&) override { ++asked; }
+    void closeProgramTold(lnk::SystemImage&) override { ++asked; }
     void processEvents() override {}
     void progress(int) override {}
     long currentBank(long) override { return 0; }
@@ -116,6 +116,7 @@ TEST_F(HandedAmplifier, TheMeasuringWindowsReadTheLiveValueThroughTheReadsTheyWe
         auto running = startCase(1, 1, 1);
         LaterServices measuringServices;
         lnk::Amplifier measuring(port, lnk::servicesOf(measuringServices));   // the line already open
+        measuring.image() = amp().image();   // the same amplifier system, online
         testsupport::linkFields(amp()).lastCommand.clear();
         boxes.clear();
         c.tick(amp(), measuring);

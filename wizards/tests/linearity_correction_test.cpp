@@ -98,7 +98,7 @@ TEST_F(LinearityEmulator, PickingAMaterialWritesItOnceAndShowsItsMarks)
     l.pickMaterial(1);
     EXPECT_EQ(tokens(), QStringList{"020280150001800101" "00"});
     EXPECT_EQ(param(0x8015), 1);
-    EXPECT_EQ(gTypParamImage.lngMaterial, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.lngMaterial, 1);
     EXPECT_EQ(l.marks, (std::array<bool, 3>{true, true, true}));
     EXPECT_TRUE(l.okEnabled);
     // A distance taught for material 0 stays marked when the user comes back to it.

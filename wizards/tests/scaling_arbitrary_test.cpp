@@ -4,7 +4,7 @@
 #if __has_include("tools/ampsim/ampsim.h")
 
 #include "link/amplifier.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "wizards/scaling_arbitrary.h"
 #include "wizards/tests/scaling_test_support.h"
 
@@ -57,9 +57,9 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
         openOn(c.type, c.params, c.scalingCode);
         EXPECT_DOUBLE_EQ(logic->measuredLow(), c.low) << c.name;
         EXPECT_DOUBLE_EQ(logic->measuredHigh(), c.high) << c.name;
-        EXPECT_EQ(gTypParamImage.lngScalingSubPoint, c.subCode) << c.name;
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingSubPoint, c.subCode) << c.name;
         // The scaling values start from the measured value's own code.
-        EXPECT_EQ(gTypParamImage.lngScalingPoint, gTypParamImage.lngPoint) << c.name;
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, amp().image().gTypParamImage.lngPoint) << c.name;
     }
     // The notes name the accepted range in the measured value's five digits.
     EXPECT_EQ(logic->noteA(), QStringLiteral("-100.00") + QStringLiteral("100.00"));
@@ -68,7 +68,7 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
     // Calculation function A-B on a range of 20000: the low end -20000 becomes -19999.
     openChannel(0, {{0xC01F, 20000}, {0xC020, 0}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 4; });
     logic.emplace(amp(), *this);
-    gTypParamImage.lngCalculationFunction = 1;
+    amp().image().gTypParamImage.lngCalculationFunction = 1;
     ASSERT_TRUE(fnkReadDisplayRange(amp(), 0));
     WizardMessage refusal;
     ASSERT_TRUE(logic->open(refusal));
@@ -164,7 +164,7 @@ TEST_F(ScalingArbitraryTest, AFailureKeepsTheWindowAndTheImageMatchesTheAmplifie
     const QStringList sent = this->sent();
     EXPECT_EQ(changes(sent), words("C025=10000 C028=5000 C027=1 C026=20000 C029=8000 op41"));
     EXPECT_EQ(sent.last(), QLatin1String("C077"));
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = amp().image().gTypParamImage;
     EXPECT_EQ(p.dblScalingDisplay2, 20000);
     EXPECT_EQ(p.lngScalingPoint, 1);
     EXPECT_EQ(p.intScalingFlag, param(0x8010));
@@ -186,21 +186,21 @@ TEST_F(ScalingArbitraryTest, AFailureKeepsTheWindowAndTheImageMatchesTheAmplifie
 TEST_F(ScalingArbitraryTest, BackAndCloseRestoreTheCodesOfTheImage)
 {
     openChannel(0, {{0xC027, 3}});
-    gTypParamImage.lngScalingSubPoint = 4;
-    gTypParamImage.dblScalingSubFactor = 1;
-    const int32_t point = gTypParamImage.lngScalingPoint;
+    amp().image().gTypParamImage.lngScalingSubPoint = 4;
+    amp().image().gTypParamImage.dblScalingSubFactor = 1;
+    const int32_t point = amp().image().gTypParamImage.lngScalingPoint;
     for (bool back : {true, false}) {
         ArbitraryScaling l{amp(), *this};
         WizardMessage refusal;
         ASSERT_TRUE(l.open(refusal));
-        EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);
+        EXPECT_NE(amp().image().gTypParamImage.lngScalingSubPoint, 4);
         const StepOutcome out = back ? l.back() : l.close();
         EXPECT_EQ(out.next, back ? ScalingStep::Entry : ScalingStep::Done);
         EXPECT_TRUE(out.close);
-        EXPECT_EQ(gTypParamImage.lngScalingPoint, point);
-        EXPECT_EQ(gTypParamImage.dblScalingFactor, fnkPointFactor(point));
-        EXPECT_EQ(gTypParamImage.lngScalingSubPoint, 4);
-        EXPECT_EQ(gTypParamImage.dblScalingSubFactor, 1);
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, point);
+        EXPECT_EQ(amp().image().gTypParamImage.dblScalingFactor, fnkPointFactor(point));
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingSubPoint, 4);
+        EXPECT_EQ(amp().image().gTypParamImage.dblScalingSubFactor, 1);
     }
     EXPECT_TRUE(changes(sent()).isEmpty());
 }

@@ -3,7 +3,7 @@
 // writes and the failures that end the wizard.
 #if __has_include("tools/ampsim/ampsim.h")
 
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "wizards/scaling_entry.h"
 #include "wizards/tests/scaling_test_support.h"
 
@@ -64,7 +64,7 @@ TEST_F(ScalingEntryTest, SwitchesAnExistingScalingOnAndOff)
     ASSERT_EQ(on.messages.size(), 1u);
     EXPECT_EQ(on.messages[0].id, 309);
     EXPECT_EQ(param(0x8010), 1);
-    EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.intScalingFlag, 1);
 
     ScalingEntry again{amp(), *this};
     again.load();
@@ -100,7 +100,7 @@ TEST_F(ScalingEntryTest, ARefusedSwitchKeepsTheWindowAndTheImageFlag)
     const StepOutcome out = entry.ok(EntryScalingOn);
     EXPECT_FALSE(out.close);
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_EQ(gTypParamImage.intScalingFlag, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.intScalingFlag, 0);
 }
 
 TEST_F(ScalingEntryTest, AFailedReadLeavesNoChoice)
@@ -158,7 +158,7 @@ TEST_F(ScalingEntryTest, ArbitraryInputReadsTheFiveScalingParameters)
     EXPECT_EQ(out.next, ScalingStep::Arbitrary);
     const QStringList sent = this->sent();
     EXPECT_EQ(sent.mid(sent.size() - 5), words("C027 C025 C026 C028 C029"));
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = amp().image().gTypParamImage;
     EXPECT_EQ(p.lngScalingPoint, 3);
     EXPECT_EQ(p.dblScalingFactor, 10);
     EXPECT_EQ(p.dblScalingDisplay1, -500);
@@ -220,7 +220,7 @@ TEST_F(ScalingEntryTest, QuickInverseWritesTheReversedRangeForEveryType)
         EXPECT_EQ(out.messages[0].id, 309) << c.name;
         EXPECT_TRUE(out.close) << c.name;
         // The re-read brings the amplifier's scaling into the image.
-        EXPECT_EQ(gTypParamImage.intScalingFlag, 1) << c.name;
+        EXPECT_EQ(amp().image().gTypParamImage.intScalingFlag, 1) << c.name;
     }
 }
 

@@ -4,7 +4,6 @@
 #if __has_include("tools/ampsim/ampsim.h")
 
 #include "link/amplifier.h"
-#include "link/param_image.h"
 #include "wizards/scaling_measure.h"
 #include "wizards/tests/scaling_test_support.h"
 
@@ -33,7 +32,7 @@ TEST_F(ScalingMeasureTest, OpeningWritesTheFittedCodeAndLoadsTheScaling)
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     EXPECT_EQ(changes(sent()), words("C027=2 op42"));
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = amp().image().gTypParamImage;
     EXPECT_EQ(p.lngScalingSubPoint, 2);
     EXPECT_EQ(p.dblScalingSubFactor, 100);
     EXPECT_EQ(p.lngScalingPoint, 2);
@@ -45,7 +44,7 @@ TEST_F(ScalingMeasureTest, OpeningWritesTheFittedCodeAndLoadsTheScaling)
     // B1 12.345: its code becomes the scaling code and the proposed B2 keeps its device
     // value (99.999 becomes 9.9999).
     first.beginInput();
-    const ValueCheck check = checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("12.345"));
+    const ValueCheck check = checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("12.345"));
     first.endInput();
     ASSERT_FALSE(check.message);
     first.accepted(check.value);
@@ -65,7 +64,7 @@ TEST_F(ScalingMeasureTest, ARangeFiveDigitsCannotShowRefusesTheOpening)
     EXPECT_FALSE(first.open(refusal));
     EXPECT_EQ(refusal.id, 312);
     EXPECT_TRUE(changes(sent()).isEmpty());
-    EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, 3);
 }
 
 TEST_F(ScalingMeasureTest, ValueDialogChecks)
@@ -74,9 +73,9 @@ TEST_F(ScalingMeasureTest, ValueDialogChecks)
     FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
-    gTypParamImage.dblRangeMax = 999.99;
-    gTypParamImage.dblRangeMin = 0;
-    gTypParamImage.lngPoint = 2;
+    amp().image().gTypParamImage.dblRangeMax = 999.99;
+    amp().image().gTypParamImage.dblRangeMin = 0;
+    amp().image().gTypParamImage.lngPoint = 2;
     struct Case {
         const char* name;
         ValueTarget target;
@@ -96,11 +95,11 @@ TEST_F(ScalingMeasureTest, ValueDialogChecks)
         {"B2 accepted", ValueTarget::SecondPoint, "-199.99", std::nullopt},
     };
     for (const Case& c : cases) {
-        const ValueCheck check = checkScalingValue(c.target, QString::fromLatin1(c.text));
+        const ValueCheck check = checkScalingValue(amp().image().gTypParamImage, c.target, QString::fromLatin1(c.text));
         EXPECT_EQ(check.message, c.message) << c.name;
     }
-    EXPECT_EQ(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("-1234.5")).value, -1234.5);
-    EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
+    EXPECT_EQ(checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("-1234.5")).value, -1234.5);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, 3);
 }
 
 TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
@@ -112,7 +111,7 @@ TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
             ch.rangeMax = 0;
             ch.rangeMin = -1000;
         });
-        gTypParamImage.dblScalingSubFactor = 10;
+        amp().image().gTypParamImage.dblScalingSubFactor = 10;
         const LiveReading r = readLiveValue(amp(), *this, 10);
         ASSERT_TRUE(r.ok) << type;
         EXPECT_LT(r.shown, -40) << type;
@@ -145,11 +144,11 @@ TEST_F(ScalingMeasureTest, FinishWritesThePointAndExecutes)
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal)) << c.name;
         sim->clearLog();
-        const ValueCheck check = checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("1.2340"));
+        const ValueCheck check = checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("1.2340"));
         ASSERT_FALSE(check.message);
         first.accepted(check.value);
         // 1.2340 has code 0; typed as 01.234 it has code 1.
-        const ValueCheck code1 = checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("01.234"));
+        const ValueCheck code1 = checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("01.234"));
         first.accepted(code1.value);
         const StepOutcome out = first.finish(c.inverse);
         EXPECT_EQ(changes(sent()), words(c.writes)) << c.name;
@@ -166,7 +165,7 @@ TEST_F(ScalingMeasureTest, SecondPointCarriesOnToOk)
     FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
-    first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("100.00")).value);
+    first.accepted(checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("100.00")).value);
     sim->clearLog();
     const StepOutcome next = first.secondPoint(false);
     EXPECT_EQ(next.next, ScalingStep::SecondPoint);
@@ -177,7 +176,7 @@ TEST_F(ScalingMeasureTest, SecondPointCarriesOnToOk)
     second.open();
     EXPECT_FALSE(second.okEnabled());
     EXPECT_EQ(second.prohibitionNote(), QStringLiteral("-700900"));
-    const ValueCheck b2 = checkScalingValue(ValueTarget::SecondPoint, QStringLiteral("500.00"));
+    const ValueCheck b2 = checkScalingValue(amp().image().gTypParamImage, ValueTarget::SecondPoint, QStringLiteral("500.00"));
     ASSERT_FALSE(b2.message);
     second.accepted(b2.value);
     EXPECT_TRUE(second.okEnabled());
@@ -195,12 +194,12 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
         FirstPointScaling first(amp(), session);
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal));
-        first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("12.345")).value);
+        first.accepted(checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("12.345")).value);
         sim->clearLog();
         const StepOutcome back = first.back();
         EXPECT_EQ(back.next, ScalingStep::ModeChoice);
         EXPECT_EQ(sent(), words("C027=3 C000"));
-        EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, 3);
         EXPECT_EQ(param(0xC027), 3);
     }
     {
@@ -210,7 +209,7 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
         ASSERT_TRUE(first.open(refusal));
         sim->addFault({"0201C000", ampsim::FaultKind::Response, "1103"});
         EXPECT_FALSE(first.back().close);
-        EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
+        EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, 3);
     }
     {
         // Close: the code back, the probe's result unused.
@@ -232,16 +231,16 @@ TEST_F(ScalingMeasureTest, AFailedFinishEndsTheWizardWithTheImageReadBack)
     FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
-    first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("1.0000")).value);
+    first.accepted(checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("1.0000")).value);
     sim->addFault({"300541", ampsim::FaultKind::Response, "2203"});
     sim->clearLog();
     const StepOutcome out = first.finish(false);
     EXPECT_EQ(out.messages, (std::vector<WizardMessage>{{312}}));
     EXPECT_TRUE(out.close);
     EXPECT_EQ(changes(sent()), words("C025=10000 C027=0 op41 C027=3"));
-    EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 10000);
-    EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
-    EXPECT_EQ(gTypParamImage.intScalingFlag, param(0x8010));
+    EXPECT_EQ(amp().image().gTypParamImage.dblScalingDisplay1, 10000);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, 3);
+    EXPECT_EQ(amp().image().gTypParamImage.intScalingFlag, param(0x8010));
 }
 
 // The scaling value dialogs run once with "." and once with "," as the decimal character
@@ -267,8 +266,8 @@ TEST_P(ScalingMeasureDecimal, TheDialogsTakeBackWhatTheyShow)
     const QString firstStart = first.inputText();
     EXPECT_EQ(firstStart, shown("0050.0"));
     first.beginInput();
-    EXPECT_FALSE(checkScalingValue(ValueTarget::FirstPoint, firstStart).message) << qPrintable(firstStart);
-    const ValueCheck b1 = checkScalingValue(ValueTarget::FirstPoint, shown("100.25"));
+    EXPECT_FALSE(checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, firstStart).message) << qPrintable(firstStart);
+    const ValueCheck b1 = checkScalingValue(amp().image().gTypParamImage, ValueTarget::FirstPoint, shown("100.25"));
     first.endInput();
     ASSERT_FALSE(b1.message);
     EXPECT_DOUBLE_EQ(b1.value, 100.25);
@@ -282,11 +281,11 @@ TEST_P(ScalingMeasureDecimal, TheDialogsTakeBackWhatTheyShow)
     second.open();
     const QString secondStart = second.inputText();
     EXPECT_FALSE(secondStart.contains(GetParam() == '.' ? QLatin1Char(',') : QLatin1Char('.'))) << qPrintable(secondStart);
-    EXPECT_FALSE(checkScalingValue(ValueTarget::SecondPoint, secondStart).message) << qPrintable(secondStart);
-    EXPECT_EQ(checkScalingValue(ValueTarget::SecondPoint, otherCharacter("500.00")).message, WizardMessage{436});
-    EXPECT_EQ(checkScalingValue(ValueTarget::SecondPoint, shown("700.00")).message,
+    EXPECT_FALSE(checkScalingValue(amp().image().gTypParamImage, ValueTarget::SecondPoint, secondStart).message) << qPrintable(secondStart);
+    EXPECT_EQ(checkScalingValue(amp().image().gTypParamImage, ValueTarget::SecondPoint, otherCharacter("500.00")).message, WizardMessage{436});
+    EXPECT_EQ(checkScalingValue(amp().image().gTypParamImage, ValueTarget::SecondPoint, shown("700.00")).message,
               (WizardMessage{464, shown("-199.99"), shown("599.99"), {}}));
-    const ValueCheck b2 = checkScalingValue(ValueTarget::SecondPoint, shown("-100.50"));
+    const ValueCheck b2 = checkScalingValue(amp().image().gTypParamImage, ValueTarget::SecondPoint, shown("-100.50"));
     ASSERT_FALSE(b2.message);
     second.accepted(b2.value);
     sim->clearLog();

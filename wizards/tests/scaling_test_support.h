@@ -84,7 +84,7 @@ protected:
         if (adjust)
             adjust(config.channels[0]);
         start(config, 1);
-        gTypParamImage = typParamImage{};
+        amp().image().gTypParamImage = typParamImage{};
         EXPECT_TRUE(lnk::readBlockOfType(amp(), type, 0));
         sim->clearLog();
         shown.clear();

@@ -6,7 +6,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "test_support/startup_test_support.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
@@ -67,7 +67,7 @@ TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
         FrmScaling3 arbitrary{link.amp(), *this};
         FrmScaling1 first(link.amp(), link.amp(), session, *this);
         FrmScaling2 second(link.amp(), link.amp(), session, *this);
-        FrmScalingDialog dialog(ValueTarget::FirstPoint, QStringLiteral("B1"), QString());
+        FrmScalingDialog dialog(link.amp().image().gTypParamImage, ValueTarget::FirstPoint, QStringLiteral("B1"), QString());
         for (const char* name : {"frmScaling", "frmScalingSub", "frmScaling3", "frmScaling1", "frmScaling2",
                                  "frmScalingDialog"})
             subSetFormTexts(QString::fromLatin1(name));
@@ -153,22 +153,22 @@ TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
 TEST_F(ScalingWindowsTest, ClosingTheArbitraryInputWindowIsItsClose)
 {
     openChannel(0, {{0xC027, 3}});
-    gTypParamImage.lngScalingSubPoint = 4;
-    gTypParamImage.dblScalingSubFactor = 1;
-    const int32_t point = gTypParamImage.lngScalingPoint;
+    amp().image().gTypParamImage.lngScalingSubPoint = 4;
+    amp().image().gTypParamImage.dblScalingSubFactor = 1;
+    const int32_t point = amp().image().gTypParamImage.lngScalingPoint;
     FrmScaling3 window{amp(), *this};
     window.load();
     ASSERT_TRUE(window.loaded());
-    EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);
+    EXPECT_NE(amp().image().gTypParamImage.lngScalingSubPoint, 4);
     // The desktop offers its close on the window it shows.
     window.show();
     sim->clearLog();
     window.close();
     EXPECT_FALSE(window.loaded());
     EXPECT_EQ(window.next(), ScalingStep::Done);
-    EXPECT_EQ(gTypParamImage.lngScalingPoint, point);
-    EXPECT_EQ(gTypParamImage.lngScalingSubPoint, 4);
-    EXPECT_EQ(gTypParamImage.dblScalingSubFactor, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScalingPoint, point);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScalingSubPoint, 4);
+    EXPECT_EQ(amp().image().gTypParamImage.dblScalingSubFactor, 1);
     EXPECT_EQ(gIntOpenDialogs, 0);
     EXPECT_TRUE(changes(sent()).isEmpty());
 }

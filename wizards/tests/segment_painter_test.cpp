@@ -1,7 +1,6 @@
 // The seven-segment display: patterns of device values, the clamp, and the painted
 // pictures against golden images (QEL_WRITE_GOLDEN=1 rewrites them for review).
-#include "link/link_state.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "wizards/segment_digits.h"
 #include "wizards/segment_painter.h"
 #include "wizards/segment_value.h"
@@ -137,21 +136,19 @@ TEST(SegmentGolden, PaintedPicturesMatch)
 TEST(SegmentValue, ThresholdPicturesOnlyOnline)
 {
     resetSegmentValueGlobals();
-    lnk::resetParamImageGlobals();
-    gTypParamImage.lngPoint = 2;
-    gTypParamImage.dblPointFactor = 100;
-    gLngOnline = 0;
-    EXPECT_FALSE(subShowSegmentValue(1, 12.5, 5));
+    lnk::SystemImage image;
+    image.gTypParamImage.lngPoint = 2;
+    image.gTypParamImage.dblPointFactor = 100;
+    image.gLngOnline = 0;
+    EXPECT_FALSE(subShowSegmentValue(image, 1, 12.5, 5));
     EXPECT_TRUE(thresholdPicture(1).isNull());
-    gLngOnline = 1;
-    EXPECT_TRUE(subShowSegmentValue(2, 12.5, 5));   // the picture of kind 2 changed, no other
+    image.gLngOnline = 1;
+    EXPECT_TRUE(subShowSegmentValue(image, 2, 12.5, 5));   // the picture of kind 2 changed, no other
     EXPECT_TRUE(thresholdPicture(1).isNull());
     EXPECT_EQ(thresholdPicture(2).size(), QSize(kThresholdPictureWidth, kThresholdPictureHeight));
     // The lit top bar of the "2" in cell 3 (pitch 70) is blue.
     EXPECT_EQ(thresholdPicture(2).pixel(17 + 140 + 20, 3 + 4), kThresholdBlue);
-    gLngOnline = 0;
     resetSegmentValueGlobals();
-    lnk::resetParamImageGlobals();
 }
 
 } // namespace

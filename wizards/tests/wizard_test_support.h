@@ -67,7 +67,7 @@ protected:
         }
         return out;
     }
-    int64_t param(uint16_t code) { return sim->param(gIntCurCh, code); }
+    int64_t param(uint16_t code) { return sim->param(amp().image().gIntCurCh, code); }
 
     plat::ScriptedMessageBoxes boxes;
 };

@@ -8,7 +8,7 @@
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
 #include "test_support/startup_test_support.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
 
@@ -79,7 +79,6 @@ protected:
     void TearDown() override
     {
         gLngEnglish = 0;
-        gLngOnline = 0;
         gStrDecimal = ".";
         gStrDelimit = ",";
         ProgramDirTest::TearDown();
@@ -496,16 +495,17 @@ TEST_F(AppConfigFilesTest, AmpCountMaxCheck)
 {
     ASSERT_EQ(fnkLoadAppConfig(), -1);
     gTypAppConfig.lngAmpCount = 5;
-    gLngOnline = 0;
-    EXPECT_EQ(fnkCheckAmpCountMax(), -1);
-    gLngOnline = 1;
-    EXPECT_EQ(fnkCheckAmpCountMax(), 0);
+    lnk::SystemImage image;
+    image.gLngOnline = 0;
+    EXPECT_EQ(fnkCheckAmpCountMax(image), -1);
+    image.gLngOnline = 1;
+    EXPECT_EQ(fnkCheckAmpCountMax(image), 0);
     EXPECT_TRUE(sawOnlyMessage(30002));
     clearReports();
     gTypAppConfig.lngAmpCount = 4;
-    EXPECT_EQ(fnkCheckAmpCountMax(), -1);
+    EXPECT_EQ(fnkCheckAmpCountMax(image), -1);
     EXPECT_TRUE(reports() == 0);
     editFile("AppConfigENG.ini", kAppConfig, "AmpCountMax", "AmpCountMax=");
-    EXPECT_EQ(fnkCheckAmpCountMax(), 0);
+    EXPECT_EQ(fnkCheckAmpCountMax(image), 0);
     EXPECT_TRUE(sawOnlyMessage(30000));
 }

@@ -2,7 +2,7 @@
 // values, protected files, the view-file name and the import's channel-count check.
 #include "frame/config/bank_config_file.h"
 #include "test_support/app_config_fixture.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 
 #include <QRegularExpression>
 
@@ -361,15 +361,15 @@ TEST_F(BankFileTest, ImportChannelCountCheck)
     writeFile("other.ini", "[SYSTEM]\nAmpCount=3\n");
     writeFile("none.ini", "[SYSTEM]\nCount=1\n");
 
-    gLngOnline = 0;
-    EXPECT_EQ(fnkCheckImportAmpCount(path("other.ini")), -1);
-    gLngOnline = 1;
-    EXPECT_EQ(fnkCheckImportAmpCount(path("same.ini")), -1);
+    lnk::SystemImage image;
+    image.gLngOnline = 0;
+    EXPECT_EQ(fnkCheckImportAmpCount(image, path("other.ini")), -1);
+    image.gLngOnline = 1;
+    EXPECT_EQ(fnkCheckImportAmpCount(image, path("same.ini")), -1);
     EXPECT_TRUE(reports() == 0);
-    EXPECT_EQ(fnkCheckImportAmpCount(path("other.ini")), 0);
+    EXPECT_EQ(fnkCheckImportAmpCount(image, path("other.ini")), 0);
     EXPECT_TRUE(sawOnlyMessage(30005));
     clearReports();
-    EXPECT_EQ(fnkCheckImportAmpCount(path("none.ini")), 0);
+    EXPECT_EQ(fnkCheckImportAmpCount(image, path("none.ini")), 0);
     EXPECT_TRUE(sawOnlyMessage(30003));
-    gLngOnline = 0;
 }

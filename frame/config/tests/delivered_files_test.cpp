@@ -2,6 +2,7 @@
 // are CP932 with CR LF, and agree with each other the way the bank transfer, the bank
 // panel and the monitoring screens use them.
 #include "frame/config/app_config_files.h"
+#include "link/system_image.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/check_rules.h"
 #include "frame/core/globals_text.h"
@@ -135,7 +136,7 @@ TEST_P(DeliveredFilesTest, LoadsWithEveryKey)
     EXPECT_GE(r.lngJudgeCondCount, 1);
     EXPECT_LT(r.lngCurrentBank, 1 << r.lngBankBits);
     EXPECT_GE(fnkFindBank(r.lngCurrentBank, 0), 0);
-    EXPECT_EQ(fnkCheckAmpCountMax(), -1);
+    EXPECT_EQ(fnkCheckAmpCountMax(lnk::SystemImage()), -1);
 }
 
 TEST_P(DeliveredFilesTest, LayoutFitsTheBankAndEndsWithTheJudgeCategory)

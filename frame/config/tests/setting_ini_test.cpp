@@ -8,7 +8,7 @@
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "test_support/written_file_cuts.h"
-#include "link/link_state.h"
+#include "link/system_image.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -50,21 +50,24 @@ protected:
     std::unique_ptr<ScopedEnv> program;
     std::unique_ptr<ScopedEnv> documents;
     ScriptedBoxes boxes;
+    // The amplifier system's state the reading starts over and the writing takes the
+    // current channel's values from.
+    lnk::SystemImage image;
 };
 
 TEST_F(SettingIniTest, NoFileGivesEveryDefaultAndCreatesTheDefaultFolders)
 {
-    gIntCurCh = 0;
-    gAryAmpType = {3, 3, 3};
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    image.gIntCurCh = 0;
+    image.gAryAmpType = {3, 3, 3};
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
     EXPECT_EQ(gIntComPort, 1);
     EXPECT_EQ(gLngIntensity, 0);
     EXPECT_EQ(gIntSubDigital, 2);
     EXPECT_EQ(gIntLastAmp, 0);
     EXPECT_EQ(gLngEnglish, LangJapanese);
-    EXPECT_EQ(gIntCurCh, 1);
-    EXPECT_EQ(gAryAmpType, std::vector<int16_t>({0, 0}));
+    EXPECT_EQ(image.gIntCurCh, 1);
+    EXPECT_EQ(image.gAryAmpType, std::vector<int16_t>({0, 0}));
     EXPECT_EQ(gIntTwipsX, 15);
     const struct {
         const QString& global;
@@ -95,7 +98,7 @@ TEST_F(SettingIniTest, AFileFarTooLargeIsNeitherReadNorRewritten)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     EXPECT_EQ(core::settingIniLanguage(), QString());
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
     EXPECT_EQ(gIntComPort, 1);
     EXPECT_EQ(gLngEnglish, LangJapanese);
@@ -131,7 +134,7 @@ TEST_F(SettingIniTest, ADeviceOrPipeIsNamedAsNoFileAndLeftAlone)
         ASSERT_TRUE(c.make());
         boxes.clear();
         EXPECT_EQ(core::settingIniLanguage(), QString());
-        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(fnkReadSettingIni(image), -1);
         EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(msg::kFileNotRegularNotRead) + "\n" + path);
@@ -161,7 +164,7 @@ TEST_P(SettingIniReadTest, ReadsTheKeysByTheirRules)
 {
     const ReadCase& c = GetParam();
     writeFile(QString::fromUtf8(c.file));
-    ASSERT_EQ(fnkReadSettingIni(), -1) << c.name;
+    ASSERT_EQ(fnkReadSettingIni(image), -1) << c.name;
     EXPECT_EQ(gStrBaudRate.toStdString(), std::string(c.baud)) << c.name;
     EXPECT_EQ(gIntComPort, c.com) << c.name;
     EXPECT_EQ(gLngIntensity, c.intensity) << c.name;
@@ -205,7 +208,7 @@ TEST_P(SettingIniLanguageTest, OnlyAWordThatNamesALanguageReplacesTheChoice)
     if (GetParam().value)
         writeFile(QStringLiteral("[OPERATION]\r\nLanguage=%1\r\n").arg(QString::fromUtf8(GetParam().value)));
     gLngEnglish = GetParam().before;
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gLngEnglish, GetParam().after);
 }
 
@@ -221,7 +224,7 @@ TEST_F(SettingIniTest, FolderNamedInTheFileIsKeptAndNotCreated)
 {
     const QString missing = documentsDir.path() + QStringLiteral("/nowhere/logs");
     writeFile(QStringLiteral("[FOLDER]\r\nLogingData=%1\r\n").arg(missing));
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gStrLogFolder, missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(QFileInfo(gStrSettingFolder).isDir());
@@ -231,7 +234,7 @@ TEST_F(SettingIniTest, LongFolderPathIsTakenWholeAndSetsThePathGlobal)
 {
     const QString longFolder = QStringLiteral("/x") + QString(200, QLatin1Char('a'));
     writeFile(QStringLiteral("[FOLDER]\r\nGraphData=%1\r\n").arg(longFolder));
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gStrGraphFolder, longFolder);
     EXPECT_EQ(gStrSettingIni, programDir.path() + QStringLiteral("/Setting.INI"));
 }
@@ -268,7 +271,7 @@ TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
     EXPECT_TRUE(bytes.contains(plat::toAnsi(QStringLiteral("ログ"))));
 
     gLngEnglish = LangJapanese;
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     EXPECT_EQ(gStrBaudRate, v.baudRate);
     EXPECT_EQ(gIntComPort, 7);
     EXPECT_EQ(gStrLogFolder, v.logFolder);
@@ -280,6 +283,22 @@ TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
 
 // A folder value the codec cannot give back (bytes that are not CP932, a character
 // with two codes) is written back as it stood when the program did not change it.
+// The intensity mode and the amplifier type written at the end are the current channel's.
+TEST_F(SettingIniTest, TheEndWritesTheCurrentChannelsIntensityAndType)
+{
+    image.gAryAmpType = {0, 2, 5, 3};
+    image.gIntCurCh = 2;
+    image.gTypParamImage.lngIntensityMode = 1;
+    const SettingIniValues v = cfg::currentSettingIniValues(image);
+    EXPECT_EQ(v.lastAmp, 5);
+    EXPECT_EQ(v.intensity, 1);
+    image.gIntCurCh = 7;   // a channel the type list does not hold: no type
+    EXPECT_EQ(cfg::currentSettingIniValues(image).lastAmp, 0);
+    EXPECT_EQ(fnkWriteSettingIni(image), 0);
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("MAIN"), QStringLiteral("LASTAMP"), {}, cfg::settingIniPath()),
+              QStringLiteral("0"));
+}
+
 TEST_F(SettingIniTest, FolderValuesThatDoNotDecodeAreWrittenBackByteForByte)
 {
     const QByteArray lines[] = {
@@ -296,9 +315,9 @@ TEST_F(SettingIniTest, FolderValuesThatDoNotDecodeAreWrittenBackByteForByte)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(original);
     }
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     gStrIfuFolder = QStringLiteral("/data/changed");
-    EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues()), 0);
+    EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues(image)), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     QFile file(cfg::settingIniPath());
@@ -414,7 +433,7 @@ TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
             ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         }
         gLngEnglish = LangJapanese;
-        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(fnkReadSettingIni(image), -1);
         ASSERT_EQ(boxes.shown().size(), 1);
         const QString text = boxes.shown().first().text;
         EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
@@ -433,7 +452,7 @@ TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.bytes);
         // The end writes a whole file of twelve keys.
-        EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues()), 0);
+        EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues(image)), 0);
         QStringList keys;
         for (const QString& section : plat::profileGetSectionNames(cfg::settingIniPath()))
             keys += plat::profileGetSection(section, cfg::settingIniPath());
@@ -479,7 +498,7 @@ TEST_F(SettingIniTest, AWholeFileOrOneThatStopsBeforeTheFoldersIsTaken)
             ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         }
         gLngEnglish = LangJapanese;
-        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(fnkReadSettingIni(image), -1);
         EXPECT_TRUE(boxes.shown().isEmpty());
         EXPECT_EQ(gIntComPort, c.comPort);
         EXPECT_EQ(gStrBaudRate, QStringLiteral("19200"));
@@ -523,7 +542,7 @@ TEST_F(SettingIniTest, AWrittenFileCutAtEveryByteIsNamedOrReadAsWritten)
         boxes.clear();
         gLngEnglish = LangJapanese;
         cuts::Read r;
-        r.refused = fnkReadSettingIni() != -1 || !boxes.shown().isEmpty();
+        r.refused = fnkReadSettingIni(image) != -1 || !boxes.shown().isEmpty();
         for (const plat::MessageBoxRequest& box : boxes.shown())
             r.refusal += box.text;
         r.model = QStringList{gStrBaudRate, QString::number(gIntComPort), gStrLogFolder, gStrSettingFolder,
@@ -576,7 +595,7 @@ TEST_F(SettingIniTest, ABaudRateTheLineCannotUseIsNamedAndTheDefaultUsed)
         cfg::resetSettingIniGlobals();
         boxes.clear();
         writeFile(QStringLiteral("[IFU]\r\nBPS=%1\r\nCOM=2\r\n").arg(QLatin1String(c.bps)));
-        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(fnkReadSettingIni(image), -1);
         EXPECT_EQ(gStrBaudRate, QLatin1String(c.baud));
         EXPECT_EQ(gIntComPort, 2);
         if (!c.named) {

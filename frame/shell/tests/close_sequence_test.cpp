@@ -16,6 +16,7 @@
 #include "test_support/plain_link.h"
 #include "frame/shell/window_layout.h"
 #include "platform/atomic_write.h"
+#include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/testsupport/full_tmpfs.h"
 
@@ -61,8 +62,8 @@ struct LinkClosingAsTheProgram {
     struct Ends final : lnk::ProgramEnds {
         void appEnd() override { QCoreApplication::exit(0); }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { shell::requestClose(); }
-        void closeProgramTold() override { shell::requestClose(false); }
+        void closeProgram(lnk::SystemImage& state) override { shell::requestClose(state); }
+        void closeProgramTold(lnk::SystemImage& state) override { shell::requestClose(state, false); }
     } ends;
     testsupport::PlainLinkServices plain;
     plat::SerialPort port;
@@ -120,6 +121,21 @@ TEST_F(CloseTest, QuitWritesTheFilesRecordsTheScreensAndEnds)
     EXPECT_FALSE(main->isVisible());
 }
 
+// The end keeps the current channel's intensity mode and amplifier type as the main
+// window's amplifier holds them, for the next start.
+TEST_F(CloseTest, QuitKeepsTheCurrentChannelOfTheMainWindowsAmplifier)
+{
+    amp().image().gAryAmpType = {0, 2, 4};
+    amp().image().gIntCurCh = 2;
+    amp().image().gTypParamImage.lngIntensityMode = 1;
+    boxes.answer(plat::MbOk);
+    main->M_QUIT_Click();
+    ASSERT_EQ(end.ends, 1);
+    const QString setting = programPath(QStringLiteral("Setting.INI"));
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("MAIN"), QStringLiteral("LASTAMP"), {}, setting), QStringLiteral("4"));
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("MAIN"), QStringLiteral("Intensity"), {}, setting), QStringLiteral("1"));
+}
+
 TEST_F(CloseTest, AReadOnlyLastBankFileIsReportedAndTheEndCompletes)
 {
     const QString last = programPath(cfg::lastBankConfigFileName());
@@ -153,7 +169,8 @@ TEST_F(CloseTest, AFailingStepIsReportedAndTheNextStepsStillRun)
 // The close asked for by the serial link runs once the link has returned, as Quit does.
 TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 {
-    shell::requestClose();
+    lnk::SystemImage state;
+    shell::requestClose(state);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 0);
     boxes.answer(plat::MbOk);
@@ -168,50 +185,50 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 // boxes were answered so; a program kept running exchanges again.
 TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoesOn)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::closeFromResponseBox(link.link);
     lnk::closeFromResponseBox(link.link);
-    EXPECT_TRUE(lnk::closePending);
+    EXPECT_TRUE(link.link.image().closePending);
     EXPECT_TRUE(boxes.shown().isEmpty());
     boxes.answer(plat::MbCancel);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
-    EXPECT_FALSE(lnk::closePending);
-    lnk::resetLinkEnds();
+    EXPECT_FALSE(link.link.image().closePending);
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A screen that reads live values closes, after Cancel in the box of a failed read,
 // through the amplifier it reads from, not through one made since.
 TEST_F(CloseTest, AFailedReadsBoxClosesThroughTheAmplifierTheScreenReadsFrom)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::LiveReads& reads = link.link;
     testsupport::PlainLink later;   // its close would end without the quit question
     reads.closeFromResponseBox();
-    EXPECT_TRUE(lnk::closePending);
+    EXPECT_TRUE(link.link.image().closePending);
     boxes.answer(plat::MbCancel);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A close after a box that told the user that the program closes now (the lost line)
 // asks no quit question: one box for the fault, and the program ends the normal way.
 TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::linkCloseProgram(link.link, false);
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 1);
     EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // A close asked for while a message box is open (the box that follows the fault) waits
@@ -219,8 +236,8 @@ TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 // answer asks for the end again.
 TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
-    lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
+    lnk::resetLinkEnds(link.link.image());
     lnk::closeFromResponseBox(link.link);
     {
         QMessageBox box;
@@ -237,9 +254,9 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
-    EXPECT_FALSE(lnk::closePending);
+    EXPECT_FALSE(link.link.image().closePending);
     EXPECT_EQ(end.ends, 0);
-    lnk::resetLinkEnds();
+    lnk::resetLinkEnds(link.link.image());
 }
 
 // What a full disk does to Quit: each file written at the end keeps its old bytes, no

@@ -13,7 +13,7 @@
 #include "frame/shell/help_and_screenshot.h"
 #include "frame/config/setting_ini.h"
 #include "frame/shell/version_dialog.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "texts/form_texts.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/file_dialogs.h"
@@ -269,9 +269,10 @@ protected:
     // The next start's reading of Setting.INI after this run's end wrote it.
     void endAndStartAgain()
     {
-        fnkWriteSettingIni();
+        lnk::SystemImage image;
+        fnkWriteSettingIni(image);
         cfg::resetSettingIniGlobals();
-        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(fnkReadSettingIni(image), -1);
     }
     bool refusedNaming(const QString& character, const QString& file) const
     {
@@ -319,7 +320,8 @@ TEST_P(CodePageTexts, DefaultFoldersUnderADocumentsFolderTheFileCannotNameWorkAt
     ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents);
     QFile::remove(cfg::settingIniPath());
     cfg::resetSettingIniGlobals();
-    ASSERT_EQ(fnkReadSettingIni(), -1);
+    lnk::SystemImage image;
+    ASSERT_EQ(fnkReadSettingIni(image), -1);
     for (int start = 0; start < 3; ++start) {
         SCOPED_TRACE(start);
         for (int index = 0; index < 4; ++index) {
@@ -389,18 +391,16 @@ TEST_F(DialogTest, VersionLinesShowEachChannelAboveItsBase)
 
 TEST_F(DialogTest, VersionDialogGrowsWithTheChannelCount)
 {
-    gLngOnline = 1;
-    std::vector<QString> savedVersions = gAryAmpVersion;
-    gAryAmpVersion.assign(2, QStringLiteral("1.000"));
+    lnk::SystemImage image;
+    image.gLngOnline = 1;
+    image.gAryAmpVersion.assign(2, QStringLiteral("1.000"));
     FrmVersion one;
     one.load();
-    one.fill();
-    gAryAmpVersion.assign(6, QStringLiteral("1.000"));
+    one.fill(image);
+    image.gAryAmpVersion.assign(6, QStringLiteral("1.000"));
     FrmVersion five;
     five.load();
-    five.fill();
-    gAryAmpVersion = savedVersions;
-    gLngOnline = 0;
+    five.fill(image);
     EXPECT_GT(five.QWidget::height(), one.QWidget::height());
     EXPECT_EQ(five.lblVersion(0)->text().count(QLatin1Char('\n')), 4);
     EXPECT_EQ(five.cmdModoru(0)->y() - one.cmdModoru(0)->y(), five.QWidget::height() - one.QWidget::height());
@@ -410,7 +410,7 @@ TEST_F(DialogTest, VersionDialogFitsItsTextsShowsOfflineOnlyTheProgramAndEscapeC
 {
     FrmVersion dialog;
     dialog.load();
-    dialog.fill();
+    dialog.fill(lnk::SystemImage());
     EXPECT_TRUE(dialog.lblVersion(0)->text().isEmpty());
     EXPECT_TRUE(dialog.lblVersion(1)->text().isEmpty());
     EXPECT_TRUE(dialog.lblVersion(2)->text().endsWith(QStringLiteral("1.000")));

@@ -8,7 +8,7 @@
 #include "test_support/plain_link.h"
 #include "test_support/startup_test_support.h"
 #include "link/comm_log.h"
-#include "link/link_state.h"
+#include "link/amplifier.h"
 #include "platform/codec.h"
 #include "test_support/link_fields.h"
 
@@ -166,12 +166,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(loadLanguage(false));
-        gLngCommLog = 0;
+        link.amp().image().gLngCommLog = 0;
         testsupport::linkFields(link.amp()).lastCommand.clear();
     }
     void TearDown() override
     {
-        gLngCommLog = 0;
+        link.amp().image().gLngCommLog = 0;
         testsupport::linkFields(link.amp()).lastCommand.clear();
     }
     ScriptedBoxes boxes;
@@ -198,7 +198,7 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     QTemporaryDir folder;
     ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
     const QString plain = fncFenwickLoadResString(401);
-    gLngCommLog = 1;
+    link.amp().image().gLngCommLog = 1;
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
     fnkMessageBox(link.amp(), 401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
@@ -211,11 +211,11 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("3005")));
 
     // The log off: nothing is written.
-    gLngCommLog = 0;
+    link.amp().image().gLngCommLog = 0;
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0501");
     fnkMessageBox(link.amp(), 401, vbCritical);
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link.amp()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 1);
@@ -232,8 +232,9 @@ TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
 {
     QTemporaryDir folder;
     ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
-    gLngCommLog = 1;
+    link.amp().image().gLngCommLog = 1;
     testsupport::PlainLink later;
+    later.amp().image().gLngCommLog = 1;
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
     testsupport::linkFields(later.amp()).lastCommand = QStringLiteral("0501");
     fnkMessageBox(link.amp(), 401, vbCritical);
@@ -247,7 +248,7 @@ TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
     EXPECT_TRUE(testsupport::linkFields(later.amp()).lastCommand.isEmpty());
     EXPECT_EQ(boxes.shown().size(), 4);
 
-    QFile log(lnk::commLogPath());
+    QFile log(lnk::commLogPath(link.amp()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
@@ -257,11 +258,12 @@ TEST_F(MessageBoxTest, ABoxAnswersTheAmplifierItWasHanded)
 
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)
 {
-    gLngCommLog = 1;
+    link.amp().image().gLngCommLog = 1;
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0501");
     fnkMessageBox(link.amp(), 419, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0501")));
     EXPECT_EQ(boxes.shown().last().icon, plat::MbIcon::None);
+    EXPECT_EQ(link.amp().image().gLngCommLog, 0);
     testsupport::linkFields(link.amp()).lastCommand = QStringLiteral("0601");
     fnkMessageBox(link.amp(), 401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));

@@ -6,9 +6,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/mode_screen.h"
-#include "link/link_state.h"
 #include "link/link_types.h"
-#include "link/param_image.h"
 #include "link/settings_access.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/tests/header_settings.h"
@@ -28,14 +26,15 @@ protected:
     void SetUp() override
     {
         resetAll();
-        gIntCurCh = 1;
-        gAryAmpType = {0, 1, 0, 4};
+        image.gIntCurCh = 1;
+        image.gAryAmpType = {0, 1, 0, 4};
     }
     void TearDown() override { resetAll(); }
+    // The amplifier system's state the change reads and sets through the amplifier it is
+    // handed.
+    lnk::SystemImage image;
     static void resetAll()
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
         cfg::resetSettingIniGlobals();
         core::resetInterfaceState();
     }
@@ -89,6 +88,7 @@ protected:
     class Amplifier final : public testsupport::RefusingSettings {
     public:
         explicit Amplifier(ChannelChangeTest& t) : t_(t) {}
+        lnk::SystemImage& image() override { return t_.image; }
         QString readParam(const QString& code, int ch, double& v, int format) override
         {
             t_.log << QStringLiteral("%1 %2").arg(code).arg(ch);
@@ -103,7 +103,7 @@ protected:
     class Program final : public ChangeServices {
     public:
         explicit Program(ChannelChangeTest& t) : t_(t) {}
-        void switchScreen(int m) override { t_.log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); }
+        void switchScreen(int m) override { t_.log << QStringLiteral("switch %1 ch %2").arg(m).arg(t_.image.gIntCurCh); }
 
     private:
         ChannelChangeTest& t_;
@@ -112,7 +112,7 @@ protected:
     ChangeResult change(int channel)
     {
         gBytScreenMode = static_cast<unsigned char>(mode);
-        gTypParamImage.lngIntensityMode = static_cast<int32_t>(imageMode);
+        image.gTypParamImage.lngIntensityMode = static_cast<int32_t>(imageMode);
         Header header(*this);
         Settings settings(*this);
         Display display(*this);
@@ -137,7 +137,7 @@ protected:
 TEST_F(ChannelChangeTest, DigitalDisplayStepsInOrder)
 {
     EXPECT_EQ(change(3), ChangeResult::Changed);
-    EXPECT_EQ(gIntCurCh, 3);
+    EXPECT_EQ(image.gIntCurCh, 3);
     EXPECT_EQ(log, (QStringList{"interval 0", "disp 3", "toolbar off", "wait", "switch 1 ch 3", "unwait",
                                 "toolbar on"}));
 }
@@ -165,7 +165,7 @@ TEST_F(ChannelChangeTest, FailedReadPutsTheChannelAndPollingBack)
 {
     readAnswer = QStringLiteral("9999");
     EXPECT_EQ(change(2), ChangeResult::ReadFailed);
-    EXPECT_EQ(gIntCurCh, 1);
+    EXPECT_EQ(image.gIntCurCh, 1);
     EXPECT_EQ(interval, 1);
     EXPECT_EQ(model, 3);
     EXPECT_TRUE(log.contains(QStringLiteral("combo 1")));

@@ -1,7 +1,6 @@
 // The online header's model box: the model of a channel is identified by its type code
 // ("D5") and firmware number ("D4"), read through the settings the header is handed.
 #include "frame/core/startup_globals.h"
-#include "link/link_state.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/tests/header_settings.h"
@@ -23,27 +22,25 @@ class ModelBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lnk::resetLinkState();
         plat::setMessageBoxService(&boxes);
-        gIntCurCh = 0;   // nothing is read while the header loads
-        gDblChCount = 2;
-        gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
+        image.gIntCurCh = 0;   // nothing is read while the header loads
+        image.gDblChCount = 2;
+        image.gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
-        gAryTypeIniEntry = {QStringLiteral("1000,KQ-MV1,M1,,,"), QStringLiteral("1000,KQ-MV2,M2,,,"),
+        image.gAryTypeIniEntry = {QStringLiteral("1000,KQ-MV1,M1,,,"), QStringLiteral("1000,KQ-MV2,M2,,,"),
                             QStringLiteral("1000,KQ-MV1-R,M1R,20000,KS-MV6,M6")};
     }
     void TearDown() override
     {
         plat::setMessageBoxService(nullptr);
-        gAryAmpModelList.clear();
-        gAryTypeIniEntry.clear();
-        lnk::resetLinkState();
     }
 
     mon::NoSettingsWindow settings;
     mon::NoGraphService noGraph;
     mon::DigitalService noDigital;
     headertest::HeaderSettings amplifier;
+    // The amplifier system's state the header reads through the amplifier it is handed.
+    lnk::SystemImage& image = amplifier.systemImage;
     plat::ScriptedMessageBoxes boxes;
 };
 
@@ -78,7 +75,7 @@ TEST_F(ModelBoxTest, ShowsTheModelItsReadsIdentify)
     header.load();
     ASSERT_TRUE(amplifier.calls.isEmpty());
     ASSERT_EQ(header.cmbAmp->listCount(), 4);
-    gIntCurCh = 2;
+    image.gIntCurCh = 2;
     for (const Case& c : cases) {
         header.cmbAmp->setListIndex(3);
         amplifier.calls.clear();

@@ -2,7 +2,6 @@
 // the list position), and a chosen model loads that type's defaults once.
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
-#include "link/link_state.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
@@ -19,18 +18,18 @@ class OfflineHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lnk::resetLinkState();
         core::resetInterfaceState();
-        gLngOnline = 0;
-        gIntCurCh = 0;
-        gAryAmpType = {6};
-        gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
+        image = lnk::SystemImage{};
+        image.gLngOnline = 0;
+        image.gIntCurCh = 0;
+        image.gAryAmpType = {6};
+        image.gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
     }
     void TearDown() override
     {
-        lnk::resetLinkState();
         core::resetInterfaceState();
+        image = lnk::SystemImage{};
     }
     int graphResets = 0;
     int layouts = 0;
@@ -49,6 +48,8 @@ protected:
     } graph{*this};
     // The amplifier whose settings take a chosen model's defaults.
     testsupport::PlainLink link;
+    // The amplifier system's state the header reads through the amplifier it is handed.
+    lnk::SystemImage& image = link.amp().image();
 };
 
 } // namespace
@@ -68,11 +69,11 @@ TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
     FrmCommonOffline header(nullptr, settings, settings, graph, link.amp());
     header.load();
     header.cmbAmp->setListIndex(1);   // "KQ-MV1-R": not the entry of "KQ-MV1"
-    EXPECT_EQ(gAryAmpType[0], 2);
+    EXPECT_EQ(image.gAryAmpType[0], 2);
     EXPECT_EQ(graphResets, 1);
     EXPECT_EQ(layouts, 1);
     header.cmbAmp->setListIndex(0);
-    EXPECT_EQ(gAryAmpType[0], 0);
+    EXPECT_EQ(image.gAryAmpType[0], 0);
 }
 
 // A chosen model's defaults go to the settings the header is handed, once for each
@@ -80,13 +81,14 @@ TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
 TEST_F(OfflineHeaderTest, AChosenModelsDefaultsGoToTheSettingsItIsHanded)
 {
     headertest::HeaderSettings amplifier;
+    amplifier.systemImage = image;
     FrmCommonOffline header(nullptr, settings, settings, graph, amplifier);
     header.load();
     EXPECT_TRUE(amplifier.calls.isEmpty());
     header.cmbAmp->setListIndex(1);   // "KQ-MV1-R", type 2
     header.cmbAmp->setListIndex(2);   // "KS-MV6", type 6
     EXPECT_EQ(amplifier.calls, (QStringList{"defaults 2", "defaults 6"}));
-    EXPECT_EQ(gAryAmpType[0], 6);
+    EXPECT_EQ(amplifier.systemImage.gAryAmpType[0], 6);
 }
 
 namespace {

@@ -15,9 +15,7 @@
 #include "monitoring/digital/digital_reset.h"
 #include "monitoring/digital/digital_view_fields.h"
 #include "monitoring/digital/digital_view_globals.h"
-#include "link/link_state.h"
 #include "link/live_reads.h"
-#include "link/param_image.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
 #include "monitoring/digital/digital_mode_screen.h"
@@ -57,9 +55,9 @@ protected:
     {
         plat::setMessageBoxService(&boxes);
         resetAll();
-        gLngOnline = 1;
-        gDblChCount = 3;
-        gAryAmpType = {0, 1, 4, 6};
+        image.gLngOnline = 1;
+        image.gDblChCount = 3;
+        image.gAryAmpType = {0, 1, 4, 6};
         gTypAppConfig.strUnit = QStringList{QStringLiteral("mm"), QStringLiteral("um"), QStringLiteral("pcs")};
         gTypAppConfig.lngShowDigit = 5;
         gIntDigMode = 0;
@@ -151,6 +149,8 @@ protected:
         int resumes = 0;
     };
     Reads amplifier;
+    // The amplifier system's state the display reads through the reads it is handed.
+    lnk::SystemImage& image = amplifier.systemImage;
     // What the amplifier tells the screens that follow the readings.
     lnk::ReadingFeed& readings = amplifier.feed_;
     // The readings another screen's read kept, told on the feed beside the display's.
@@ -391,8 +391,8 @@ TEST_F(DigitalWindowsTest, TheFirstLayoutIsOneItsSheetTakes)
     };
     for (const Case c : {Case{1, 2}, Case{1, 8}, Case{0, 1}}) {
         SCOPED_TRACE(QStringLiteral("online %1, %2 channels").arg(c.online).arg(c.channels).toStdString());
-        gLngOnline = c.online;
-        gDblChCount = c.channels;
+        image.gLngOnline = c.online;
+        image.gDblChCount = c.channels;
         ASSERT_EQ(fnkLoadViewFile(empty), -1);
         EXPECT_EQ(gAryDigOut, (std::array<int, kDigCellCount>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
         boxes.clear();
@@ -509,7 +509,7 @@ TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
     gTypBankBackup[0].lngNumber = 0;
     gTypBankBackup[0].lngTriggerMode = 0;
     QString list = QStringLiteral("1,4");
-    FrmOutSelect dialog(list);
+    FrmOutSelect dialog(list, image);
     dialog.load();
     ctl::Sheet* grid = dialog.spdOutSelect;
     ASSERT_EQ(grid->maxRows(), 5);

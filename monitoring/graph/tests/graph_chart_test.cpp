@@ -41,11 +41,13 @@ protected:
     {
         std::array<mon::ShownBlock, 5> shown{};
         shown[0] = {&GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMax, &GraphModelTest::model.buffers().gAryDrawBlock1[1].dblDrawMin};
-        chart.subChartRefresh(shown, channel);
+        chart.subChartRefresh(shown, channel, channelTypes);
     }
 
     mon::ChartModel model;
     clsChart2D chart;
+    // The amplifier type per channel the colour chart reads (element 0: offline).
+    std::vector<int16_t> channelTypes = std::vector<int16_t>(2, 0);
     int repaints = 0;
 };
 
@@ -107,8 +109,8 @@ TEST_F(Chart, SameKindRebuildsNothingAndANewKindRebuildsTheChart)
 
 TEST_F(Chart, ColourStripesByAmplifierType)
 {
-    gAryAmpType.assign(3, 0);
-    gAryAmpType[2] = 4;
+    channelTypes.assign(3, 0);
+    channelTypes[2] = 4;
     chart.setPrpChartKind(ChartColor);
     point(0, 1000, 0, 1);
     point(1, 2147483647.0, 0, 1);

@@ -5,8 +5,6 @@
 #include "test_support/startup_test_support.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
-#include "link/param_image.h"
-#include "link/link_state.h"
 #include "link/read_all.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
@@ -38,15 +36,16 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     startEmulator(config);
 
     // The main window's load: nothing read yet, no stored scale.
-    lnk::resetParamImageGlobals();
+    image.gTypParamImage = typParamImage{};
+    image.displayRangeKnown = false;
     model.settings.gDblDpMin = 0;
     model.settings.gDblDpMax = -1;
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
-    gIntCurCh = 1;
-    gAryAmpType.assign(2, 0);
-    gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
+    image.gIntCurCh = 1;
+    image.gAryAmpType.assign(2, 0);
+    image.gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
 
@@ -84,14 +83,15 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
     gAryGraphUnit = {2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-    lnk::resetParamImageGlobals();
+    image.gTypParamImage = typParamImage{};
+    image.displayRangeKnown = false;
     model.settings.gDblDpMin = 0;
     model.settings.gDblDpMax = -1;
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
-    gIntCurCh = 1;
-    gDblChCount = 3;
-    gAryAmpType = {0, 1, 4, 6};
+    image.gIntCurCh = 1;
+    image.gDblChCount = 3;
+    image.gAryAmpType = {0, 1, 4, 6};
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
 
@@ -100,7 +100,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     choice.pattern = 1;
     choice.drawTarget = 1;
     choice.ticked = {true, true, true};
-    mon::applyOptionChoice(model, choice);
+    mon::applyOptionChoice(model, choice, image);
     screen.SetOptionData();
     ASSERT_EQ(gIntGrpWindowCount, 3);
     const struct {
@@ -160,12 +160,13 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     gAryGraphUnit = {2, 2, 2, -1, -1, -1, -1, -1, -1, -1};
     model.settings.gAryScaleY.fill(-1);
 
-    lnk::resetParamImageGlobals();
+    image.gTypParamImage = typParamImage{};
+    image.displayRangeKnown = false;
     model.settings.gDblDpMin = 0;
     model.settings.gDblDpMax = -1;
-    gIntCurCh = 1;
-    gDblChCount = 3;
-    gAryAmpType = {0, 1, 4, 6};
+    image.gIntCurCh = 1;
+    image.gDblChCount = 3;
+    image.gAryAmpType = {0, 1, 4, 6};
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Before the read: the default range of the current channel's type, whole on the axis.
@@ -220,16 +221,17 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     const ampsim::SystemConfig config =
         ampsim::commandDefaultConfig(startup_test::buildProgramDir().toStdString());
     startEmulator(config);
-    lnk::resetParamImageGlobals();
+    image.gTypParamImage = typParamImage{};
+    image.displayRangeKnown = false;
     model.settings.gDblDpMin = 0;
     model.settings.gDblDpMax = 1;   // a run stored its scales
     model.settings.gAryScaleY = {12, -1, 12, -5, 12};
     model.settings.gAryOffSet = {50, 50, 50, 50, 50};
     mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
-    gIntCurCh = 1;
-    gAryAmpType.assign(2, 0);
-    gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
+    image.gIntCurCh = 1;
+    image.gAryAmpType.assign(2, 0);
+    image.gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
     ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
     for (int n : {0, 2, 4}) {

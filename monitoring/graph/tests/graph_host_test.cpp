@@ -6,7 +6,6 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/measure_reading.h"
-#include "link/param_image.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_reset.h"
@@ -109,11 +108,10 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
 
 TEST_F(GraphHost, WithoutABankPanelEveryChannelCountsAsAnOutput)
 {
-    const double channels = gDblChCount;
-    gDblChCount = 3;
+    lnk::SystemImage image;
+    image.gDblChCount = 3;
     mon::GraphScreenHost noBankPanel;
-    EXPECT_EQ(noBankPanel.bankOutputCount(), 3);
-    gDblChCount = channels;
+    EXPECT_EQ(noBankPanel.bankOutputCount(image), 3);
 }
 
 } // namespace

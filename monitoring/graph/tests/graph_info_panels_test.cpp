@@ -36,7 +36,7 @@ protected:
         GraphModelTest::SetUp();
         judgeFirst_ = gTypAppConfig.lngUnitLayout[4 * CatJudge];
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
-        gIntUnitNo = 0;
+        image.gIntUnitNo = 0;
         // Ring places 0..9 alternate between output 0 (slot 20h, values 100 + i) and
         // output 1 (slot 21h, values 2000 + i), all of unit 0.
         for (int i = 0; i < 10; ++i) {
@@ -117,7 +117,7 @@ TEST_F(GraphInfoPanels, CursorTableOfOneWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model.settings.gIntDrawMode = c.drawMode;
-        mon::setCursorGrid(model);
+        mon::setCursorGrid(model, image);
         const ctl::Grid* g = cursor->grid;
         ASSERT_EQ(g->rows(), 4);
         ASSERT_EQ(g->cols(), 5);
@@ -136,7 +136,7 @@ TEST_F(GraphInfoPanels, CursorTableWithoutAnOutputWritesTimesButNoValues)
 {
     model.settings.gIntDrawMode = 1;
     model.settings.gAryTargetOut[0] = -1;
-    mon::setCursorGrid(model);
+    mon::setCursorGrid(model, image);
     const ctl::Grid* g = cursor->grid;
     EXPECT_EQ(g->cols(), 4);   // N + 2
     EXPECT_EQ(rowTexts(g, 1), row({"1", "1", "0", ""}));
@@ -150,7 +150,7 @@ TEST_F(GraphInfoPanels, CursorTableOfOneWindowPerOutput)
     model.axes.gAryCursor2[0] = 0.02;
     model.axes.gAryCursor1[1] = 0.09;   // place 9: output 1
     model.axes.gAryCursor2[1] = 0.07;
-    mon::setCursorGrid(model);
+    mon::setCursorGrid(model, image);
     const ctl::Grid* g = cursor->grid;
     ASSERT_EQ(g->rows(), 7);
     ASSERT_EQ(g->cols(), 4);
@@ -202,7 +202,7 @@ TEST_F(GraphInfoPanels, TableHeadersAreTheSameInBothLanguages)
         SCOPED_TRACE(offset == 0 ? "Japanese" : "English");
         gIntResOffset = offset;
         mon::setWaveGrid(model);
-        mon::setCursorGrid(model);
+        mon::setCursorGrid(model, image);
         EXPECT_EQ(rowTexts(scale->grid, 0), row({"Wave", "CH", "Colors", "Unit"}));
         EXPECT_EQ(rowTexts(cursor->grid, 0), row({"Graph", "Cursor", "Time(ms)", "Wave0", "Wave1"}));
     }

@@ -5,7 +5,6 @@
 // GraphOption menu, which the graph mode sets through the host.
 #include "frame/config/view_file_globals.h"
 #include "frame/core/startup_globals.h"
-#include "link/param_image.h"
 #include "frame/shell/main_window_reach.h"
 #include "frame/shell/screen_locks.h"
 #include "monitoring/graph/graph_mode_screen.h"
@@ -113,7 +112,7 @@ TEST_F(GraphMainWindowHost, TheCommentIsClearedAndAClosedGraphWindowHidden)
 TEST_F(GraphMainWindowHost, TheGraphModeSetsTheGraphOptionItemsThroughItsHost)
 {
     gIntStartupChoice = StartNone;
-    gTypParamImage.lngHold = 0;
+    amp().image().gTypParamImage.lngHold = 0;
     mon::GraphScreen graph(graphModel, host, services, amp(), amp());
     shell::ScreenRegistry& registry = shell::screenRegistry();
     mon::registerGraphScreens(registry, graph);

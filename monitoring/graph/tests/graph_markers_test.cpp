@@ -1,7 +1,6 @@
 // Thresholds from the configuration, marker values, cursor placement, the value of a
 // wave at a cursor time and the cursor clamp after a run.
 #include "frame/config/app_config.h"
-#include "link/param_image.h"
 #include "monitoring/graph/graph_markers.h"
 #include "test_support/graph_screen_support.h"
 
@@ -73,8 +72,8 @@ TEST_F(Thresholds, MarkerValuesFollowTheViewTypesWave)
     model.axes.gAryThresholdL[1] = 30;
     model.axes.gAryCursor1[3] = 15;
     model.axes.gAryCursor2[3] = 25;
-    gTypParamImage.dblSelfTriggerLevel = 7;
-    mon::fillMarkerValues(model, 1, 3);
+    image.gTypParamImage.dblSelfTriggerLevel = 7;
+    mon::fillMarkerValues(model, image, 1, 3);
     EXPECT_EQ(model.axes.gAryMarkerValue[0], 120);
     EXPECT_EQ(model.axes.gAryMarkerValue[1], 7);
     EXPECT_EQ(model.axes.gAryMarkerValue[2], 30);
@@ -95,28 +94,28 @@ using CursorValue = GraphModelTest;
 TEST_F(CursorValue, FindsTheWavesSampleAtOrBeforeTheCursor)
 {
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
-    gIntUnitNo = 0;
+    image.gIntUnitNo = 0;
     // Ring index 0..9: output 0 (slot 0x20) on unit 0.
     for (int i = 0; i < 10; ++i) {
         model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = 100 + i;
         model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
     }
-    EXPECT_EQ(fnkCurDataGet(model, 0, 0), 100);
-    EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), 105);
-    EXPECT_EQ(fnkCurDataGet(model, 0.5, 0), mon::kNoValue);   // index 50 is empty
-    EXPECT_EQ(fnkCurDataGet(model, -1, 0), mon::kNoValue);    // before the origin
-    EXPECT_EQ(fnkCurDataGet(model, 1e6, 0), mon::kNoValue);   // beyond the ring
+    EXPECT_EQ(fnkCurDataGet(model, image, 0, 0), 100);
+    EXPECT_EQ(fnkCurDataGet(model, image, 0.05, 0), 105);
+    EXPECT_EQ(fnkCurDataGet(model, image, 0.5, 0), mon::kNoValue);   // index 50 is empty
+    EXPECT_EQ(fnkCurDataGet(model, image, -1, 0), mon::kNoValue);    // before the origin
+    EXPECT_EQ(fnkCurDataGet(model, image, 1e6, 0), mon::kNoValue);   // beyond the ring
     model.buffers().gAryWaveRing1.head[3] += 0x800000;                   // an over flag in the plot step
-    EXPECT_EQ(fnkCurDataGet(model, 0.05, 0), mon::kNoValue);
+    EXPECT_EQ(fnkCurDataGet(model, image, 0.05, 0), mon::kNoValue);
     model.settings.gAryTargetOut[0] = -1;
-    EXPECT_EQ(fnkCurDataGet(model, 0, 0), mon::kNoValue);
+    EXPECT_EQ(fnkCurDataGet(model, image, 0, 0), mon::kNoValue);
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
 TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
 {
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
-    gIntUnitNo = 0;
+    image.gIntUnitNo = 0;
     for (int i = 0; i < 60; ++i) {
         model.buffers().gAryWaveRing1.value[static_cast<size_t>(i)] = i;
         model.buffers().gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
@@ -127,7 +126,7 @@ TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
         double place;
     } cases[] = {{0.29, 29}, {0.57, 57}, {0.14, 14}, {0.07, 7}, {0.5, 50}};
     for (const auto& c : cases)
-        EXPECT_EQ(fnkCurDataGet(model, c.time, 0), c.place) << c.time;
+        EXPECT_EQ(fnkCurDataGet(model, image, c.time, 0), c.place) << c.time;
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
@@ -136,7 +135,7 @@ TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
     model.settings.gLngScaleX = 0;   // a plot step range that would pass the ring's end
     model.buffers().gAryWaveRing1.head[19999] = 0x10;
     model.buffers().gAryWaveRing1.value[19999] = 9;
-    EXPECT_EQ(fnkCurDataGet(model, 199.99, 0), 9);
+    EXPECT_EQ(fnkCurDataGet(model, image, 199.99, 0), 9);
 }
 
 TEST_F(CursorValue, ClampAfterARunHoldsBothCursorsInTheLastSpan)

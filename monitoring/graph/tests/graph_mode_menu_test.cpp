@@ -1,5 +1,6 @@
 // The graph mode menu's state by model, firmware and channel count.
 #include "monitoring/graph/graph_mode_menu.h"
+#include "link/system_image.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,31 @@ TEST(GraphModeMenu, HoldNotAllowedFallsBackToNormalAndOfflineHidesTheMenu)
     EXPECT_EQ(mon::grpModeMenuState(in).checked, 1);
     in.offlineStart = true;
     EXPECT_FALSE(mon::grpModeMenuState(in).menuVisible);
+}
+
+// The hold graph by the HOLD settings of the current channel of the state handed in: the
+// hold without peak of its type (4 for type 0, 3 for the others) and, for the types other
+// than 0, the mutual-interference prevention close it.
+TEST(GraphModeMenu, HoldGraphFollowsTheCurrentChannelOfTheStateHandedIn)
+{
+    const struct {
+        int channel;
+        int32_t hold;
+        int32_t forfend;
+        bool allowed;
+    } cases[] = {
+        {1, 0, 0, false}, {1, 3, 1, true},  {1, 4, 0, false}, {2, 3, 0, false},
+        {2, 4, 0, true},  {2, 1, 1, false}, {2, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        lnk::SystemImage image;
+        image.gAryAmpType = {0, 0, 1};   // channel 1 of type 0, channel 2 of type 1
+        image.gIntCurCh = static_cast<int16_t>(c.channel);
+        image.gTypParamImage.lngHold = c.hold;
+        image.gTypParamImage.lngForfend = c.forfend;
+        EXPECT_EQ(mon::fnkHoldGrpEnabled(image), c.allowed) << "channel " << c.channel << ", hold " << c.hold
+                                                           << ", forfend " << c.forfend;
+    }
 }
 
 } // namespace

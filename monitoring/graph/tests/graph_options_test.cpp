@@ -1,7 +1,6 @@
 // The Graph Option choice: grid layout, validity, change test and apply.
 #include "monitoring/graph/graph_options_model.h"
 #include "test_support/graph_screen_support.h"
-#include "link/link_state.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +58,7 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
 {
     OptionChoice single = ticked(0, 0, {});
     single.comboIndex = 2;
-    mon::applyOptionChoice(model, single);
+    mon::applyOptionChoice(model, single, image);
     EXPECT_EQ(model.settings.gIntDrawMode, 0);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(model.settings.gIntDisplayNumber, 1);
@@ -67,13 +66,13 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
     EXPECT_EQ(model.settings.gAryTargetOut[1], -1);
     EXPECT_FALSE(mon::optionChoiceChanged(model, mon::currentOptionChoice(model, 8)));
 
-    mon::applyOptionChoice(model, ticked(1, 1, {6, 1, 3}));
+    mon::applyOptionChoice(model, ticked(1, 1, {6, 1, 3}), image);
     EXPECT_EQ(model.settings.gIntDrawMode, 2);
     EXPECT_EQ(gIntWaveNumber, 3);
     EXPECT_EQ(model.settings.gIntDisplayNumber, 3);
     EXPECT_EQ((std::vector<int>(model.settings.gAryTargetOut.begin(), model.settings.gAryTargetOut.begin() + 4)), (std::vector<int>{1, 3, 6, -1}));
 
-    mon::applyOptionChoice(model, ticked(0, 1, {0, 4}));
+    mon::applyOptionChoice(model, ticked(0, 1, {0, 4}), image);
     EXPECT_EQ(model.settings.gIntDrawMode, 1);
     EXPECT_EQ(model.settings.gIntDisplayNumber, 1);
     EXPECT_TRUE(mon::optionChoiceChanged(model, ticked(0, 1, {0})));
@@ -83,8 +82,8 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
 // can be chosen only while an air-particle output is drawn, and it is kept only then.
 TEST_F(OptionApply, ParticleSizeOnlyForAnAirParticleOutput)
 {
-    const std::vector<int16_t> types = gAryAmpType;
-    gAryAmpType = {0, 1, 4, 6};
+    const std::vector<int16_t> types = image.gAryAmpType;
+    image.gAryAmpType = {0, 1, 4, 6};
     const struct {
         OptionChoice choice;
         bool offered;
@@ -97,15 +96,15 @@ TEST_F(OptionApply, ParticleSizeOnlyForAnAirParticleOutput)
         {ticked(0, 1, {}, 3), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(mon::particleSizeOffered(c.choice), c.offered);
+        EXPECT_EQ(mon::particleSizeOffered(c.choice, image), c.offered);
         OptionChoice sized = c.choice;
         sized.particleType = 2;
         if (!mon::optionChoiceValid(sized))
             continue;
-        mon::applyOptionChoice(model, sized);
+        mon::applyOptionChoice(model, sized, image);
         EXPECT_EQ(model.settings.gIntParticleType, c.offered ? 2 : 0);
     }
-    gAryAmpType = types;
+    image.gAryAmpType = types;
 }
 
 TEST_F(OptionApply, HeldLiveSettingsComeBack)

@@ -1,6 +1,5 @@
 // The settings panel's steps and the centre-value entry.
 #include "frame/core/globals_text.h"
-#include "link/param_image.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "test_support/graph_screen_support.h"
 
@@ -17,8 +16,8 @@ protected:
     {
         GraphModelTest::SetUp();
         gStrDecimal = QStringLiteral(".");
-        gTypParamImage.dblValueMin = -1000;
-        gTypParamImage.dblValueMax = 1000;
+        image.gTypParamImage.dblValueMin = -1000;
+        image.gTypParamImage.dblValueMax = 1000;
         model.settings.gAryScaleY[0] = 9;   // step 50
         model.settings.gAryOffSet[0] = 900;
     }
@@ -26,13 +25,13 @@ protected:
 
 TEST_F(Panel, CentreStepsStayWithinTheValueLimits)
 {
-    EXPECT_TRUE(mon::offsetStep(model, 0, 0));
+    EXPECT_TRUE(mon::offsetStep(model, image, 0, 0));
     EXPECT_EQ(model.settings.gAryOffSet[0], 950);
-    EXPECT_TRUE(mon::offsetStep(model, 0, 0));
+    EXPECT_TRUE(mon::offsetStep(model, image, 0, 0));
     EXPECT_EQ(model.settings.gAryOffSet[0], 1000);   // equal to the limit is taken
-    EXPECT_FALSE(mon::offsetStep(model, 0, 0));
+    EXPECT_FALSE(mon::offsetStep(model, image, 0, 0));
     EXPECT_EQ(model.settings.gAryOffSet[0], 1000);
-    EXPECT_TRUE(mon::offsetStep(model, 0, 1));
+    EXPECT_TRUE(mon::offsetStep(model, image, 0, 1));
     EXPECT_EQ(model.settings.gAryOffSet[0], 950);
 }
 

@@ -24,12 +24,14 @@ public:
     clsChart2D* chart() override { return &chart_; }
     qcom::IGraph* actGrp1() override { return nullptr; }
     qcom::IGraph* actGrp2() override { return nullptr; }
+    const lnk::SystemImage& image() const override { return systemImage; }
     void refreshTimeAxis() override { ++axes; }
 
     mon::ChartModel model;
     int number = 0;
     int history = 16;
     int axes = 0;
+    lnk::SystemImage systemImage;   // the channels' types the colour chart reads
 
 private:
     clsChart2D chart_;

@@ -2,7 +2,6 @@
 // and the time axes.
 #include "frame/core/globals_text.h"
 #include "frame/shell/main_window_globals.h"
-#include "link/param_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "test_support/graph_screen_support.h"
 #include "platform/testsupport/scoped_env.h"
@@ -26,9 +25,9 @@ protected:
     }
     void range(long code, double low, double high)
     {
-        gTypParamImage.lngPoint = static_cast<int32_t>(code);
-        gTypParamImage.dblRangeMin = low;
-        gTypParamImage.dblRangeMax = high;
+        image.gTypParamImage.lngPoint = static_cast<int32_t>(code);
+        image.gTypParamImage.dblRangeMin = low;
+        image.gTypParamImage.dblRangeMax = high;
     }
 };
 
@@ -45,7 +44,7 @@ TEST_P(DefaultScale, CoversTheDisplayRangeWithFortySteps)
 {
     const DefaultCase& c = GetParam();
     range(c.code, c.low, c.high);
-    subSetDefaultScaleY(model);
+    subSetDefaultScaleY(model, image);
     EXPECT_EQ(model.settings.gAryScaleY[0], c.index);
     EXPECT_DOUBLE_EQ(model.settings.gAryScaleYTop[0], c.top);
     EXPECT_DOUBLE_EQ(model.settings.gAryScaleYBot[0], c.bottom);
@@ -65,12 +64,12 @@ TEST_F(Scale, KeepsAnIndexThatFitsTheCodeAndIgnoresUnknownCodes)
     range(1, 0, 100);
     model.settings.gAryScaleY[0] = 14;
     model.settings.gAryOffSet[0] = 7;
-    subDefaultScaleYIndex(model);
+    subDefaultScaleYIndex(model, image);
     EXPECT_EQ(model.settings.gAryScaleY[0], 14);
     EXPECT_EQ(model.settings.gAryOffSet[0], 7);
     range(9, 0, 100);
     model.settings.gAryScaleY[0] = 40;
-    subDefaultScaleYIndex(model);
+    subDefaultScaleYIndex(model, image);
     EXPECT_EQ(model.settings.gAryScaleY[0], 40);
 }
 

@@ -3,7 +3,6 @@
 #include "frame/config/app_config.h"
 #include "frame/core/program_end.h"
 #include "link/link_config.h"
-#include "link/link_state.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_acquisition.h"
@@ -48,12 +47,12 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
 {
     setWaves({0, 1});
     sim->addFault(ampsim::FaultRule("0202A011", ampsim::FaultKind::Response, "2206"));
-    gIntGrpCommState = 1;
+    image.gIntGrpCommState = 1;
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
     EXPECT_FALSE(mon::sendStartCommands(model, plainLink.amp()));
-    EXPECT_EQ(gIntGrpCommState, 0);
+    EXPECT_EQ(image.gIntGrpCommState, 0);
     for (const std::string& c : sim->commands())
         EXPECT_NE(c.substr(0, 4), "3005") << "no start after a refused selection";
 }
@@ -132,7 +131,7 @@ TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
 // nothing, and the ticks neither ask "not in the operating mode" nor report.
 TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
 {
-    gLngOnline = 0;
+    image.gLngOnline = 0;
     setWaves({0, 1, 2});
     EXPECT_TRUE(mon::sendStartCommands(model, plainLink.amp()));
     EXPECT_FALSE(acquisition.tick());
@@ -141,7 +140,7 @@ TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(model.buffers().gLngWaveCount, 0);
-    gLngOnline = 1;
+    image.gLngOnline = 1;
 }
 
 } // namespace

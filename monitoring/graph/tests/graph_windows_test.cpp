@@ -5,8 +5,6 @@
 #include "monitoring/shared/graph/graph_model.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/link_config.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/serial_link.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
@@ -53,7 +51,7 @@ protected:
     {
         GraphModelTest::SetUp();
         startEmulator(2);
-        gDblChCount = 2;
+        image.gDblChCount = 2;
         gIntGrpWindowCount = 2;
         model.settings.gIntDisplayNumber = 2;
         model.settings.gIntGrpDraw = 1;
@@ -67,7 +65,6 @@ protected:
     void TearDown() override
     {
         main.reset();
-        lnk::resetParamImageGlobals();
         core::resetStartupGlobals();
         gIntGraphOption = 0;
         gBytScreenMode = 0;
@@ -119,8 +116,8 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
 // window whose scale belongs to its output keeps it.
 TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
 {
-    gIntCurCh = 2;
-    gAryAmpType = {0, 6, 6};
+    image.gIntCurCh = 2;
+    image.gAryAmpType = {0, 6, 6};
     model.axes.scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
     screen.startStopClicked();
     ASSERT_TRUE(screen.running());
@@ -142,10 +139,10 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
 // another channel's output are the window's own: Start keeps what the window shows.
 TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
 {
-    gIntCurCh = 1;
-    gAryAmpType = {0, 0, 6};
-    gTypParamImage.dblValueMax = 100000;
-    gTypParamImage.dblValueMin = -100000;
+    image.gIntCurCh = 1;
+    image.gAryAmpType = {0, 0, 6};
+    image.gTypParamImage.dblValueMax = 100000;
+    image.gTypParamImage.dblValueMin = -100000;
     const QStringList units = gTypAppConfig.strUnit;
     gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
     windows[1]->CmbUnit->clear();
@@ -233,7 +230,7 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 // that reaches the panel anyway starts no run and locks nothing.
 TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
 {
-    gLngOnline = 0;
+    image.gLngOnline = 0;
     sensor->applyOfflineLook();
     EXPECT_TRUE(sensor->imgStart(2)->isVisibleTo(sensor));
     EXPECT_FALSE(sensor->imgStart(2)->isEnabled());
@@ -243,12 +240,12 @@ TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
     EXPECT_EQ(model.run.sensorPanel.Now_Getting_Data, 0);
     EXPECT_TRUE(sim->commands().empty());
-    gLngOnline = 1;
+    image.gLngOnline = 1;
 }
 
 TEST_F(GraphWindows, NoOutputRefusesTheStart)
 {
-    gDblChCount = 0;
+    image.gDblChCount = 0;
     boxes.answer(plat::MbOk);
     screen.startStopClicked();
     EXPECT_FALSE(screen.running());
@@ -439,9 +436,9 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     }
     shell::activeGraphNumber = 0;
     gIntStartupChoice = StartNone;
-    gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
+    image.gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
     gIntGraphOption = 1;
-    subSetGrpModeMenu(services.channelHeader(), main.get());
+    subSetGrpModeMenu(services.channelHeader(), image, main.get());
     EXPECT_TRUE(menu->menuAction()->isEnabled());
     EXPECT_FALSE(items[1]->isEnabled());
     EXPECT_TRUE(items[0]->isChecked());
@@ -450,14 +447,14 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     EXPECT_TRUE(items[2]->isVisible());   // two channels
 
     gIntGraphOption = 2;   // multi-channel present: the legend shows both channels
-    subSetGrpModeMenu(services.channelHeader(), main.get());
+    subSetGrpModeMenu(services.channelHeader(), image, main.get());
     EXPECT_TRUE(items[2]->isChecked());
     EXPECT_FALSE(windows[0]->linChanel(0)->isHidden());
     EXPECT_FALSE(windows[0]->lblChanel(1)->isHidden());
     EXPECT_TRUE(windows[0]->lblChanel(2)->isHidden());
 
     gIntStartupChoice = StartOffline;
-    subSetGrpModeMenu(services.channelHeader(), main.get());
+    subSetGrpModeMenu(services.channelHeader(), image, main.get());
     EXPECT_FALSE(menu->menuAction()->isVisible());
     EXPECT_TRUE(windows[0]->lblChanel(0)->isHidden());
     gIntStartupChoice = StartNone;
@@ -468,9 +465,9 @@ TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
     shell::activeGraphNumber = 0;
     model.settings.gAryOffSet[0] = 0;
     model.settings.gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
-    gTypParamImage.dblValueMin = -1000;
-    gTypParamImage.dblValueMax = 1000;
-    FrmDialog dialog(services.graph(), services.logging());
+    image.gTypParamImage.dblValueMin = -1000;
+    image.gTypParamImage.dblValueMax = 1000;
+    FrmDialog dialog(services.graph(), services.logging(), image);
     dialog.load();
     mon::prepareCentreInput(dialog, QStringLiteral("lbl_LoggingOffset"));
     EXPECT_EQ(dialog.lblOffset(1)->caption(), "0.2");
@@ -492,7 +489,7 @@ TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
 TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineStateStillFollows)
 {
     gTypAppConfig.strUnit = QStringList{QStringLiteral("mm"), QStringLiteral("V")};
-    gLngOnline = 0;
+    image.gLngOnline = 0;
     const struct {
         int32_t stored;
         int selected;
@@ -507,7 +504,7 @@ TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineS
         EXPECT_TRUE(windows[0]->cmdStart->isHidden());
         EXPECT_TRUE(windows[0]->cmdWaveClr->isHidden());
     }
-    gLngOnline = 1;
+    image.gLngOnline = 1;
 }
 
 TEST_F(GraphWindows, TheUserCannotCloseTheLastWindowOfARun)
@@ -614,7 +611,7 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
         model.settings.gIntGrpDraw = 0;
         model.settings.gIntDrawTarget = 0;
         setWaves({0});
-        FrmGrpOption dialog(model, [this] { screen.SetOptionData(); });
+        FrmGrpOption dialog(model, image, [this] { screen.SetOptionData(); });
         dialog.load();
         ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
         dialog.cmbOutNo->setListIndex(c.comboIndex);
@@ -648,7 +645,7 @@ protected:
     {
         GraphModelTest::SetUp();
         startEmulator(3);
-        gDblChCount = 3;
+        image.gDblChCount = 3;
         gIntGrpWindowCount = model.settings.gIntDisplayNumber = 3;
         model.settings.gIntGrpDraw = 1;
         model.settings.gIntDrawMode = 2;
@@ -674,7 +671,6 @@ protected:
         main.reset();
         gAryGrpWidth.fill(0);
         gTypAppConfigBackup.lngUnitLayout = layout;
-        lnk::resetParamImageGlobals();
         GraphEmulatorTest::TearDown();
     }
     QRect place(int n) const
@@ -790,8 +786,8 @@ TEST_P(GraphWindowsDecimal, ScaleLabelsAndTheCentreDialogShowAndTakeTheChosenCha
     gStrDecimal = QString(QChar::fromLatin1(GetParam()));
     shell::activeGraphNumber = 0;
     gBytScreenMode = 2;
-    gTypParamImage.dblValueMin = -1000.5;
-    gTypParamImage.dblValueMax = 1000.5;
+    image.gTypParamImage.dblValueMin = -1000.5;
+    image.gTypParamImage.dblValueMax = 1000.5;
     model.settings.gAryOffSet[0] = 12.5;
     model.settings.gAryScaleY[0] = 18;   // step 0.05: two decimals, "0.5 /div"
     screen.subReSetGrpDisplay(0);
@@ -800,7 +796,7 @@ TEST_P(GraphWindowsDecimal, ScaleLabelsAndTheCentreDialogShowAndTakeTheChosenCha
     EXPECT_EQ(setting->lbl_Offset->caption(), shown("12.5"));
     EXPECT_EQ(setting->lblHeight->caption(), shown(fncFenwickLoadResString(837)));
 
-    FrmDialog dialog(services.graph(), services.logging());
+    FrmDialog dialog(services.graph(), services.logging(), image);
     dialog.load();
     mon::prepareCentreInput(dialog, QStringLiteral("lbl_Offset"));
     EXPECT_EQ(dialog.lblMin->caption(), shown("-1000.50"));   // two decimals, as the scale
@@ -810,14 +806,14 @@ TEST_P(GraphWindowsDecimal, ScaleLabelsAndTheCentreDialogShowAndTakeTheChosenCha
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(model.settings.gAryOffSet[0], 12.5);
 
-    FrmDialog typed(services.graph(), services.logging());
+    FrmDialog typed(services.graph(), services.logging(), image);
     typed.load();
     mon::prepareCentreInput(typed, QStringLiteral("lbl_Offset"));
     typed.txtValue->setText(shown("-3.7"));
     EXPECT_TRUE(typed.accept());
     EXPECT_EQ(model.settings.gAryOffSet[0], -3.7);
 
-    FrmDialog other(services.graph(), services.logging());
+    FrmDialog other(services.graph(), services.logging(), image);
     other.load();
     mon::prepareCentreInput(other, QStringLiteral("lbl_Offset"));
     other.txtValue->setText(GetParam() == '.' ? QStringLiteral("4,1") : QStringLiteral("4.1"));

@@ -27,7 +27,7 @@ TEST_F(LogRunTest, StopTimeEndsAfterItsTickWithElapsedTimes)
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(gLngLogRowCount, 5);   // 3 rows x 2 outputs - 1
     EXPECT_EQ(reads, 3);
-    EXPECT_EQ(gIntSilentRetry, 0);
+    EXPECT_EQ(image.gIntSilentRetry, 0);
 }
 
 // Every reply the run reads is published as the logging run's (the digital display shows
@@ -460,7 +460,7 @@ TEST_F(LogRunTest, OutputsBeyondElevenAreLogged)
         settings.outputs.push_back(j);
         entries.push_back({j + 1, 0, uint32_t(j), 0, 0});
     }
-    gAryAmpType.assign(15, 0);
+    image.gAryAmpType.assign(15, 0);
     settings.isMeas = {-1, 0, 0};
     settings.endCondition = logrun::EndAtTime;
     ticks = {entries};
@@ -696,7 +696,7 @@ INSTANTIATE_TEST_SUITE_P(
 // read that failed and was answered Yes.
 TEST_F(LogRunTest, WindAndAcuFieldsComeFromTheAmplifiersReads)
 {
-    gAryAmpType = {0, 6};
+    image.gAryAmpType = {0, 6};
     startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
     settings.outputs = {0};
     settings.point = 4;

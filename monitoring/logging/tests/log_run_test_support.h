@@ -5,7 +5,6 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "link/link_state.h"
 #include "link/reply_decoding.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -155,8 +154,8 @@ protected:
         plat::setClock(&clock);
         gStrDelimit = QStringLiteral(",");
         gStrDecimal = QStringLiteral(".");
-        gAryAmpType = {0, 0, 0, 0};
-        gIntSilentRetry = 0;
+        image.gAryAmpType = {0, 0, 0, 0};
+        image.gIntSilentRetry = 0;
         mon::resetLoggingLibrary();
         core::resetProgramEndForTest();
         endCloser = core::registerCloser(QStringLiteral("end counter"), [this] { ++programEnds; });
@@ -204,8 +203,6 @@ protected:
         plat::setClock(nullptr);
         core::unregisterCloser(endCloser);
         core::resetProgramEndForTest();
-        gAryAmpType.clear();
-        gIntSilentRetry = 0;
         mon::resetLoggingLibrary();
     }
 
@@ -231,6 +228,8 @@ protected:
     ScriptedHooks hooks;
     // The amplifier's live reads the run reads through.
     ScriptedReads amplifier;
+    // The amplifier system's state the run reads and flags through the reads it is handed.
+    lnk::SystemImage& image = amplifier.systemImage;
     // The feed the amplifier tells of each decoded read.
     lnk::ReadingFeed& readings = amplifier.readings;
     logrun::Run* run = nullptr;

@@ -14,8 +14,6 @@
 #include "frame/core/own_strings.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/logging/log_view_globals.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_run_window.h"
@@ -64,6 +62,7 @@ protected:
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(true);
         mon::resetLoggingLibrary();
+        image = lnk::SystemImage{};
         source = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
         QFile f(source);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -74,6 +73,7 @@ protected:
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
         mon::resetLoggingLibrary();
+        image = lnk::SystemImage{};
     }
 
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
@@ -81,6 +81,8 @@ protected:
     QString source;
     // The amplifier the screen's runs read.
     testsupport::PlainLink link;
+    // The amplifier system's state the screen reads through the reads it is handed.
+    lnk::SystemImage& image = link.amp().image();
     // No other monitoring screen: what it would do is left undone.
     mon::MonitoringServices services;
     mon::RegistryLogNeighbours neighbours{services};
@@ -239,7 +241,7 @@ TEST_F(LogScreenTest, TheTrendScaleShowsTheChosenDecimalCharacter)
 TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
 {
     FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
-    gLngOnline = 1;
+    image.gLngOnline = 1;
     screen.optLimit.select(1);
     screen.subSetLogingKeyEnable(0);
     EXPECT_FALSE(ctl::ownEnabled(screen.optLimit.item(0)));
@@ -252,7 +254,7 @@ TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
     gLngLogRowCount = 3;
     screen.subSetLogingKeyEnable(-1);
     EXPECT_TRUE(ctl::ownEnabled(screen.cmdSave));
-    gLngOnline = 0;
+    image.gLngOnline = 0;
 }
 
 } // namespace
@@ -265,9 +267,9 @@ TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
 {
     const QStringList units = gTypAppConfig.strUnit;
     gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
-    gLngOnline = 1;
-    gDblChCount = 3;
-    gAryAmpType = {0, 1, 4, 6};   // channels 1 to 3: a displacement, a position and a particle amplifier
+    image.gLngOnline = 1;
+    image.gDblChCount = 3;
+    image.gAryAmpType = {0, 1, 4, 6};   // channels 1 to 3: a displacement, a position and a particle amplifier
     mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2");
     gIntLogGraphCH = 0;
     gIntLogUnit = 2;   // "pcs", as the view file keeps it by default
@@ -288,8 +290,8 @@ TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
     }
     screen.unload();
     gTypAppConfig.strUnit = units;
-    gAryAmpType.clear();
-    gDblChCount = 0;
+    image.gAryAmpType.clear();
+    image.gDblChCount = 0;
 }
 
 } // namespace
@@ -307,11 +309,10 @@ protected:
         ASSERT_TRUE(work.isValid());
         sim = std::make_unique<testsupport::EmulatorOnPort>();
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::resetLinkState();
         ASSERT_TRUE(fnkOpenPort(link.amp(), 1, QStringLiteral("38400,n,8,1")));
-        gLngOnline = 1;
-        gDblChCount = 1;
-        gAryAmpType = {0, 6};
+        image.gLngOnline = 1;
+        image.gDblChCount = 1;
+        image.gAryAmpType = {0, 6};
         gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
         // One output in the judgement category, in every trigger mode.
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
@@ -323,8 +324,6 @@ protected:
     {
         subClosePort(link.amp());
         sim.reset();
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
         cfg::resetConfigLibrary();
         LogScreenTest::TearDown();
     }
@@ -358,6 +357,8 @@ protected:
 
     QTemporaryDir work;
     testsupport::PlainLink link;
+    // The state the screen reads here: that of the amplifier of its own link.
+    lnk::SystemImage& image = link.amp().image();
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     QString shownUnit;
 };
@@ -376,7 +377,7 @@ TEST_F(LogScreenRunTest, TheFilesUnitIsTheUnitChosenAtStart)
         {0, 1, "UNIT,"},     {2, 2, "UNIT,"},
     };
     for (const auto& c : cases) {
-        gTypParamImage.lngIntensityMode = c.intensityMode;
+        image.gTypParamImage.lngIntensityMode = c.intensityMode;
         EXPECT_EQ(unitLineOfRun(c.unitIndex).toStdString(), c.unitLine)
             << "unit " << c.unitIndex << ", intensity mode " << c.intensityMode;
     }
@@ -435,9 +436,9 @@ protected:
     {
         LogScreenTest::SetUp();
         ASSERT_TRUE(work.isValid());
-        gLngOnline = 1;
-        gDblChCount = 1;
-        gAryAmpType = {0, 6};
+        image.gLngOnline = 1;
+        image.gDblChCount = 1;
+        image.gAryAmpType = {0, 6};
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
         for (int mode = 0; mode < 3; ++mode)
             gTypAppConfig.lngUnitLayout[4 * CatJudge + 1 + mode] = 1;
@@ -445,14 +446,14 @@ protected:
     }
     void TearDown() override
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
         cfg::resetConfigLibrary();
         LogScreenTest::TearDown();
     }
 
     QTemporaryDir work;
     logtest::ScriptedReads reads;
+    // The state the screen reads here: that of the reads it is handed.
+    lnk::SystemImage& image = reads.systemImage;
 };
 
 TEST_F(LogScreenLostLineTest, TheQuestionNamesTheLineTheRunsReadsLost)
@@ -482,7 +483,7 @@ TEST_F(LogScreenLostLineTest, TheQuestionNamesTheLineTheRunsReadsLost)
 // amplifier's "mm", where the view file keeps "pcs"), and the file says the same.
 TEST_F(LogScreenRunTest, AnUntouchedUnitBoxAndTheFileAgree)
 {
-    gAryAmpType = {0, 0};
+    image.gAryAmpType = {0, 0};
     EXPECT_EQ(unitLineOfRun(-1).toStdString(), "UNIT,mm");
     EXPECT_EQ(shownUnit.toStdString(), "mm");
 }

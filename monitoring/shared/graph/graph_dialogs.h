@@ -10,6 +10,9 @@ class CommandButton;
 class Label;
 class TextBox;
 }
+namespace lnk {
+struct SystemImage;
+}
 namespace mon {
 class GraphService;
 class LoggingService;
@@ -17,9 +20,10 @@ class LoggingService;
 
 class FrmDialog : public ctl::Form {
 public:
-    // A stored centre reaches the graph and the logging screen through graph and logging,
-    // which must outlive the dialog.
-    FrmDialog(mon::GraphService& graph, mon::LoggingService& logging);
+    // A stored centre reaches the graph and the logging screen through graph and logging;
+    // the value limits are those of the parameter image of image. All three must outlive
+    // the dialog.
+    FrmDialog(mon::GraphService& graph, mon::LoggingService& logging, const lnk::SystemImage& image);
 
     ctl::Label* Label1 = nullptr;
     ctl::Label* Label2 = nullptr;
@@ -36,6 +40,8 @@ public:
 
     // The graph whose model the centre is stored in.
     mon::GraphService& graph() { return graph_; }
+    // The amplifier system's state whose value limits the dialog checks against.
+    const lnk::SystemImage& image() const { return image_; }
 
     // OK: checks and stores the value; true when the dialog closed.
     bool accept();
@@ -43,12 +49,14 @@ public:
 private:
     mon::GraphService& graph_;
     mon::LoggingService& logging_;
+    const lnk::SystemImage& image_;
 };
 
 // Opens the dialog for the centre value of the active graph window (target
 // "lbl_Offset", or "lbl_LoggingOffset" from the logging screen).
 namespace mon {
-void showCentreInput(GraphService& graph, LoggingService& logging, const QString& target = QStringLiteral("lbl_Offset"));
+void showCentreInput(GraphService& graph, LoggingService& logging, const lnk::SystemImage& image,
+                     const QString& target = QStringLiteral("lbl_Offset"));
 // The loaded dialog's caption, range, minimum-span line (logging screen only), value and
 // target, before it is shown.
 void prepareCentreInput(FrmDialog& dialog, const QString& target);

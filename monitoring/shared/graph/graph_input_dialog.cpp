@@ -6,7 +6,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmDialog::FrmDialog(mon::GraphService& graph, mon::LoggingService& logging)
-    : ctl::Form(QStringLiteral("frmDialog")), graph_(graph), logging_(logging)
+FrmDialog::FrmDialog(mon::GraphService& graph, mon::LoggingService& logging, const lnk::SystemImage& image)
+    : ctl::Form(QStringLiteral("frmDialog")), graph_(graph), logging_(logging), image_(image)
 {
     setCaption(QStringLiteral("Input Data"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -86,10 +86,11 @@ bool FrmDialog::accept()
         const int w = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const size_t i = static_cast<size_t>(w);
         const mon::GraphModel& model = graph_.model();
+        const typParamImage& limits = image_.gTypParamImage;
         if (target == QLatin1String("lbl_Offset") || target == QLatin1String("lbl_LoggingOffset")) {
             double v = 0;
             const mon::CentreEntry check = mon::checkCentreEntry(
-                txtValue->text(), model.settings.gAryOffSet[i], gTypParamImage.dblValueMin, gTypParamImage.dblValueMax, model.settings.gAryScaleY[i], v);
+                txtValue->text(), model.settings.gAryOffSet[i], limits.dblValueMin, limits.dblValueMax, model.settings.gAryScaleY[i], v);
             const bool restore = target == QLatin1String("lbl_Offset");
             auto refuse = [&](long id, const QString& a = {}, const QString& b = {}) {
                 fnkMessageBox(id, vbOKOnly | vbExclamation, a, b);
@@ -104,8 +105,8 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Empty: return refuse(435);
             case mon::CentreEntry::NotNumeric: return refuse(436);
             case mon::CentreEntry::OutOfRange:
-                return refuse(439, core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint)),
-                              core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint)));
+                return refuse(439, core::shownText(fnkFormatByPoint(limits.dblValueMin, limits.lngPoint)),
+                              core::shownText(fnkFormatByPoint(limits.dblValueMax, limits.lngPoint)));
             case mon::CentreEntry::TooManyDecimals: return refuse(437);
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
@@ -135,8 +136,8 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
     const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const mon::GraphModel& model = dialog.graph().model();
     const long code = fnkScaleYPointCode(model.settings.gAryScaleY[i]);
-    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMin, code)));
-    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(gTypParamImage.dblValueMax, code)));
+    dialog.lblMin->setCaption(core::shownText(fnkFormatByPoint(dialog.image().gTypParamImage.dblValueMin, code)));
+    dialog.lblMax->setCaption(core::shownText(fnkFormatByPoint(dialog.image().gTypParamImage.dblValueMax, code)));
     if (target == QLatin1String("lbl_LoggingOffset")) {
         // The logging screen names the step of one division beside the range.
         dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(1410));
@@ -150,9 +151,9 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
     dialog.txtSetTo->setText(target);
 }
 
-void mon::showCentreInput(GraphService& graph, LoggingService& logging, const QString& target)
+void mon::showCentreInput(GraphService& graph, LoggingService& logging, const lnk::SystemImage& image, const QString& target)
 {
-    FrmDialog dialog(graph, logging);
+    FrmDialog dialog(graph, logging, image);
     dialog.load();
     prepareCentreInput(dialog, target);
     dialog.showModal();

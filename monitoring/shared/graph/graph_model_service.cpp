@@ -147,9 +147,9 @@ void mon::GraphModelService::forgetGettingData()
     model_.run.sensorPanel.Now_Getting_Data = 0;
 }
 
-void mon::GraphModelService::setDefaultScaleY()
+void mon::GraphModelService::setDefaultScaleY(const lnk::SystemImage& image)
 {
-    subSetDefaultScaleY(model_);
+    subSetDefaultScaleY(model_, image);
 }
 
 double mon::GraphModelService::calcScaleYTopBot()

@@ -20,7 +20,7 @@ public:
     void leaveWaveMode() override;
     void dropLiveWaves() override;
     void forgetGettingData() override;
-    void setDefaultScaleY() override;
+    void setDefaultScaleY(const lnk::SystemImage& image) override;
     double calcScaleYTopBot() override;
     void setCentreByUser(std::size_t window, double centre) override;
     void haltMonitor(bool halted) override;

@@ -3,7 +3,7 @@
 #include "frame/core/user_numbers.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_model.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
@@ -30,19 +30,19 @@ double stepOf(const mon::GraphModel& model, int w)
 
 } // namespace
 
-bool offsetStep(mon::GraphModel& model, int w, int direction)
+bool offsetStep(mon::GraphModel& model, const lnk::SystemImage& image, int w, int direction)
 {
     const size_t i = windowIndex(w);
     const double s = stepOf(model, w);
     if (direction == 0) {
         const double n = fourDecimals(model.settings.gAryOffSet[i] + s);
-        if (n > gTypParamImage.dblValueMax)
+        if (n > image.gTypParamImage.dblValueMax)
             return false;
         model.settings.gAryOffSet[i] = n;
         model.axes.scaleSetByUser[i] = true;
     } else {
         const double n = fourDecimals(model.settings.gAryOffSet[i] - s);
-        if (n < gTypParamImage.dblValueMin)
+        if (n < image.gTypParamImage.dblValueMin)
             return false;
         model.settings.gAryOffSet[i] = n;
         model.axes.scaleSetByUser[i] = true;

@@ -5,12 +5,16 @@
 #include <array>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
+
 namespace mon {
 
 // One centre-value step of window w (direction 0 up, other down) by one ladder step,
-// rounded to four decimals and kept within the parameter image's value limits. False
-// when the step would leave them (the value stays).
-bool offsetStep(mon::GraphModel& model, int w, int direction);
+// rounded to four decimals and kept within the value limits of the parameter image of
+// image. False when the step would leave them (the value stays).
+bool offsetStep(mon::GraphModel& model, const lnk::SystemImage& image, int w, int direction);
 // One vertical-scale step of window w: direction 0 coarser (index - 1), other finer
 // (index + 1), within 0..24. False (nothing changed) at the ends.
 bool heightStep(mon::GraphModel& model, int w, int direction);

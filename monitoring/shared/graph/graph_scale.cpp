@@ -6,7 +6,7 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/user_numbers.h"
 #include "frame/core/messages.h"
-#include "link/param_image.h"
+#include "link/system_image.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
@@ -163,25 +163,26 @@ int mon::defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin)
     return index;
 }
 
-void subDefaultScaleYIndex(mon::GraphModel& model)
+void subDefaultScaleYIndex(mon::GraphModel& model, const lnk::SystemImage& image)
 {
     try {
         const size_t w = mon::activeGraphWindow();
-        const long code = gTypParamImage.lngPoint;
+        const typParamImage& range = image.gTypParamImage;
+        const long code = range.lngPoint;
         CodeWindow window{};
         if (!codeWindow(code, window) || mon::scaleYIndexInWindow(code, model.settings.gAryScaleY[w]))
             return;
-        model.settings.gAryOffSet[w] = (gTypParamImage.dblRangeMax + gTypParamImage.dblRangeMin) / 2;
-        model.settings.gAryScaleY[w] = mon::defaultScaleYIndexFor(code, gTypParamImage.dblRangeMax, gTypParamImage.dblRangeMin);
+        model.settings.gAryOffSet[w] = (range.dblRangeMax + range.dblRangeMin) / 2;
+        model.settings.gAryScaleY[w] = mon::defaultScaleYIndexFor(code, range.dblRangeMax, range.dblRangeMin);
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-void subSetDefaultScaleY(mon::GraphModel& model)
+void subSetDefaultScaleY(mon::GraphModel& model, const lnk::SystemImage& image)
 {
     model.settings.gAryScaleY[mon::activeGraphWindow()] = -1;
-    subDefaultScaleYIndex(model);
+    subDefaultScaleYIndex(model, image);
     subCalcScaleYTopBot(model);
 }
 

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include "monitoring/shared/graph/graph_model.h"
 
+namespace lnk {
+struct SystemImage;
+}
+
 // Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
 constexpr int kScaleYIndexMax = 24;
 
@@ -51,11 +55,12 @@ int defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin);
 bool scaleYIndexInWindow(long pointCode, int index);
 } // namespace mon
 // The active window's default index and centre from the current channel's decimal code
-// and display range (nothing when its index already fits the code).
-void subDefaultScaleYIndex(mon::GraphModel& model);
+// and display range in the parameter image of image (nothing when its index already fits
+// the code).
+void subDefaultScaleYIndex(mon::GraphModel& model, const lnk::SystemImage& image);
 // Index -1, the default chosen, top and bottom recomputed (the graph control, as above,
 // left to the caller).
-void subSetDefaultScaleY(mon::GraphModel& model);
+void subSetDefaultScaleY(mon::GraphModel& model, const lnk::SystemImage& image);
 // Index held within 0..24 (an unset index becomes 0); the language text naming one
 // division of it.
 long subDispScaleYLabel(mon::GraphModel& model);

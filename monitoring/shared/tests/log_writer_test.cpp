@@ -1,7 +1,6 @@
 // The CSV row writer: how group texts become rows, the two header layouts, and the row
 // numbers across EndLog and FlushRows.
 #include "frame/core/globals_text.h"
-#include "link/link_state.h"
 #include "monitoring/shared/log_writer.h"
 #include "platform/vb_error.h"
 #include "test_support/qt_print.h"
@@ -20,14 +19,11 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         gStrDelimit = QStringLiteral(",");
-        gAryAmpType = {0, 0, 6};
         file = dir.filePath(QStringLiteral("log.csv"));
         log.FileName(file);
         log.OutPutBuff(1000);
         log.NoDataItem(QStringLiteral("-"));
     }
-    void TearDown() override { gAryAmpType.clear(); }
-
     // Groups with unit numbers 10, 11, 12 for outputs 0, 1, 2; the logging layout.
     void threeGroups()
     {
@@ -139,6 +135,7 @@ TEST_F(WriteLogTest, UserLayoutHeaderAndRows)
     h.intensityMode = QStringLiteral("IM,0");
     h.blnMeas = {-1, 0, -1};
     h.blnWind = -1;
+    h.ampTypes = {0, 0, 6};
     log.WriteHeader(h);
     log.WriteOut(QStringLiteral("0"));
     log.WriteTime(QStringLiteral("0:0:0.5"));

@@ -11,7 +11,7 @@ using wave::LoadedOutputs;
 using wave::TraceSlotPlan;
 
 constexpr int kJudge = 32;   // first unit of the judge category
-constexpr int kUnit = 3;     // gIntUnitNo
+constexpr int kUnit = 3;     // the unit number of the system
 
 std::vector<int> units(int first, int count)
 {

@@ -4,9 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
-#include "link/link_state.h"
 #include "lang/message_ids.h"
-#include "link/param_image.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -66,12 +64,13 @@ protected:
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
-        gTypParamImage.lngPoint = 4;
-        gTypParamImage.lngIntensityMode = 0;
-        gTypParamImage.dblValueMin = -99999;
-        gTypParamImage.dblValueMax = 99999;
-        gTypParamImage.dblPointFactor = 10000;
-        gLngOnline = 0;
+        image = lnk::SystemImage{};
+        image.gTypParamImage.lngPoint = 4;
+        image.gTypParamImage.lngIntensityMode = 0;
+        image.gTypParamImage.dblValueMin = -99999;
+        image.gTypParamImage.dblValueMax = 99999;
+        image.gTypParamImage.dblPointFactor = 10000;
+        image.gLngOnline = 0;
         file = dir.filePath(QStringLiteral("shot.dat"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -97,6 +96,9 @@ protected:
     mon::MonitoringServices services;
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
+    // The amplifier system's state the viewer reads (offline, the decimals and the value
+    // limits of its parameter image).
+    lnk::SystemImage& image = link.amp().image();
     // The main window's caption as the viewer names its file.
     struct Shown final : wave::ShownFile {
         void setMainCaption(const QString& path) override { captions << path; }
@@ -109,7 +111,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 {
     gAryAppValueCursors = {{QStringLiteral("Level A"), 5.5}, {QStringLiteral("Level B"), -12}};
     gAryAppTimeCursors = {{QStringLiteral("Start"), -150}, {QStringLiteral("End"), 120}};
-    FrmGrpApp viewer(shown, services.graph());
+    FrmGrpApp viewer(shown, services.graph(), image);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
@@ -151,7 +153,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 
 TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 {
-    FrmGrpApp viewer(shown, services.graph());
+    FrmGrpApp viewer(shown, services.graph(), image);
     boxes.answer(plat::MbNo);
     EXPECT_FALSE(viewer.GraphAppInit(link.amp()));
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -174,18 +176,18 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 // question before the file.
 TEST_P(OneShotViewerTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOffline)
 {
-    gTypParamImage.lngPoint = 3;
-    gTypParamImage.dblPointFactor = 10;
-    gTypParamImage.dblHighThreshold = 123.45;
-    gTypParamImage.lngLo = 25;
-    FrmGrpApp viewer(shown, services.graph());
+    image.gTypParamImage.lngPoint = 3;
+    image.gTypParamImage.dblPointFactor = 10;
+    image.gTypParamImage.dblHighThreshold = 123.45;
+    image.gTypParamImage.lngLo = 25;
+    FrmGrpApp viewer(shown, services.graph(), image);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
-    EXPECT_EQ(gTypParamImage.lngPoint, 4);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 1);
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 1234.5);
-    EXPECT_EQ(gTypParamImage.lngLo, 250);
+    EXPECT_EQ(image.gTypParamImage.lngPoint, 4);
+    EXPECT_EQ(image.gTypParamImage.dblPointFactor, 1);
+    EXPECT_DOUBLE_EQ(image.gTypParamImage.dblHighThreshold, 1234.5);
+    EXPECT_EQ(image.gTypParamImage.lngLo, 250);
     EXPECT_EQ(boxes.shown().size(), 1);
 }
 
@@ -193,7 +195,7 @@ TEST_P(OneShotViewerTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointO
 // way to the centre in force; an empty or non-numeric text stays for correction.
 TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 {
-    FrmGrpApp viewer(shown, services.graph());
+    FrmGrpApp viewer(shown, services.graph(), image);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
@@ -233,7 +235,7 @@ TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
 {
     mon::OneShotModeScreen oneShot(services, link.amp());
-    FrmGrpApp* viewer = oneshot::viewer(services.graph());
+    FrmGrpApp* viewer = oneshot::viewer(services.graph(), image);
     ASSERT_NE(viewer, nullptr);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
@@ -315,9 +317,9 @@ TEST_P(OneShotViewerTest, FilesOfTheFormatShowTheirTrace)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(plat::toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         out.close();
-        gTypParamImage.lngPoint = 0;
+        image.gTypParamImage.lngPoint = 0;
 
-        FrmGrpApp viewer(shown, services.graph());
+        FrmGrpApp viewer(shown, services.graph(), image);
         boxes.clear();
         boxes.answer(plat::MbYes);
         dialogs = ctl::ScriptedFileDialogs{};

@@ -2,7 +2,6 @@
 // what a .dat row says, the .dat round trip into the ring, refused files, reading under
 // bounds, and saves that fail half-way.
 #include "frame/core/globals_text.h"
-#include "link/link_state.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "link/head_word.h"
 #include "monitoring/wave/wave_dat_reader.h"
@@ -66,8 +65,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         gStrDelimit = QStringLiteral(",");
-        // Output 3 (channel 4) is an air-particle amplifier.
-        gAryAmpType = {0, 0, 0, 0, 6};
         for (WaveRing* ring : {&rings[0], &rings[1], &rings[2], &rings[3]})
             *ring = WaveRing{};
         // Seven samples per wave. Wave 0 (output 0, channel 1) carries values below 1,
@@ -101,6 +98,8 @@ protected:
         snap.particleType = 0;
         snap.targetOut = {0, 1, 2, 3, -1, -1, -1, -1, -1, -1};
         snap.judgeUnitBase = 46;
+        // Output 3 (channel 4) is an air-particle amplifier.
+        snap.ampTypes = {0, 0, 0, 0, 6};
         snap.comment = QStringLiteral("#ab\r\n#cd");
         snap.withComment = true;
         snap.position = {1, 1, kSamples, 20, 0, 0, kSamples};
@@ -109,7 +108,6 @@ protected:
     }
     void TearDown() override
     {
-        gAryAmpType.clear();
         plat::setWriteFaultHook(nullptr);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }

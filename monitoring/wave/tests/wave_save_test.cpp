@@ -12,8 +12,6 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "link/head_word.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
@@ -73,9 +71,10 @@ protected:
         core::resetCommentBlock();
         mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
-        gAryAmpType = {0, 0};
-        gTypParamImage.lngPoint = 4;
-        gTypParamImage.lngIntensityMode = 0;
+        image = lnk::SystemImage{};
+        image.gAryAmpType = {0, 0};
+        image.gTypParamImage.lngPoint = 4;
+        image.gTypParamImage.lngIntensityMode = 0;
         gIntWaveNumber = 1;
         gIntGrpWindowCount = 1;
         gs.gAryTargetOut.fill(-1);
@@ -110,7 +109,7 @@ protected:
         mon::resetMonitoringSharedLibrary(testsupport::programGraphModel());
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
-        gAryAmpType.clear();
+        image = lnk::SystemImage{};
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     bool shownMessage(long id) const
@@ -168,6 +167,8 @@ protected:
     mon::GraphRunState& run = model.run;
     // The amplifier whose settings a file of other decimals rescales (offline).
     testsupport::PlainLink link;
+    // The amplifier system's state a save writes and a load checks the file against.
+    lnk::SystemImage& image = link.amp().image();
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
     decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
@@ -175,7 +176,7 @@ protected:
 TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
 {
     dialogs.answerFile(path("run.csv"));
-    saveWave(hooks, hooks, services.graph());
+    saveWave(hooks, hooks, services.graph(), image);
     const QByteArray bytes = savedBytes(path("run.csv"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("Waveform data aquired by Tavik Brisvane for User\r\n#ab\r\n#cd\r\nVIEW TYPE,0\r\n"));
@@ -218,7 +219,7 @@ TEST_F(WaveSaveTest, TheCommentComesBackFromTheFileOrTheWindowRefusesIt)
             }
             gIntOpenDialogs = 0;
         };
-        saveWave(hooks, hooks, services.graph());
+        saveWave(hooks, hooks, services.graph(), image);
         commentDialog = nullptr;
         EXPECT_EQ(refused, !held);
         if (held) {
@@ -261,7 +262,7 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
             dialogs.answerFile(path(c.file));
         else
             dialogs.answerCancel();
-        saveWave(hooks, hooks, services.graph());
+        saveWave(hooks, hooks, services.graph(), image);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.what;
         EXPECT_TRUE(captions.isEmpty()) << c.what;
         if (c.message)
@@ -294,7 +295,7 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
         captions.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path(c.typed), c.filterIndex);
-        saveWave(hooks, hooks, services.graph());
+        saveWave(hooks, hooks, services.graph(), image);
         const QByteArray bytes = savedBytes(path(c.written));
         EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
         EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
@@ -318,7 +319,7 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     dialogs.answerFile(locked);
     dialogs.answerFile(path("other.csv"));
     boxes.answer(plat::MbOk);
-    saveWave(hooks, hooks, services.graph());
+    saveWave(hooks, hooks, services.graph(), image);
     EXPECT_TRUE(shownMessage(526));
     EXPECT_EQ(dialogs.requests().size(), 2);
     EXPECT_EQ(savedBytes(locked), QByteArray("old"));
@@ -346,7 +347,7 @@ TEST_F(WaveSaveTest, AReadOnlyFileIsRefusedWithTheReasonInTheRunsLanguage)
         dialogs.answerFile(locked);
         dialogs.answerCancel();
         boxes.answer(plat::MbOk);
-        saveWave(hooks, hooks, services.graph());
+        saveWave(hooks, hooks, services.graph(), image);
         ASSERT_EQ(boxes.shown().size(), 1);
         QString text = boxes.shown().first().text;
         EXPECT_TRUE(text.contains(QString::fromUtf8(language.reason))) << text.toStdString();
@@ -391,7 +392,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         dialogs.answerCancel();
         boxes.answer(plat::MbOk);
         c.arrange();
-        saveWave(hooks, hooks, services.graph());
+        saveWave(hooks, hooks, services.graph(), image);
         temporaryOnFullDevice = false;
         plat::setWriteFaultHook(nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
@@ -465,7 +466,7 @@ protected:
         panelState.SelectWaveData = QStringLiteral("0,");
         commentChoice = CommentNone;
         const QString file = path("saved.dat");
-        writeWaveDat(file, snapshotFromGraph(services.graph()));
+        writeWaveDat(file, snapshotFromGraph(services.graph(), image));
         return file;
     }
 };
@@ -602,7 +603,7 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gTypParamImage.lngPoint = 4;
+        image.gTypParamImage.lngPoint = 4;
         QString file = savedDat(c.fileViewType);
         if (c.otherDecimals) {
             QFile in(file);
@@ -616,8 +617,8 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(bytes);
         }
-        gLngOnline = 0;
-        gTypParamImage.lngPoint = 4;
+        image.gLngOnline = 0;
+        image.gTypParamImage.lngPoint = 4;
         gs.gIntDrawMode = c.shownMode;
         rings.gLngWaveCount = 3;
         mon::waveRing(model, 1).value[0] = 999;
@@ -653,18 +654,18 @@ TEST_F(WaveLoadTest, AFileOfOtherDecimalsMovesTheSettingsToItsDecimalPointOfflin
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);
     out.close();
-    gLngOnline = 0;
-    gTypParamImage.lngPoint = 4;
-    gTypParamImage.dblPointFactor = 1;
-    gTypParamImage.dblHighThreshold = 12345;
-    gTypParamImage.lngLo = 250;
+    image.gLngOnline = 0;
+    image.gTypParamImage.lngPoint = 4;
+    image.gTypParamImage.dblPointFactor = 1;
+    image.gTypParamImage.dblHighThreshold = 12345;
+    image.gTypParamImage.lngLo = 250;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 523: the live data is cleared
     ASSERT_TRUE(loadWave(link.amp(), hooks, services.graph()));
-    EXPECT_EQ(gTypParamImage.lngPoint, 3);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 10);
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 1234.5);
-    EXPECT_EQ(gTypParamImage.lngLo, 25);
+    EXPECT_EQ(image.gTypParamImage.lngPoint, 3);
+    EXPECT_EQ(image.gTypParamImage.dblPointFactor, 10);
+    EXPECT_DOUBLE_EQ(image.gTypParamImage.dblHighThreshold, 1234.5);
+    EXPECT_EQ(image.gTypParamImage.lngLo, 25);
     ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().last().text.toStdString();
     EXPECT_TRUE(shownMessage(523));
 }
@@ -713,14 +714,14 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         boxes.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path("bad.dat"));
-        gLngOnline = c.online ? 1 : 0;
+        image.gLngOnline = c.online ? 1 : 0;
         rings.gLngWaveCount = 0;
         mon::waveRing(model, 1).value[0] = 777;
         EXPECT_FALSE(loadWave(link.amp(), hooks, services.graph())) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
         EXPECT_EQ(mon::waveRing(model, 1).value[0], 777) << c.what;
     }
-    gLngOnline = 0;
+    image.gLngOnline = 0;
     dialogs = ctl::ScriptedFileDialogs{};
     dialogs.answerFile(path("missing.dat"));
     boxes.clear();
