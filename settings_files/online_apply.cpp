@@ -272,7 +272,9 @@ public:
     int written() const { return written_; }
 
 private:
-    bool ok(const QString& answer) const { return answer == QLatin1String("0000") && !settings_.image().endRequested; }
+    bool ok(const QString& answer) const { return answer == QLatin1String("0000") && !endRequested(); }
+    // Whether the program's end was asked for during the run (never in a run that only counts).
+    bool endRequested() const { return settings_ && settings_->image().endRequested; }
 
     // The commands of the run, each to the context's channel.
     QString write(const QString& code, double value, bool byteForm)
@@ -488,7 +490,7 @@ private:
         // These two operations end the adjustment whatever they answer.
         operation(enmOperationCode::OpLinearAdjustApply);
         operation(enmOperationCode::OpLinearAdjustEnd);
-        return !settings_.image().endRequested;
+        return !endRequested();
     }
 
     bool hold()

@@ -4,7 +4,7 @@
 #include "frame/shell/mode_screen.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
-#include "link/settings_access.h"
+#include "link/bank_steps.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/ifu_window.h"
@@ -30,11 +30,11 @@ public:
 // An offline switch copies configuration set 0 into sets 1 and 2.
 class CopyOfSetZero final : public shell::SwitchSteps {
 public:
-    explicit CopyOfSetZero(lnk::SettingsAccess& amp) : amp_(amp) {}
+    explicit CopyOfSetZero(lnk::BankSteps& amp) : amp_(amp) {}
     bool copyBankConfigSets() override { return fnkCopyBankConfigSets(amp_.image(), -1); }
 
 private:
-    lnk::SettingsAccess& amp_;
+    lnk::BankSteps& amp_;
 };
 
 // Mode 7 has no state of its own beyond its window.

@@ -2,7 +2,7 @@
 // The first two steps of the scaling wizard without their windows: the entry (switch an
 // existing scaling on or off, or start a new setting) and the mode choice (arbitrary
 // input, quick inverse, or actual measurement), with the commands each sends.
-#include "link/settings_access.h"
+#include "link/wizard_reads.h"
 #include "wizards/scaling_common.h"
 
 #include <optional>

@@ -2,8 +2,6 @@
 // hands its asker the readings it decoded and tells the feed's subscribers, and the
 // roles' other calls put their commands on the wire.
 #include "link/amplifier.h"
-#include "link/link_state.h"
-#include "link/param_image.h"
 #include "link/tests/link_test_support.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +107,9 @@ TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
 
     // Calculation mode 0 of a two-channel unit (older command form): the current channel,
     // then channel 1 after its E1 read.
-    gIntNewCmdSupport = 0;
-    gIntCurCh = 2;
-    gAryAmpType = {0, 0, 0};
+    amp().image().gIntNewCmdSupport = 0;
+    amp().image().gIntCurCh = 2;
+    amp().image().gAryAmpType = {0, 0, 0};
     answerOk("0202");
     answerOk("0101");
     answerOk("0202");
@@ -205,7 +203,7 @@ TEST_F(AmplifierRoles, TheGraphScreensOwnCallsPutTheirCommandsOnTheWire)
 TEST_F(AmplifierRoles, TheWaveFilesOwnCallMovesTheDecimalPointWithNothingOnTheWire)
 {
     lnk::ImageDefaults& settings = amp();
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp().image().gTypParamImage;
     p.lngPoint = 1;
     p.dblPointFactor = 1000;
     p.dblHighThreshold = 12.345;

@@ -144,7 +144,7 @@ TEST_F(BankChangesTest, AFailedWriteIsReportedAndSetZeroKeepsWhatTheUnitHas)
 TEST_F(BankChangesTest, OfflineTheStagingSetBecomesSetZeroWithoutTraffic)
 {
     auto c = startBanks(1);
-    gLngOnline = 0;
+    amp().image().gLngOnline = 0;
     answerInTurn({});
     MemorySets sets = alikeSets();
     sets.sets[1].rows[1].pairs[0].value = 50;
@@ -215,7 +215,7 @@ TEST_F(BankChangesTest, TheOlderWriteOfEveryBankAsksOnlyBeforeAUnitError)
         answerInTurn({});
         events.clear();
         steps = 0;
-        gIntUnitError = c.unitError;
+        amp().image().gIntUnitError = c.unitError;
         MemorySets sets = alikeSets();
         for (int b = 0; b < 2; ++b)
             sets.sets[1].banks[b].units[1] = {7, {{0, 5 + b}}};

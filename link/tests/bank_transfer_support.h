@@ -159,11 +159,6 @@ protected:
         // The link is made with the emulator: the main program's log, by its name.
         QFile::remove(plat::programFile(QStringLiteral("VeltLog.txt")));
     }
-    void TearDown() override
-    {
-        EmulatorFixture::TearDown();
-        gLngCommLog = 0;
-    }
 
     // An emulator with 2^bits banks; bank b holds item 7 in slot 1 (parameters 0 and 10
     // = 100 b + 1 and 100 b + 2), item 100 in slot 2 and nothing in slot 0.
@@ -183,8 +178,10 @@ protected:
             p.params[{1, 10}] = 100 * b + 2;
             config.banks[b] = p;
         }
-        gLngCommLog = 1;
-        return startCase(config, 1);
+        start(config, 1);
+        if (link)
+            amp().image().gLngCommLog = 1;
+        return Case(*this);
     }
 
     QStringList commands() const

@@ -4,7 +4,6 @@
 #include "link/amplifier.h"
 #include "link/bank_transfer.h"
 #include "link/comm_log.h"
-#include "link/param_image.h"
 #include "platform/codec.h"
 #include "bank_transfer_support.h"
 

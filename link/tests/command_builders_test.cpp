@@ -4,7 +4,6 @@
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/reply_decoding.h"
-#include "link/link_state.h"
 #include "link/tests/link_test_support.h"
 #include "test_support/link_fields.h"
 
@@ -25,11 +24,11 @@ protected:
 
 TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
 {
-    gLngOnline = 0;
+    amp().image().gLngOnline = 0;
     double value = 7;
     QString number = "10";
-    gStrUnitStatus = "01";
-    gLngStatusChCount = 4;
+    amp().image().gStrUnitStatus = "01";
+    amp().image().gLngStatusChCount = 4;
     EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(fnkReadParamQuiet(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(fnkWriteParam(amp(), "8002", 1, 1, 1), "0000");
@@ -55,8 +54,8 @@ TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
     EXPECT_EQ(value, 7);
     EXPECT_EQ(number, "10");
     EXPECT_EQ(processTime, 5);
-    EXPECT_EQ(gStrUnitStatus, "01");
-    EXPECT_EQ(gLngStatusChCount, 4);
+    EXPECT_EQ(amp().image().gStrUnitStatus, "01");
+    EXPECT_EQ(amp().image().gLngStatusChCount, 4);
     for (const lnk::Answer* answer : {&unitOperation, &area, &status, &model})
         EXPECT_TRUE(answer->reply.empty()) << "no reply bytes offline";
     EXPECT_EQ(clock.monotonicMs(), 1000000) << "no wait offline, not even for 8002";
@@ -99,7 +98,7 @@ TEST_F(Builders, FailedReadLeavesTheValue)
 {
     port.queue(reply("0F", "0201", "2205"));
     answer({1, 2});   // OK in the error box while applying, then Cancel in message 407
-    gIntApplyRunning = 1;
+    amp().image().gIntApplyRunning = 1;
     double value = 3;
     EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "2205");
     EXPECT_EQ(value, 3);
@@ -141,7 +140,7 @@ TEST_F(Builders, OperationTimeouts)
     const Case cases[] = {{"97", false, 300}, {"39", false, 5000}, {"80", true, 10000},
                           {"85", true, 5000}, {"86", true, 60000}};
     for (const Case& c : cases) {
-        gIntSilentRetry = -1;   // no reply, silently: no box (unit operations try three frames)
+        amp().image().gIntSilentRetry = -1;   // no reply, silently: no box (unit operations try three frames)
         const int64_t start = clock.monotonicMs();
         const qsizetype framesBefore = port.frames.size();
         const QString r = c.unit ? fnkSendUnitOperation(amp(), c.op, "0").code : fnkSendOperation(amp(), c.op, 0, "0000", -1);
@@ -243,15 +242,15 @@ TEST_F(Builders, StatusRead)
 {
     answerOk("0601", "0104");
     EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
-    EXPECT_EQ(gStrUnitStatus, "01");
-    EXPECT_EQ(gLngStatusChCount, 4);
+    EXPECT_EQ(amp().image().gStrUnitStatus, "01");
+    EXPECT_EQ(amp().image().gLngStatusChCount, 4);
 
     answerOk("0601", "01");
     EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "9999");
     EXPECT_EQ(shown.last().id, 512);
     EXPECT_EQ(shown.last().insert1, "0601");
-    EXPECT_EQ(gStrUnitStatus, "");
-    EXPECT_EQ(gLngStatusChCount, 0);
+    EXPECT_EQ(amp().image().gStrUnitStatus, "");
+    EXPECT_EQ(amp().image().gLngStatusChCount, 0);
 }
 
 // A "0501" reply: 7 model characters, 13 further characters, then the version text.
@@ -264,10 +263,10 @@ TEST_F(Builders, ModelInfoVersions)
 {
     answerOk("0501", modelData("KS-1000", "V1.20 B2.00 A3.1"));
     EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "0000");
-    EXPECT_EQ(gStrUnitVersion, "1.20 ");
-    EXPECT_EQ(gStrUnitVersionB, "2.00 ");
-    EXPECT_EQ(gStrUnitVersionA, "3.1");
-    EXPECT_EQ(gStrModelSuffix, "0");
+    EXPECT_EQ(amp().image().gStrUnitVersion, "1.20 ");
+    EXPECT_EQ(amp().image().gStrUnitVersionB, "2.00 ");
+    EXPECT_EQ(amp().image().gStrUnitVersionA, "3.1");
+    EXPECT_EQ(amp().image().gStrModelSuffix, "0");
     EXPECT_EQ(immediateEnds, 0);
 }
 
@@ -346,9 +345,9 @@ TEST_F(Builders, CalculationModeSequences)
     };
     for (const Case& c : cases) {
         port.frames.clear();
-        gIntNewCmdSupport = c.newForm;
-        gIntCurCh = static_cast<int16_t>(c.curCh);
-        gAryAmpType = c.types;
+        amp().image().gIntNewCmdSupport = c.newForm;
+        amp().image().gIntCurCh = static_cast<int16_t>(c.curCh);
+        amp().image().gAryAmpType = c.types;
         for (const QString& command : c.commands)
             port.queue(reply("00", command.left(4), "0000"));
         EXPECT_TRUE(fnkSetCalculationMode(amp(), c.mode)) << c.name;
@@ -358,9 +357,9 @@ TEST_F(Builders, CalculationModeSequences)
 
 TEST_F(Builders, CalculationModeStopsAtTheFirstFailure)
 {
-    gIntNewCmdSupport = 0;
-    gIntCurCh = 2;
-    gAryAmpType = {0, 0, 0};
+    amp().image().gIntNewCmdSupport = 0;
+    amp().image().gIntCurCh = 2;
+    amp().image().gAryAmpType = {0, 0, 0};
     port.queue(reply("00", "0101", "0000"));
     port.queue(reply("0F", "0101", "2205"));   // the E1 read is refused (messages suppressed)
     answer({2});                              // Cancel in message 407
@@ -375,7 +374,7 @@ namespace {
 
 TEST_F(Builders, DecimalPointFromAreaD3)
 {
-    gIntCurCh = 2;
+    amp().image().gIntCurCh = 2;
     struct Case {
         QByteArray data;   // reply data from element 4
         long code;

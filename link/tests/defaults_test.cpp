@@ -2,7 +2,6 @@
 #include "link/defaults.h"
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
-#include "link/param_image.h"
 #include "platform/serial_port.h"
 #include "test_support/plain_link.h"
 
@@ -32,8 +31,6 @@ class DefaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        lnk::resetParamImageGlobals();
-        gDblChCount = 3;
         reported.clear();
         singleWaves = 0;
         waveFactorResets = 0;
@@ -42,6 +39,8 @@ protected:
                                              .pacing = plain,
                                              .banks = plain,
                                              .graphDefaults = &recorder});
+        amp().image() = lnk::SystemImage{};
+        amp().image().gDblChCount = 3;
         lnk::resetLinkEnds(amp().image());
     }
     void TearDown() override
@@ -88,7 +87,7 @@ TEST_P(DefaultSetTest, EachTypeLoadsItsSet)
 {
     const DefaultSetCase& c = GetParam();
     fnkLoadDefaults(amp(), static_cast<int16_t>(c.type));
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = amp().image().gTypParamImage;
     EXPECT_EQ(p.lngPoint, c.point);
     EXPECT_EQ(p.dblPointFactor, c.pointFactor);
     EXPECT_EQ(p.dblScalingFactor, c.scalingFactor);
@@ -110,10 +109,10 @@ TEST_P(DefaultSetTest, EachTypeLoadsItsSet)
 TEST_F(DefaultsTest, TheThicknessFactorGoesWithTheThicknessPoint)
 {
     for (int16_t type : {1, 2, 3, 4, 5}) {
-        gTypParamImage.dblThickFactor = 0;
+        amp().image().gTypParamImage.dblThickFactor = 0;
         fnkLoadDefaults(amp(), type);
-        EXPECT_EQ(gTypParamImage.lngThickPoint, 0) << type;
-        EXPECT_EQ(gTypParamImage.dblThickFactor, 10000) << type;
+        EXPECT_EQ(amp().image().gTypParamImage.lngThickPoint, 0) << type;
+        EXPECT_EQ(amp().image().gTypParamImage.dblThickFactor, 10000) << type;
     }
 }
 
@@ -131,25 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Types, DefaultSetTest,
 TEST_F(DefaultsTest, TypeFourSpecificValues)
 {
     fnkLoadDefaults(amp(), 4);
-    EXPECT_EQ(gTypParamImage.dblWarningLevel, 599.99);
-    EXPECT_EQ(gTypParamImage.dblSensorDistance, 10);
-    EXPECT_EQ(gTypParamImage.lngLinearAdjustDac1, 56987);
-    EXPECT_EQ(gTypParamImage.dblSelfTriggerLevelLow, -199.99);
+    EXPECT_EQ(amp().image().gTypParamImage.dblWarningLevel, 599.99);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSensorDistance, 10);
+    EXPECT_EQ(amp().image().gTypParamImage.lngLinearAdjustDac1, 56987);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSelfTriggerLevelLow, -199.99);
 }
 
 TEST_F(DefaultsTest, TypeThreeSpecificValues)
 {
     fnkLoadDefaults(amp(), 3);
-    EXPECT_EQ(gTypParamImage.lngScaleTurnOver, 1);
-    EXPECT_EQ(gTypParamImage.dblMonitorFocusInput2, -19999);
+    EXPECT_EQ(amp().image().gTypParamImage.lngScaleTurnOver, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.dblMonitorFocusInput2, -19999);
 }
 
 TEST_F(DefaultsTest, TypeFiveSpecificValues)
 {
     fnkLoadDefaults(amp(), 5);
-    EXPECT_EQ(gTypParamImage.intSensorType, 0);
-    EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 109);
-    EXPECT_EQ(gTypParamImage.lngZeroResetFunction, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.intSensorType, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.dblMonitorFocusOutput1, 109);
+    EXPECT_EQ(amp().image().gTypParamImage.lngZeroResetFunction, 0);
 }
 
 class DefaultsOfTypeZeroTest : public DefaultsTest, public ::testing::WithParamInterface<int16_t> {};
@@ -158,8 +157,8 @@ TEST_P(DefaultsOfTypeZeroTest, TypeZeroAndUnknownTypesClearTheChannelCount)
 {
     const int16_t type = GetParam();
     fnkLoadDefaults(amp(), type);
-    EXPECT_EQ(gDblChCount, 0) << type;
-    EXPECT_EQ(gTypParamImage.lngLo, 40) << type;
+    EXPECT_EQ(amp().image().gDblChCount, 0) << type;
+    EXPECT_EQ(amp().image().gTypParamImage.lngLo, 40) << type;
     EXPECT_EQ(waveFactorResets, 1) << type;
 }
 
@@ -168,18 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Types, DefaultsOfTypeZeroTest, ::testing::Values(int16_
 TEST_F(DefaultsTest, OtherTypesKeepTheChannelCount)
 {
     fnkLoadDefaults(amp(), 1);
-    EXPECT_EQ(gDblChCount, 3);
+    EXPECT_EQ(amp().image().gDblChCount, 3);
     EXPECT_EQ(waveFactorResets, 0);
 }
 
 TEST_F(DefaultsTest, AirParticleSetKeepsNoMeasuredValueFactor)
 {
-    gTypParamImage.lngPoint = 3;
-    gTypParamImage.lngDirectPoint = 2;
-    gTypParamImage.dblDirectFactor = 100;
-    gTypParamImage.lngBankNumberShown = 5;
+    amp().image().gTypParamImage.lngPoint = 3;
+    amp().image().gTypParamImage.lngDirectPoint = 2;
+    amp().image().gTypParamImage.dblDirectFactor = 100;
+    amp().image().gTypParamImage.lngBankNumberShown = 5;
     fnkLoadDefaults(amp(), 6);
-    const typParamImage& p = gTypParamImage;
+    const typParamImage& p = amp().image().gTypParamImage;
     EXPECT_EQ(p.dblPointFactor, 0);
     EXPECT_EQ(p.dblScalingFactor, 0);
     EXPECT_EQ(p.lngPoint, 3);
@@ -196,20 +195,20 @@ TEST_F(DefaultsTest, AirParticleSetKeepsNoMeasuredValueFactor)
 
 TEST_F(DefaultsTest, SecondTypeZeroSet)
 {
-    gDblChCount = 4;
+    amp().image().gDblChCount = 4;
     subDefaultsType0B(amp());
-    EXPECT_EQ(gTypParamImage.lngLo, 300);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 100);
-    EXPECT_EQ(gTypParamImage.dblDdMin, 10000);
-    EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
-    EXPECT_EQ(gDblChCount, 4);
+    EXPECT_EQ(amp().image().gTypParamImage.lngLo, 300);
+    EXPECT_EQ(amp().image().gTypParamImage.dblPointFactor, 100);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMin, 10000);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 50000);
+    EXPECT_EQ(amp().image().gDblChCount, 4);
     EXPECT_EQ(waveFactorResets, 0);
     EXPECT_EQ(singleWaves, 1);
 }
 
 TEST_F(DefaultsTest, RescaleMovesTheDecimalPoint)
 {
-    typParamImage& p = gTypParamImage;
+    typParamImage& p = amp().image().gTypParamImage;
     p.lngLo = 25;
     p.lngLw = 7;
     p.dblHighThreshold = 12.345;
@@ -234,30 +233,30 @@ TEST_F(DefaultsTest, RescaleRoundsLoLwHalfToEven)
         int32_t lo, lw, newLo, newLw;
     } cases[] = {{15, 25, 0, 0}, {250, 350, 2, 4}, {-250, 149, -2, 1}};
     for (const auto& c : cases) {
-        gTypParamImage.lngLo = c.lo;
-        gTypParamImage.lngLw = c.lw;
+        amp().image().gTypParamImage.lngLo = c.lo;
+        amp().image().gTypParamImage.lngLw = c.lw;
         subRescaleOnPointChange(amp(), 2, 3, 1);
-        EXPECT_EQ(gTypParamImage.lngLo, c.newLo) << c.lo;
-        EXPECT_EQ(gTypParamImage.lngLw, c.newLw) << c.lw;
+        EXPECT_EQ(amp().image().gTypParamImage.lngLo, c.newLo) << c.lo;
+        EXPECT_EQ(amp().image().gTypParamImage.lngLw, c.newLw) << c.lw;
     }
 }
 
 TEST_F(DefaultsTest, RescaleWithSameCodeChangesNothing)
 {
     fnkLoadDefaults(amp(), 2);
-    const typParamImage before = gTypParamImage;
+    const typParamImage before = amp().image().gTypParamImage;
     subRescaleOnPointChange(amp(), 2, 1, 1);
-    EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{});
+    EXPECT_EQ(differingFields(before, amp().image().gTypParamImage), QStringList{});
 }
 
 TEST_F(DefaultsTest, RescaleRejectsInvalidOldOrNewCode)
 {
     for (auto codes : {std::pair{1, 5}, std::pair{7, 1}, std::pair{-1, 2}}) {
         fnkLoadDefaults(amp(), 0);
-        const typParamImage before = gTypParamImage;
+        const typParamImage before = amp().image().gTypParamImage;
         reported.clear();
         subRescaleOnPointChange(amp(), 0, codes.first, codes.second);
-        EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{})
+        EXPECT_EQ(differingFields(before, amp().image().gTypParamImage), QStringList{})
             << codes.first << "->" << codes.second;
         EXPECT_EQ(reported.size(), 1);
     }

@@ -1,7 +1,6 @@
 #include "link/amplifier.h"
 #include "link/group_readers.h"
 
-#include "link/param_image.h"
 #include "test_support/read_all_emulator.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +77,7 @@ TEST_F(GroupReadersTest, SubDisplayIsTranslatedByType)
         const auto scope = startCase(c.type, 1, 1);
         setParam(1, 0x800C, c.raw);
         EXPECT_TRUE(fnkReadDisplayGroup(amp()));
-        EXPECT_EQ(gTypParamImage.lngSubdisplayFunction, c.held) << c.type << ":" << c.raw;
+        EXPECT_EQ(amp().image().gTypParamImage.lngSubdisplayFunction, c.held) << c.type << ":" << c.raw;
     }
 }
 
@@ -90,10 +89,10 @@ TEST_F(GroupReadersTest, HysteresisDividerDependsOnType)
     } cases[] = {{1, 0.25}, {4, 0.25}, {5, 2.5}, {6, 25}};
     for (const auto& c : cases) {
         const auto scope = startCase(c.type, 1, 1);
-        gTypParamImage.dblPointFactor = 100;
+        amp().image().gTypParamImage.dblPointFactor = 100;
         setParam(1, 0xC009, 25);
         EXPECT_TRUE(fnkReadTimerGroup(amp()));
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblHysteresis, c.held) << c.type;
+        EXPECT_DOUBLE_EQ(amp().image().gTypParamImage.dblHysteresis, c.held) << c.type;
     }
 }
 
@@ -107,7 +106,7 @@ TEST_F(GroupReadersTest, ClampLevelFollowsTheMonitorFocusOutput)
         setParam(1, 0xC047, c.raw);
         setParam(1, 0xC019, c.output1);
         EXPECT_TRUE(fnkReadTimerGroup(amp()));
-        EXPECT_EQ(gTypParamImage.lngClampLevel, c.held) << c.raw << " at " << c.output1;
+        EXPECT_EQ(amp().image().gTypParamImage.lngClampLevel, c.held) << c.raw << " at " << c.output1;
     }
 }
 
@@ -116,10 +115,10 @@ TEST_F(GroupReadersTest, TypeThreeHoldAndMissingSelfTriggerLevel)
     for (auto [raw, held] : {std::pair{7, 6}, std::pair{6, 5}, std::pair{3, 3}}) {
         const auto scope = startCase(3, 1, 1);
         setParam(1, 0x8001, raw);
-        gTypParamImage.dblSelfTriggerLevel = 9;
+        amp().image().gTypParamImage.dblSelfTriggerLevel = 9;
         EXPECT_TRUE(fnkReadTriggerGroup(amp()));
-        EXPECT_EQ(gTypParamImage.lngHold, held);
-        EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);   // refused with "2203": not available
+        EXPECT_EQ(amp().image().gTypParamImage.lngHold, held);
+        EXPECT_EQ(amp().image().gTypParamImage.dblSelfTriggerLevel, 0);   // refused with "2203": not available
         EXPECT_EQ(appEnds + immediateEnds, 0);
     }
 }
@@ -133,26 +132,26 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     {
         const auto scope = startCase(config, 1);
         EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
-        EXPECT_EQ(gTypParamImage.lngWarningPoint, 2);
-        EXPECT_EQ(gTypParamImage.dblWarningFactor, 100);
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningLevel, 599.99);
+        EXPECT_EQ(amp().image().gTypParamImage.lngWarningPoint, 2);
+        EXPECT_EQ(amp().image().gTypParamImage.dblWarningFactor, 100);
+        EXPECT_DOUBLE_EQ(amp().image().gTypParamImage.dblWarningLevel, 599.99);
     }
 
     config.channels[0].directCode = 5;
     {
         const auto scope = startCase(config, 1);
         EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
-        EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
+        EXPECT_DOUBLE_EQ(amp().image().gTypParamImage.dblWarningFactor, 0.1);
     }
 
     // A code whose factor underflows to 0 is a fault of the reader, never an endless level.
     config.channels[0].directCode = 400;
     start(config, 1);
-    gTypParamImage.dblWarningLevel = 12;
+    amp().image().gTypParamImage.dblWarningLevel = 12;
     EXPECT_FALSE(fnkReadZeroResetGroup(amp()));
     EXPECT_EQ(reported.size(), 1);
     EXPECT_EQ(appEnds + immediateEnds, 0);
-    EXPECT_EQ(gTypParamImage.dblWarningLevel, 12);
+    EXPECT_EQ(amp().image().gTypParamImage.dblWarningLevel, 12);
 }
 
 TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
@@ -161,18 +160,18 @@ TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
         const auto scope = startCase(1, 2, 1);
         EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
         EXPECT_FALSE(tokens().contains(QStringLiteral("8002")));
-        EXPECT_EQ(gTypParamImage.lngCalculationFunction, 0);
+        EXPECT_EQ(amp().image().gTypParamImage.lngCalculationFunction, 0);
         sim->clearLog();
         setParam(1, 0xC03F, 4);
         EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
         EXPECT_EQ(tokens().mid(tokens().size() - 2), (QStringList{"8014", "C03F"}));
-        EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 4);
+        EXPECT_EQ(amp().image().gTypParamImage.lngForfendAmplifier, 4);
     }
 
     start(1, 2, 2);
     EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
     EXPECT_FALSE(tokens().contains(QStringLiteral("8014@1")));
-    EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 2);
+    EXPECT_EQ(amp().image().gTypParamImage.lngForfendAmplifier, 2);
 }
 
 TEST_F(GroupReadersTest, SpanOfTypeThree)
@@ -180,30 +179,30 @@ TEST_F(GroupReadersTest, SpanOfTypeThree)
     start(3, 1, 1);
     setParam(1, 0xC0A0, 32778);
     EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
-    EXPECT_EQ(gTypParamImage.dblSpanFactor, 10);
-    EXPECT_EQ(gTypParamImage.dblSpan, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSpanFactor, 10);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSpan, 1);
     setParam(1, 0xC0A0, 32768);
     EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
-    EXPECT_EQ(gTypParamImage.dblSpan, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSpan, 0);
 }
 
 TEST_F(GroupReadersTest, ScalingGroupReadsOnlyTypeSix)
 {
     {
         const auto scope = startCase(0, 1, 1);
-        gTypParamImage.intScalingFlag = 1;
-        gTypParamImage.dblScalingDisplay1 = 5;
+        amp().image().gTypParamImage.intScalingFlag = 1;
+        amp().image().gTypParamImage.dblScalingDisplay1 = 5;
         EXPECT_TRUE(fnkReadScalingGroup(amp(), -1));
         EXPECT_TRUE(sim->commands().empty());
-        EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
-        EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 5);
+        EXPECT_EQ(amp().image().gTypParamImage.intScalingFlag, 1);
+        EXPECT_EQ(amp().image().gTypParamImage.dblScalingDisplay1, 5);
     }
 
     start(6, 1, 1);
     setParam(1, 0xC025, 77);
     EXPECT_TRUE(fnkReadScalingGroup(amp(), -1));
     EXPECT_EQ(tokens(), (QStringList{"8010", "C028", "C025"}));
-    EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 77);
+    EXPECT_EQ(amp().image().gTypParamImage.dblScalingDisplay1, 77);
 }
 
 TEST_F(GroupReadersTest, WindFieldsComeFromTheDistanceGroup)
@@ -211,10 +210,10 @@ TEST_F(GroupReadersTest, WindFieldsComeFromTheDistanceGroup)
     start(6, 1, 1);
     setParam(1, 0x801D, 3);
     EXPECT_TRUE(fnkReadDistanceGroup(amp()));
-    EXPECT_EQ(gTypParamImage.intHighPowerWind, 3);
+    EXPECT_EQ(amp().image().gTypParamImage.intHighPowerWind, 3);
     // A page-1 read-back clears them until the distance group reads them again.
     EXPECT_TRUE(fnkReadTimerGroup(amp()));
-    EXPECT_EQ(gTypParamImage.intHighPowerWind, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.intHighPowerWind, 0);
 }
 
 TEST_F(GroupReadersTest, ScalingRange)
@@ -223,9 +222,9 @@ TEST_F(GroupReadersTest, ScalingRange)
     int32_t code = -1;
     {
         const auto scope = startCase(0, 1, 1);
-        gTypParamImage.lngCalculationFunction = 1;
-        gTypParamImage.dblDdMax = 500;
-        gTypParamImage.dblDdMin = 100;
+        amp().image().gTypParamImage.lngCalculationFunction = 1;
+        amp().image().gTypParamImage.dblDdMax = 500;
+        amp().image().gTypParamImage.dblDdMin = 100;
         fnkReadScalingRange(amp(), upper, lower, code, factor);
         EXPECT_EQ(upper, 400);
         EXPECT_EQ(lower, -400);
@@ -235,20 +234,20 @@ TEST_F(GroupReadersTest, ScalingRange)
 
     {
         const auto scope = startCase(4, 1, 1);
-        gTypParamImage.dblDdMax = 500;
+        amp().image().gTypParamImage.dblDdMax = 500;
         fnkReadScalingRange(amp(), upper, lower, code, factor);
         EXPECT_EQ(upper, 59999);
         EXPECT_EQ(lower, -19999);
     }
 
     start(2, 1, 1);
-    gTypParamImage.dblDdMax = 60;
-    gIntDisplayRangeTenths = 1;
+    amp().image().gTypParamImage.dblDdMax = 60;
+    amp().image().gIntDisplayRangeTenths = 1;
     fnkReadScalingRange(amp(), upper, lower, code, factor);
-    EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
-    EXPECT_EQ(gIntDisplayRangeTenths, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 60000);
+    EXPECT_EQ(amp().image().gIntDisplayRangeTenths, 0);
     fnkReadScalingRange(amp(), upper, lower, code, factor);
-    EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 60000);
     EXPECT_EQ(upper, 60000);
 }
 
@@ -256,19 +255,19 @@ TEST_F(GroupReadersTest, DisplayRangeForTheWizard)
 {
     {
         const auto scope = startCase(0, 1, 1);
-        gTypParamImage.lngIntensityMode = 1;
+        amp().image().gTypParamImage.lngIntensityMode = 1;
         setParam(1, 0xC023, 40000);
         setParam(1, 0xC024, 50000);
         EXPECT_TRUE(fnkReadDisplayRange(amp(), -1));
-        EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
-        EXPECT_EQ(gTypParamImage.dblDdMin, 40000);
+        EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 50000);
+        EXPECT_EQ(amp().image().gTypParamImage.dblDdMin, 40000);
     }
 
     start(2, 1, 1);
-    gTypParamImage.lngIntensityMode = 1;
+    amp().image().gTypParamImage.lngIntensityMode = 1;
     EXPECT_TRUE(fnkReadDisplayRange(amp(), -1));
     EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 9999);
 }
 
 TEST_F(GroupReadersTest, ProbesAndResume)

@@ -3,7 +3,6 @@
 
 #include "link/link_close.h"
 #include "link/command_builders.h"
-#include "link/link_state.h"
 #include "link/serial_link.h"
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
@@ -30,8 +29,8 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>();
         ASSERT_TRUE(sim->started()) << sim->error();
-        resetLinkState();
         install();
+        startOnline(amp().image());
         ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     }
     void TearDown() override
@@ -66,13 +65,13 @@ TEST_F(EmulatorLink, WritesAndReadsBackParameters)
 TEST_F(EmulatorLink, ControllerStatusAndModel)
 {
     EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
-    EXPECT_EQ(gLngStatusChCount, 1);
-    EXPECT_EQ(gStrUnitStatus, "00");
+    EXPECT_EQ(amp().image().gLngStatusChCount, 1);
+    EXPECT_EQ(amp().image().gStrUnitStatus, "00");
     EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "0000");
-    EXPECT_EQ(gStrUnitVersion, "1.500 ");
-    EXPECT_EQ(gStrUnitVersionB, "1.000 ");
-    EXPECT_EQ(gStrUnitVersionA, "1.000");
-    EXPECT_EQ(gStrModelSuffix, "2");
+    EXPECT_EQ(amp().image().gStrUnitVersion, "1.500 ");
+    EXPECT_EQ(amp().image().gStrUnitVersionB, "1.000 ");
+    EXPECT_EQ(amp().image().gStrUnitVersionA, "1.000");
+    EXPECT_EQ(amp().image().gStrModelSuffix, "2");
     EXPECT_EQ(immediateEnds, 0);
 }
 
@@ -111,7 +110,7 @@ TEST_F(EmulatorLink, SendAgainGivesNineFrames)
 
 TEST_F(EmulatorLink, SilentRetriesWhileLogging)
 {
-    gIntSilentRetry = -1;
+    amp().image().gIntSilentRetry = -1;
     sim->addFault(fault("0201", FaultKind::Response, "1103", 2));
     double value = 0;
     EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
@@ -186,9 +185,9 @@ TEST_F(EmulatorLink, DamagedReplyIsToldAsAFrameError)
 {
     sim->addFault(fault("0201", FaultKind::BadBcc, "", 3));
     answers = {OK};
-    gIntApplyRunning = 1;   // OK goes on with the result
+    amp().image().gIntApplyRunning = 1;   // OK goes on with the result
     EXPECT_EQ(fnkTransact(amp(), "0201C00000018001", 0, 5000, 0).code, "90BC");
-    gIntApplyRunning = 0;
+    amp().image().gIntApplyRunning = 0;
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().id, 404);
     EXPECT_EQ(shown.first().insert1, QStringLiteral("text412"));
@@ -231,8 +230,8 @@ protected:
         first = startAt(link);
         ASSERT_TRUE(first);
         qputenv("QEL_COM1", QFile::encodeName(link));
-        resetLinkState();
         install();
+        startOnline(amp().image());
         ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
             ASSERT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
     }

@@ -143,13 +143,12 @@ QStringList ScriptedPort::commands() const
     return out;
 }
 
-void resetLinkState()
+void startOnline(lnk::SystemImage& image)
 {
-    // The ends with the state, and no failure told.
-    lnk::resetLinkState();
+    image = lnk::SystemImage{};
     lnk::clearFailureTold();
-    gLngOnline = 1;
-    gAryAmpType.assign(5, 0);
+    image.gLngOnline = 1;
+    image.gAryAmpType.assign(5, 0);
 }
 
 void HookRecorder::install(plat::SerialPort& port)
@@ -244,8 +243,8 @@ QList<long> HookRecorder::shownIds() const
 void LinkFixture::SetUp()
 {
     plat::setClock(&clock);
-    resetLinkState();
     install(port);
+    startOnline(amp().image());
     ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
 }
 

@@ -4,8 +4,8 @@
 #include "link/amplifier.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/link_state.h"
 #include "link/serial_link.h"
+#include "link/system_image.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 
@@ -96,8 +96,9 @@ struct ShownMessage {
     QString insert2;
 };
 
-// Sets the link state to an online main program with the default configuration.
-void resetLinkState();
+// Puts the amplifier's state back to the start of an online main program with four
+// channels of type 0, and clears the failure told.
+void startOnline(lnk::SystemImage& image);
 
 // Records what the link asks of the program through its services and answers message
 // boxes from a script; with the script used up a box answers Cancel.

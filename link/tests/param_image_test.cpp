@@ -1,5 +1,4 @@
-#include "link/param_image.h"
-
+#include "link/param_record.h"
 #include <gtest/gtest.h>
 
 #include <set>

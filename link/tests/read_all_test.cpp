@@ -2,7 +2,6 @@
 #include "link/read_all.h"
 
 #include "link/group_readers.h"
-#include "link/param_image.h"
 #include "test_support/read_all_emulator.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@ TEST_F(ReadAllTest, SendsTheReadsOfEachTypeOnBothChannels)
             EXPECT_EQ(appEnds, 0);
             EXPECT_EQ(immediateEnds, 0);
             EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(gDblChCount, 2);
+            EXPECT_EQ(amp().image().gDblChCount, 2);
         }
     }
 }
@@ -52,9 +51,9 @@ TEST_F(ReadAllTest, FillsTheImageAsTheAmplifierHoldsIt)
     config.channels = {ch};
     start(config, 0);   // channel 0 becomes the last channel
     ASSERT_TRUE(fnkReadAllSettings(amp()));
-    const typParamImage& p = gTypParamImage;
-    EXPECT_EQ(gIntCurCh, 1);
-    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.234"));
+    const typParamImage& p = amp().image().gTypParamImage;
+    EXPECT_EQ(amp().image().gIntCurCh, 1);
+    EXPECT_EQ(amp().image().gAryAmpVersion[1], QStringLiteral("1.234"));
     EXPECT_EQ(p.lngPoint, 2);
     EXPECT_EQ(p.dblPointFactor, 100);
     EXPECT_DOUBLE_EQ(p.dblHighThreshold, 599.99);
@@ -73,10 +72,10 @@ TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
 {
     for (int before : {0, 5, 2}) {
         const auto scope = startCase(6, 3, before);
-        gAryAmpType.assign(6, 6);   // the arrays as a larger unit left them
-        gIntCurCh = static_cast<int16_t>(before);
+        amp().image().gAryAmpType.assign(6, 6);   // the arrays as a larger unit left them
+        amp().image().gIntCurCh = static_cast<int16_t>(before);
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        EXPECT_EQ(gIntCurCh, before == 2 ? 2 : 3) << before;
+        EXPECT_EQ(amp().image().gIntCurCh, before == 2 ? 2 : 3) << before;
     }
 }
 
@@ -101,7 +100,7 @@ TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheLink)
         listener.levels.clear();
         const QStringList& heard = listener.levels;
         ASSERT_TRUE(fnkReadAllSettings(amp()));
-        const double f = gTypParamImage.dblPointFactor;
+        const double f = amp().image().gTypParamImage.dblPointFactor;
         if (type == 2)
             EXPECT_EQ(heard, (QStringList{QStringLiteral("hysteresis=%1").arg(25 / f),
                                           QStringLiteral("offset=%1").arg(120 / f)}));
@@ -113,11 +112,11 @@ TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheLink)
 TEST_F(ReadAllTest, OfflineReadsNothing)
 {
     start(6, 1, 1);
-    gLngOnline = 0;
-    gTypParamImage.dblHighThreshold = 42;
+    amp().image().gLngOnline = 0;
+    amp().image().gTypParamImage.dblHighThreshold = 42;
     EXPECT_TRUE(fnkReadAllSettings(amp()));
     EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(gTypParamImage.dblHighThreshold, 42);
+    EXPECT_EQ(amp().image().gTypParamImage.dblHighThreshold, 42);
 }
 
 TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
@@ -177,14 +176,14 @@ TEST_F(ReadAllTest, TheDisplayRangeIsKnownOnlyAfterItsBlockHasReadIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.refused) + " type " + std::to_string(c.type));
         const auto scope = startCase(c.type, 1, 1);
-        EXPECT_FALSE(lnk::displayRangeKnown);
+        EXPECT_FALSE(amp().image().displayRangeKnown);
         if (*c.refused) {
             ASSERT_TRUE(fnkReadAllSettings(amp()));   // a channel read whole before
-            EXPECT_TRUE(lnk::displayRangeKnown);
+            EXPECT_TRUE(amp().image().displayRangeKnown);
             sim->addFault({c.refused, ampsim::FaultKind::Response, "2205"});
         }
         EXPECT_EQ(fnkReadAllSettings(amp()), c.known);
-        EXPECT_EQ(lnk::displayRangeKnown, c.known);
+        EXPECT_EQ(amp().image().displayRangeKnown, c.known);
     }
 }
 
@@ -200,7 +199,7 @@ TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
     }
 
     start(6, 3, 3);
-    gAryAmpType.assign(2, 6);   // sized for one channel only
+    amp().image().gAryAmpType.assign(2, 6);   // sized for one channel only
     EXPECT_FALSE(fnkReadAllSettings(amp()));
     EXPECT_EQ(appEnds, 1);
 }
@@ -208,9 +207,9 @@ TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
 TEST_F(ReadAllTest, TypeThreeWithoutSelfTriggerLevelGoesOn)
 {
     start(3, 1, 1);
-    gTypParamImage.dblSelfTriggerLevel = 7;
+    amp().image().gTypParamImage.dblSelfTriggerLevel = 7;
     EXPECT_TRUE(fnkReadAllSettings(amp()));
-    EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.dblSelfTriggerLevel, 0);
     EXPECT_EQ(appEnds + immediateEnds, 0);
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -233,7 +232,7 @@ TEST_F(ReadAllTest, TypeZeroIntensityModeKeepsWholeNumbersAndOrdersTheRange)
         config.channels[0].params[0xC024] = c.c024;
         const auto scope = startCase(config, 1);
         EXPECT_TRUE(fnkReadBlockType0(amp(), 0));
-        const typParamImage& p = gTypParamImage;
+        const typParamImage& p = amp().image().gTypParamImage;
         EXPECT_EQ(p.dblDdMax, c.ddMax);
         EXPECT_EQ(p.dblDdMin, c.ddMin);
         EXPECT_EQ(p.lngPoint, 4);
@@ -252,18 +251,18 @@ TEST_F(ReadAllTest, TypeTwoDisplayRangeByIntensityMode)
     {
         const auto scope = startCase(config, 1);
         EXPECT_TRUE(fnkReadBlockType2(amp(), 0));
-        EXPECT_EQ(gTypParamImage.dblDdMax, 60);
-        EXPECT_EQ(gTypParamImage.dblDdMin, 40);
-        EXPECT_EQ(gIntDisplayRangeTenths, 1);
+        EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 60);
+        EXPECT_EQ(amp().image().gTypParamImage.dblDdMin, 40);
+        EXPECT_EQ(amp().image().gIntDisplayRangeTenths, 1);
     }
 
     config.channels[0].params[0x8004] = 1;
     start(config, 1);
-    gIntDisplayRangeTenths = 1;
+    amp().image().gIntDisplayRangeTenths = 1;
     EXPECT_TRUE(fnkReadBlockType2(amp(), 0));
-    EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
-    EXPECT_EQ(gTypParamImage.dblDdMin, 0);
-    EXPECT_EQ(gIntDisplayRangeTenths, 0);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMax, 9999);
+    EXPECT_EQ(amp().image().gTypParamImage.dblDdMin, 0);
+    EXPECT_EQ(amp().image().gIntDisplayRangeTenths, 0);
 }
 
 TEST_F(ReadAllTest, DecimalCodesOutsideTheirRange)
@@ -274,9 +273,9 @@ TEST_F(ReadAllTest, DecimalCodesOutsideTheirRange)
     config.channels[0].directCode = 9;
     start(config, 1);
     EXPECT_TRUE(fnkReadBlockType5(amp(), 0));
-    EXPECT_EQ(gTypParamImage.lngPoint, 4);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 1);
-    EXPECT_EQ(gTypParamImage.lngDirectPoint, 4);
+    EXPECT_EQ(amp().image().gTypParamImage.lngPoint, 4);
+    EXPECT_EQ(amp().image().gTypParamImage.dblPointFactor, 1);
+    EXPECT_EQ(amp().image().gTypParamImage.lngDirectPoint, 4);
 }
 
 TEST_F(ReadAllTest, TypeSixThresholdsUseTheDirectCode)
@@ -287,13 +286,13 @@ TEST_F(ReadAllTest, TypeSixThresholdsUseTheDirectCode)
     config.channels[0].rangeMax = 4321;
     config.channels[0].params[0xC000] = 12345;
     start(config, 1);
-    gTypParamImage.lngPoint = 3;
-    gTypParamImage.dblPointFactor = 0;
+    amp().image().gTypParamImage.lngPoint = 3;
+    amp().image().gTypParamImage.dblPointFactor = 0;
     EXPECT_TRUE(fnkReadBlockType6(amp(), 0));
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 123.45);
-    EXPECT_EQ(gTypParamImage.dblRangeMax, 4321);
-    EXPECT_EQ(gTypParamImage.lngPoint, 3);
-    EXPECT_EQ(gTypParamImage.dblPointFactor, 0);
+    EXPECT_DOUBLE_EQ(amp().image().gTypParamImage.dblHighThreshold, 123.45);
+    EXPECT_EQ(amp().image().gTypParamImage.dblRangeMax, 4321);
+    EXPECT_EQ(amp().image().gTypParamImage.lngPoint, 3);
+    EXPECT_EQ(amp().image().gTypParamImage.dblPointFactor, 0);
 }
 
 TEST_F(ReadAllTest, BlockFailureByEndFlag)
@@ -301,11 +300,11 @@ TEST_F(ReadAllTest, BlockFailureByEndFlag)
     {
         const auto scope = startCase(1, 1, 1);
         sim->addFault({"0201C000", ampsim::FaultKind::Response, "230F"});
-        gTypParamImage.dblHighThreshold = 5;
+        amp().image().gTypParamImage.dblHighThreshold = 5;
         EXPECT_FALSE(fnkReadBlockType1(amp(), 0));
-        EXPECT_EQ(gTypParamImage.dblHighThreshold, 0);
+        EXPECT_EQ(amp().image().gTypParamImage.dblHighThreshold, 0);
         EXPECT_EQ(appEnds, 0);
-        EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
+        EXPECT_EQ(amp().image().gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
         EXPECT_FALSE(fnkReadBlockType1(amp(), -1));
         EXPECT_EQ(appEnds, 1);
     }

@@ -7,7 +7,6 @@
 // comparing.
 #include "link/defaults.h"
 #include "link/group_readers.h"
-#include "link/param_image.h"
 #include "link/read_all.h"
 #include "test_support/read_all_emulator.h"
 #include "platform/vb_number.h"
@@ -68,7 +67,7 @@ struct TrafficCase {
     int type = 0;
     int channels = 2;
     int current = 2;
-    std::function<void(ampsim::Emulator&)> prepare;   // emulator parameters, image fields
+    std::function<void(ampsim::Emulator&, lnk::SystemImage&)> prepare;   // emulator parameters, image fields
     std::function<QString(lnk::Amplifier&)> run;                    // the call; its result as text
 };
 
@@ -81,10 +80,10 @@ std::vector<TrafficCase> trafficCases()
 {
     std::vector<TrafficCase> cases;
     const auto add = [&](QString name, int type, int channels, int current,
-                         std::function<void(ampsim::Emulator&)> prepare, std::function<QString(lnk::Amplifier&)> run) {
+                         std::function<void(ampsim::Emulator&, lnk::SystemImage&)> prepare, std::function<QString(lnk::Amplifier&)> run) {
         cases.push_back({std::move(name), type, channels, current, std::move(prepare), std::move(run)});
     };
-    const auto nothing = [](ampsim::Emulator&) {};
+    const auto nothing = [](ampsim::Emulator&, lnk::SystemImage&) {};
     for (int type = 0; type <= 6; ++type) {
         const QString t = QStringLiteral("type%1").arg(type);
         for (int current : {1, 2})
@@ -116,7 +115,7 @@ std::vector<TrafficCase> trafficCases()
             // The first and the second parameter read refused: how the failure ends.
             for (int skip : {0, 1})
                 add(t + QStringLiteral(" %1 refused%2").arg(QLatin1String(g.name)).arg(skip), type, 2, 2,
-                    [skip](ampsim::Emulator& sim) {
+                    [skip](ampsim::Emulator& sim, lnk::SystemImage&) {
                         ampsim::FaultRule rule("0201", ampsim::FaultKind::Response, "1103");
                         rule.skip = skip;
                         sim.addFault(rule);
@@ -125,21 +124,21 @@ std::vector<TrafficCase> trafficCases()
         }
         for (int mode : {0, 1, 2}) {
             add(t + QStringLiteral(" display-range mode%1").arg(mode), type, 2, 2,
-                [mode](ampsim::Emulator&) { gTypParamImage.lngIntensityMode = mode; },
+                [mode](ampsim::Emulator&, lnk::SystemImage& image) { image.gTypParamImage.lngIntensityMode = mode; },
                 [](lnk::Amplifier& amp) { return boolText(fnkReadDisplayRange(amp, 0)); });
             add(t + QStringLiteral(" read-all intensity%1").arg(mode), type, 1, 1,
-                [mode](ampsim::Emulator& sim) {
+                [mode](ampsim::Emulator& sim, lnk::SystemImage&) {
                     sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8004, mode); });
                 },
                 [](lnk::Amplifier& amp) { return boolText(fnkReadAllSettings(amp)); });
         }
         for (int tenths : {0, 1}) {
             add(t + QStringLiteral(" scaling-range tenths%1").arg(tenths), type, 2, 2,
-                [tenths](ampsim::Emulator&) {
-                    gIntDisplayRangeTenths = static_cast<int16_t>(tenths);
-                    gTypParamImage.dblDdMax = 500;
-                    gTypParamImage.dblDdMin = -20;
-                    gTypParamImage.lngCalculationFunction = 1;
+                [tenths](ampsim::Emulator&, lnk::SystemImage& image) {
+                    image.gIntDisplayRangeTenths = static_cast<int16_t>(tenths);
+                    image.gTypParamImage.dblDdMax = 500;
+                    image.gTypParamImage.dblDdMin = -20;
+                    image.gTypParamImage.lngCalculationFunction = 1;
                 },
                 [](lnk::Amplifier& amp) {
                     double upper = 0, lower = 0, factor = 0;
@@ -150,14 +149,14 @@ std::vector<TrafficCase> trafficCases()
                 });
         }
         add(t + QStringLiteral(" second-mode 8017=1 read-all"), type, 1, 1,
-            [](ampsim::Emulator& sim) { sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8017, 1); }); },
+            [](ampsim::Emulator& sim, lnk::SystemImage&) { sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8017, 1); }); },
             [](lnk::Amplifier& amp) { return boolText(fnkReadAllSettings(amp)); });
         add(t + QStringLiteral(" resume"), type, 2, 2, nothing, [](lnk::Amplifier& amp) {
             subResumeMonitoring(amp);
             return QStringLiteral("-");
         });
         add(t + QStringLiteral(" self-trigger refused"), type, 2, 2,
-            [](ampsim::Emulator& sim) { sim.addFault(ampsim::FaultRule("0201C00C", ampsim::FaultKind::Response, "2203")); },
+            [](ampsim::Emulator& sim, lnk::SystemImage&) { sim.addFault(ampsim::FaultRule("0201C00C", ampsim::FaultKind::Response, "2203")); },
             [](lnk::Amplifier& amp) { return boolText(fnkReadTriggerGroup(amp)); });
     }
     return cases;
@@ -172,7 +171,7 @@ protected:
         const auto scope = startCase(c.type, c.channels, c.current);
         if (HasFatalFailure())
             return {};
-        c.prepare(*sim);
+        c.prepare(*sim, amp().image());
         const QString result = c.run(amp());
         QStringList shownText;
         for (long id : shown)
@@ -185,7 +184,7 @@ protected:
             .arg(normalCloses)
             .arg(shownText.join(QLatin1Char(',')))
             .arg(reported.size())
-            .arg(imageText(gTypParamImage));
+            .arg(imageText(amp().image().gTypParamImage));
     }
 };
 
@@ -200,17 +199,19 @@ TEST_F(RecordedTrafficTest, EveryTypeSendsAndStoresWhatWasRecorded)
     }
     // The default set of each type, from an image of ones (so that what a set leaves
     // alone shows too).
+    // On a link of its own: the emulator of the last case has gone with its link.
+    installHooks();
     for (int type = -1; type <= 7; ++type) {
-        gTypParamImage = typParamImage{};
+        amp().image().gTypParamImage = typParamImage{};
         for (int i = 0; i < static_cast<int>(lnk::paramImageFields().size()); ++i)
-            lnk::paramImageSet(gTypParamImage, i, 1);
-        gDblChCount = 3;
+            lnk::paramImageSet(amp().image().gTypParamImage, i, 1);
+        amp().image().gDblChCount = 3;
         if (type == 7)
             subDefaultsType0B(amp());
         else
             fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         lines.emplace_back(QStringLiteral("defaults %1").arg(type == 7 ? QStringLiteral("0B") : QString::number(type)),
-                           QStringLiteral("channels %1 ; %2").arg(plat::vbStr(gDblChCount), imageText(gTypParamImage)));
+                           QStringLiteral("channels %1 ; %2").arg(plat::vbStr(amp().image().gDblChCount), imageText(amp().image().gTypParamImage)));
     }
 
     if (recording()) {

@@ -1,7 +1,6 @@
 // One frame exchange over a scripted port: results, repeats within the timeout, damaged
 // and late replies, split deliveries and faults of the port.
 #include "link/command_frame.h"
-#include "link/link_state.h"
 #include "link/serial_link.h"
 #include "link/tests/link_test_support.h"
 #include "test_support/link_fields.h"
@@ -89,6 +88,7 @@ TEST_F(SendReceive, EachAmplifierKeepsItsOwnLineAndReply)
     ScriptedPort otherPort{clock};
     HookRecorder other;
     other.install(otherPort);
+    startOnline(other.amp().image());
     ASSERT_TRUE(fnkOpenPort(other.amp(), 2, QStringLiteral("38400,n,8,1")));
     otherPort.queue(reply("0F", "0201", "2203"));
     QString otherEnd;

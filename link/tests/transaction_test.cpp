@@ -4,7 +4,6 @@
 #include "link/comm_log.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
-#include "link/link_state.h"
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
 #include "test_support/plain_link.h"
@@ -60,11 +59,11 @@ TEST_P(TransactMatrix, Decides)
         port.queue(r);
     for (long a : c.answers)
         answers.push_back(a);
-    gIntStartupConnecting = c.startup;
-    gIntSilentRetry = c.silentRetry;
-    gIntApplyRunning = c.applyRunning;
-    gAryAmpType[1] = static_cast<int16_t>(c.curType);
-    gIntGrpCommState = c.grpStateBefore;
+    amp().image().gIntStartupConnecting = c.startup;
+    amp().image().gIntSilentRetry = c.silentRetry;
+    amp().image().gIntApplyRunning = c.applyRunning;
+    amp().image().gAryAmpType[1] = static_cast<int16_t>(c.curType);
+    amp().image().gIntGrpCommState = c.grpStateBefore;
 
     const QString r = fnkTransact(amp(), c.command, 0, 5000, c.noDialog, -1).code;
     EXPECT_EQ(r, QString::fromLatin1(c.result));
@@ -77,7 +76,7 @@ TEST_P(TransactMatrix, Decides)
     EXPECT_EQ(immediateEnds, 0);
     // A failure the box's Cancel answered is not reported again by the caller.
     EXPECT_EQ(lnk::failureAlreadyTold(), normalCloses > 0);
-    EXPECT_EQ(gIntGrpCommState, c.grpStateAfter);
+    EXPECT_EQ(amp().image().gIntGrpCommState, c.grpStateAfter);
     EXPECT_EQ(testsupport::linkFields(amp()).linkBusy, 0);
     EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
 }
@@ -173,8 +172,8 @@ protected:
 
 TEST_F(Transact, OfflineDoesNothing)
 {
-    gLngOnline = 0;
-    gLngCommLog = 1;
+    amp().image().gLngOnline = 0;
+    amp().image().gLngCommLog = 1;
     testsupport::linkFields(amp()).lastCommand = "old";
     const QString r = fnkTransact(amp(), kRead, 0, 5000).code;
     EXPECT_TRUE(r.isNull());
@@ -185,7 +184,7 @@ TEST_F(Transact, OfflineDoesNothing)
 
 TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
 {
-    gLngCommLog = 1;
+    amp().image().gLngCommLog = 1;
     clock.setLocalBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     for (int i = 0; i < 9; ++i)
         port.queue(reply("FF"));
@@ -200,7 +199,7 @@ TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
 
 TEST_F(Transact, ReceiveLineAfterATimeoutIsEmpty)
 {
-    gLngCommLog = 1;
+    amp().image().gLngCommLog = 1;
     port.queue(answerWith(kRead, "0000"));
     fnkTransact(amp(), kRead, 0, 5000);
     fnkTransact(amp(), kRead, 0, 5000, -1);
@@ -212,7 +211,7 @@ TEST_F(Transact, ReceiveLineAfterATimeoutIsEmpty)
 
 TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
 {
-    gLngCommLog = 1;
+    amp().image().gLngCommLog = 1;
     qputenv("QEL_PROGRAM_DIR", QByteArray("/nonexistent/folder/for/the/log"));
     port.queue(answerWith(kRead, "0000"));
     port.queue(answerWith(kRead, "0000"));
@@ -291,8 +290,8 @@ TEST_F(Transact, SettingErrorBoxIsNeverShown)
 TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
 {
     testsupport::linkFields(amp()).config = lnk::LinkConfig::updater();
-    gLngOnline = 0;   // the updater has no offline short cut
-    gLngCommLog = 1;
+    amp().image().gLngOnline = 0;   // the updater has no offline short cut
+    amp().image().gLngCommLog = 1;
     port.queue(reply("FF"));
     port.queue(reply("FF"));
     port.queue(reply("FF"));
@@ -304,7 +303,7 @@ TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
     port.queue(answerWith(kRead, "1234"));
     EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "1234");
     EXPECT_TRUE(shown.isEmpty()) << "the begin commands were not tried three times yet";
-    gIntCmdRetry = 3;
+    amp().image().gIntCmdRetry = 3;
     port.queue(answerWith(kRead, "1234"));
     answer({OK});
     EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "1234");
@@ -480,7 +479,7 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
 // loss is not told again after the run either.
 TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
 {
-    gIntSilentRetry = -1;
+    amp().image().gIntSilentRetry = -1;
     port.loseLineAtNextWrite = true;
     port.openResult = plat::PortOpenResult::InvalidPort;
     EXPECT_EQ(read(), "");
@@ -490,7 +489,7 @@ TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
     EXPECT_TRUE(lnk::lineIsDown(amp()));
     EXPECT_EQ(lnk::lostLinePath(amp()), plat::SerialPort::devicePath(1));
     lnk::markLostLineTold(amp());
-    gIntSilentRetry = 0;
+    amp().image().gIntSilentRetry = 0;
     EXPECT_EQ(read(), "");
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(normalCloses, 0);

@@ -5,7 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/oneshot_viewer.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "platform/controls/label.h"
 
 #include <exception>

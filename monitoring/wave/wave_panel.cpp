@@ -5,7 +5,7 @@
 #include "frame/core/messages.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_save.h"
-#include "link/settings_access.h"
+#include "link/image_defaults.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/mdi_main_form.h"
